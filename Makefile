@@ -1,0 +1,43 @@
+# The whole set-up: `make run` and `make test` install what packages.txt lists, build and go.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: run build test test-sanitizers soak bench packages format check clean
+
+run: build
+	build/bin/kordo $(ARGS)
+
+build: packages
+	@cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+test: build check
+	ctest --preset dev
+	$(MAKE) --no-print-directory test-sanitizers
+
+test-sanitizers: packages
+	@cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+	@cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
+
+soak: build
+	ctest --preset soak
+
+bench: build
+	build/bin/kordo-bench
+
+check:
+	tools/check-floors.sh
+	tools/check-format.sh
+
+format:
+	git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | xargs clang-format-19 -i
+
+packages:
+	@tools/install-packages.sh
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz

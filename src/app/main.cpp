@@ -1,0 +1,5 @@
+#include "engine/core/world.h"
+
+int main() {
+  return 0;
+}

@@ -1,0 +1,46 @@
+// The one log of the process: plain sentences on standard error, and hooks that see every line
+// from every thread (the remote error log and the driver's error count listen here).
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace platform {
+
+enum class LogType { Log, Warning, Error, Exception };
+
+class Log {
+ public:
+  using Hook = std::function<void(LogType type, std::string_view message, std::string_view stack)>;
+  using HookId = int;
+
+  template <class... A>
+  static void Info(fmt::format_string<A...> format, A&&... args) {
+    Write(LogType::Log, fmt::format(format, std::forward<A>(args)...));
+  }
+  template <class... A>
+  static void Warning(fmt::format_string<A...> format, A&&... args) {
+    Write(LogType::Warning, fmt::format(format, std::forward<A>(args)...));
+  }
+  template <class... A>
+  static void Error(fmt::format_string<A...> format, A&&... args) {
+    Write(LogType::Error, fmt::format(format, std::forward<A>(args)...));
+  }
+  /// Logs a caught exception with where it was caught, e.g. "Update of Cue".
+  static void Exception(const std::exception_ptr& error, std::string_view where);
+
+  static void Write(LogType type, std::string message);
+
+  /// Hooks run on the thread that logged, in the order they were added. A hook must not log.
+  static HookId AddHook(Hook hook);
+  static void RemoveHook(HookId id);
+
+  /// Lines below this type are not printed (hooks still see them). Log by default.
+  static void SetPrintLevel(LogType lowest);
+};
+
+}  // namespace platform

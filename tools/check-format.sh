@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ file differs from what .clang-format makes of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | grep -v '^cmake/')
+[ ${#files[@]} -eq 0 ] && exit 0
+clang-format-19 --dry-run -Werror "${files[@]}"
