@@ -1,0 +1,68 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+Static<std::vector<Camera*>> enabledCameras;
+}  // namespace
+
+Camera* Camera::Main() {
+  for (Camera* camera : *enabledCameras) {
+    if (camera->gameObject.CompareTag("MainCamera")) return camera;
+  }
+  return nullptr;
+}
+
+void Camera::OnEnable() {
+  enabledCameras->push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(*enabledCameras, this);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  // The inverse of the camera's placement, without its scale.
+  const glm::mat4 rotation = glm::mat4_cast(glm::conjugate(transform.Rotation()));
+  return rotation * glm::translate(glm::mat4(1), -transform.Position());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  if (frustum) {
+    return glm::frustumLH_NO(nearClip * std::tan(frustum->angleLeft),
+                             nearClip * std::tan(frustum->angleRight),
+                             nearClip * std::tan(frustum->angleDown),
+                             nearClip * std::tan(frustum->angleUp), nearClip, farClip);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 targetSize) const {
+  const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1);
+  const glm::vec4 clip = ProjectionMatrix(targetSize.x / targetSize.y) * view;
+  if (std::abs(clip.w) < 1e-9f) return {0, 0, view.z};
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return {(ndc.x * 0.5f + 0.5f) * targetSize.x, (0.5f - ndc.y * 0.5f) * targetSize.y, view.z};
+}
+
+void Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 targetSize, glm::vec3& origin,
+                              glm::vec3& direction) const {
+  const glm::vec2 ndc(pixel.x / targetSize.x * 2 - 1, 1 - pixel.y / targetSize.y * 2);
+  const glm::mat4 inverse =
+      glm::inverse(ProjectionMatrix(targetSize.x / targetSize.y) * ViewMatrix());
+  glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1);
+  glm::vec4 farPoint = inverse * glm::vec4(ndc, 1, 1);
+  nearPoint /= nearPoint.w;
+  farPoint /= farPoint.w;
+  origin = glm::vec3(nearPoint);
+  direction = glm::normalize(glm::vec3(farPoint - nearPoint));
+}
+
+}  // namespace engine

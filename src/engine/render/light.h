@@ -1,0 +1,22 @@
+// A light in the scene. The renderer takes the brightest few that reach what it draws.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point, Spot };
+
+class Light : public Component {
+ public:
+  LightType type = LightType::Directional;
+  glm::vec3 color{1, 1, 1};  // linear
+  float intensity = 1;
+  float range = 10;      // point and spot
+  float spotAngle = 45;  // degrees, full cone
+  bool castsShadows = false;
+};
+
+}  // namespace engine
