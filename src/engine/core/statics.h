@@ -2,6 +2,7 @@
 // the world puts back to its initial value when it ends, so that one world can follow another.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,8 +32,21 @@ class Static {
   }
   T& operator*() { return value_; }
   const T& operator*() const { return value_; }
-  T* operator->() { return &value_; }
-  const T* operator->() const { return &value_; }
+  /// For a pointer, `->` reaches what it points at (`Manager::instance->isReady`).
+  auto operator->() {
+    if constexpr (std::is_pointer_v<T>) {
+      return value_;
+    } else {
+      return &value_;
+    }
+  }
+  auto operator->() const {
+    if constexpr (std::is_pointer_v<T>) {
+      return value_;
+    } else {
+      return &value_;
+    }
+  }
   operator T&() { return value_; }
   operator const T&() const { return value_; }
 
