@@ -3,6 +3,8 @@
 // left button pulls its trigger, the wheel leans its thumbstick and Esc presses Back. Every key
 // stays in the input state for the game to read as well.
 //
+// BeginFrame does not wait: the window's buffer swap paces the frames.
+//
 // Whatever moves the body more than that (keys that punch, block or dodge) overrides the head and
 // hand poses from above, one frame at a time, starting from the rest poses this class offers.
 #pragma once

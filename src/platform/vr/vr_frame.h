@@ -33,6 +33,8 @@ struct VrControllerState {
   glm::vec2 thumbstick{0};    // -1 .. 1, y up
 };
 
+/// Every pose is predicted for `predictedDisplayTime`, in the runtime's floor-level space: the
+/// origin on the floor, y up.
 struct VrFrame {
   static constexpr int kMaxViews = 2;
 
