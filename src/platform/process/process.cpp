@@ -14,6 +14,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -85,9 +86,17 @@ constexpr int kLowerPriority = 10;
 // How often the reader looks for the exit where the kernel cannot report it on a descriptor.
 constexpr int kExitPollMilliseconds = 20;
 
-// Every running process that is not detached, for KillAll.
-std::mutex registryMutex;
-std::unordered_set<ProcessState*> registry;
+// Every running process that is not detached, for KillAll. Never destroyed, so that a reader
+// thread that ends while the program exits still finds it.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_set<ProcessState*> states;
+};
+
+Registry& TheRegistry() {
+  static auto* registry = new Registry();
+  return *registry;
+}
 
 class Pipe {
  public:
@@ -207,9 +216,9 @@ void ReadUntilExit(std::shared_ptr<ProcessState> state, int outFd, int errFd) {
   out.Finish(*state);
   err.Finish(*state);
 
-  {
-    std::lock_guard lock(registryMutex);
-    registry.erase(state.get());
+  if (!state->detached) {
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().states.erase(state.get());
   }
   std::lock_guard lock(state->mutex);
   state->exited = true;
@@ -330,11 +339,22 @@ Result<Process> Process::Start(ProcessOptions options) {
   fcntl(outFd, F_SETFL, O_NONBLOCK);
   fcntl(errFd, F_SETFL, O_NONBLOCK);
   if (!options.detached) {
-    std::lock_guard lock(registryMutex);
-    registry.insert(state.get());
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().states.insert(state.get());
   }
-  std::thread reader(ReadUntilExit, state, outFd, errFd);
-  return Process(std::move(state), std::move(reader));
+  try {
+    std::thread reader(ReadUntilExit, state, outFd, errFd);
+    return Process(std::move(state), std::move(reader));
+  } catch (const std::system_error& error) {
+    // Without a reader nobody would reap it or read its output: end it here.
+    close(outFd);
+    close(errFd);
+    state->SendKill();
+    state->TryReap(true);
+    std::lock_guard lock(TheRegistry().mutex);
+    TheRegistry().states.erase(state.get());
+    return Error{fmt::format("{}: {}", what, error.what())};
+  }
 }
 
 Process::Process(std::shared_ptr<ProcessState> state, std::thread reader)
@@ -443,8 +463,8 @@ void Process::Poll() {
 }
 
 void Process::KillAll() {
-  std::lock_guard lock(registryMutex);
-  for (auto* state : registry) state->SendKill();
+  std::lock_guard lock(TheRegistry().mutex);
+  for (auto* state : TheRegistry().states) state->SendKill();
 }
 
 }  // namespace platform

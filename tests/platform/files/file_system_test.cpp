@@ -1,5 +1,6 @@
 #include "platform/files/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -129,8 +130,11 @@ TEST_F(FileSystemTest, SmallHelpersWorkOnRealFiles) {
   EXPECT_EQ(*ReadFile(log), "one\ntwo\n");
   EXPECT_EQ(*FileSize(log), 8u);
   EXPECT_FALSE(FileSize(folder / "absent"));
-  auto age = std::chrono::system_clock::now() - *ModificationTime(log);
-  EXPECT_LT(std::chrono::abs(age), std::chrono::minutes(5));
+  const timespec stamp[2] = {{1700000000, 250000000}, {1700000000, 250000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, log.c_str(), stamp, 0), 0);
+  EXPECT_EQ(ModificationTime(log)->time_since_epoch(),
+            std::chrono::seconds(1700000000) + std::chrono::milliseconds(250));
+  EXPECT_FALSE(ModificationTime(folder / "absent"));
 
   ASSERT_TRUE(CopyFile(log, folder / "copy.log"));
   EXPECT_EQ(*ReadFile(folder / "copy.log"), "one\ntwo\n");
