@@ -81,6 +81,10 @@ using detail::ProcessState;
 
 // A line longer than this is handed on in pieces rather than held without end.
 constexpr std::size_t kMaxLineBytes = 1 << 20;
+// How much of one stream is read before the other gets its turn.
+constexpr std::size_t kReadSliceBytes = 1 << 20;
+// What a pipe can still hold once the child has ended: no more than the largest pipe buffer.
+constexpr std::size_t kPipeRestBytes = 4 << 20;
 // Scheduling niceness of a lowered process.
 constexpr int kLowerPriority = 10;
 // How often the reader looks for the exit where the kernel cannot report it on a descriptor.
@@ -137,12 +141,15 @@ class LineReader {
 
   int Fd() const { return fd_; }
 
-  /// Reads what is there without blocking; closes at the end of the stream.
-  void ReadAvailable(ProcessState& state) {
+  /// Reads what is there, up to `maxBytes`, without blocking; closes at the end of the stream.
+  /// The bound keeps a stream that never pauses from starving the other one.
+  void ReadAvailable(ProcessState& state, std::size_t maxBytes = kReadSliceBytes) {
     char buffer[65536];
-    while (fd_ >= 0) {
+    std::size_t total = 0;
+    while (fd_ >= 0 && total < maxBytes) {
       ssize_t count = read(fd_, buffer, sizeof buffer);
       if (count > 0) {
+        total += static_cast<std::size_t>(count);
         Feed(state, std::string_view(buffer, static_cast<std::size_t>(count)));
       } else if (count < 0 && errno == EINTR) {
         continue;
@@ -211,8 +218,8 @@ void ReadUntilExit(std::shared_ptr<ProcessState> state, int outFd, int errFd) {
 
   // What the child wrote before it ended is still in the pipes; a grandchild that keeps them
   // open must not hold the exit back, so read only what is there.
-  out.ReadAvailable(*state);
-  err.ReadAvailable(*state);
+  out.ReadAvailable(*state, kPipeRestBytes);
+  err.ReadAvailable(*state, kPipeRestBytes);
   out.Finish(*state);
   err.Finish(*state);
 

@@ -44,6 +44,25 @@ TEST(ProcessTest, ReportsTheExitCodeAndTheLinesOfBothStreams) {
   EXPECT_TRUE(process.TakeLines().empty()) << "lines are handed out once";
 }
 
+TEST(ProcessTest, NoOutputIsLostAtTheEnd) {
+  // Far more than a pipe holds, written as fast as the child can, up to its last byte.
+  auto process = StartOrFail({.arguments = {"seq", "1", "300000"}});
+  process.Wait();
+  auto lines = Texts(process.TakeLines(), OutputStream::Out);
+  ASSERT_EQ(lines.size(), 300000u);
+  EXPECT_EQ(lines.front(), "1");
+  EXPECT_EQ(lines.back(), "300000");
+}
+
+TEST(ProcessTest, AGrandchildKeepingTheStreamsOpenDoesNotHoldTheExitBack) {
+  auto process = Shell("sleep 1000 & echo $!; echo done");
+  process.Wait();
+  auto lines = Texts(process.TakeLines(), OutputStream::Out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "done");
+  kill(std::stoi(lines[0]), SIGKILL);
+}
+
 TEST(ProcessTest, AnAwkwardFileNameReachesTheProgramAsOneArgument) {
   const std::string name = "-n my \"song\" 'mix' Ünïcödé 曲 $HOME;*.wav";
   auto process = StartOrFail({.arguments = {"printf", "[%s]\\n", name}});
