@@ -122,8 +122,12 @@ void AudioRenderer::Apply(const AudioCommand& command) {
   Publish(command.voice, voice.started ? VoicePhase::Audible : VoicePhase::Waiting);
 }
 
-void AudioRenderer::Render(float* out, int frames) {
+void AudioRenderer::ApplyCommitted() {
   commands_.Drain([this](const AudioCommand& command) { Apply(command); });
+}
+
+void AudioRenderer::Render(float* out, int frames) {
+  ApplyCommitted();
   std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(frames) * kChannels);
   const std::int64_t blockStart = rendered_.load(std::memory_order_relaxed);
   for (int i = 0; i < kMaxVoices; ++i) {

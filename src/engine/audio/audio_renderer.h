@@ -61,9 +61,11 @@ class AudioRenderer {
   /// Only while no audio thread renders: moves to another output rate, keeping the clock's time.
   void ChangeRate(int sampleRate);
 
-  // Audio thread.
+  // Audio thread (or the main thread while no audio thread renders).
   /// Applies what was committed, then renders `frames` stereo frames into `out`.
   void Render(float* out, int frames);
+  /// Applies what was committed without rendering.
+  void ApplyCommitted();
 
   // Any thread.
   int SampleRate() const { return sampleRate_; }

@@ -53,6 +53,8 @@ bool Mixer::OpenDevice(const platform::AudioDevice::Options& options) {
   if (!device_.Open([this](float* out, int frames) { OnDeviceBlock(out, frames); }, options)) {
     return false;
   }
+  // Commands already sent count in samples of the old rate; they go in before it changes.
+  renderer_->ApplyCommitted();
   renderer_->ChangeRate(device_.SampleRate());
   dspClock_.emplace(static_cast<double>(device_.BlockFrames()) / device_.SampleRate());
   report_.samples.store(renderer_->SamplesRendered());
@@ -84,6 +86,13 @@ void Mixer::OnDeviceBlock(float* out, int frames) {
 }
 
 double Mixer::DspTime() {
+  // The eased clock may run up to two blocks ahead of the samples; when the device closes the
+  // clock waits for the samples to catch up rather than stepping back.
+  lastDspTime_ = std::max(lastDspTime_, ReadClock());
+  return lastDspTime_;
+}
+
+double Mixer::ReadClock() {
   const double rate = renderer_->SampleRate();
   if (!dspClock_) return static_cast<double>(renderer_->SamplesRendered()) / rate;
   std::int64_t samples = 0;
@@ -218,12 +227,13 @@ void Mixer::SendGroupGains() {
 // ---------------------------------------------------------------------------------------------
 // Voices.
 
-void Mixer::Send(AudioCommand command) {
-  if (renderer_->Push(command)) return;
+bool Mixer::Send(AudioCommand command) {
+  if (renderer_->Push(command)) return true;
   if (!warnedFull_) {
     platform::Log::Error("The mixer's command queue is full; audio commands are being lost");
     warnedFull_ = true;
   }
+  return false;
 }
 
 const Mixer::Slot* Mixer::Find(VoiceId voice) const {
@@ -280,7 +290,12 @@ VoiceId Mixer::Play(const AudioClip& clip, const VoiceParams& params, std::int64
   command.paused = paused;
   command.startSample = startSample;
   command.position = position;
-  Send(command);
+  if (!Send(command)) {
+    // The audio thread will never hear of this voice, so it must not hold the slot.
+    slot.busy = false;
+    slot.samples.reset();
+    return {};
+  }
   return voice;
 }
 

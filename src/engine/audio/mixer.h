@@ -131,12 +131,12 @@ class Mixer : public Service {
 
   const Slot* Find(VoiceId voice) const;
   Slot* Find(VoiceId voice);
-  void Send(AudioCommand command);
+  bool Send(AudioCommand command);
   AudioCommand CommandFor(AudioCommandType type, VoiceId voice) const;
   void SendGroupGains();
   void EndOfFrame();
   void ReleaseEnded();
-  double ClockOffset() const;
+  double ReadClock();
 
   World& world_;
   std::unique_ptr<AudioRenderer> renderer_;
@@ -151,6 +151,7 @@ class Mixer : public Service {
   bool capturing_ = false;
   double clockStart_ = 0;         // the world clock when offline rendering began
   std::int64_t offlineBase_ = 0;  // the sample count at that moment
+  double lastDspTime_ = 0;
   bool warnedFull_ = false;
   World::SystemId renderSystem_ = 0;
   World::SystemId endSystem_ = 0;
