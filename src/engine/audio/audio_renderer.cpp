@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+static_assert(std::atomic<double>::is_always_lock_free, "the audio thread must not lock");
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the audio thread must not lock");
+
 // One value of a clip's channel at a whole frame; outside the clip a looping voice wraps round
 // (so the seam interpolates like any other point) and a one-time voice reads silence.
 inline float At(const float* samples, int channels, int channel, std::int64_t frames,
@@ -86,17 +89,18 @@ void AudioRenderer::Apply(const AudioCommand& command) {
   switch (command.type) {
     case AudioCommandType::Start:
     case AudioCommandType::SetParams: {
-      const float groupGain =
-          command.group >= 0 && command.group < kMaxGroups ? 1.0f : 0.0f;  // unknown: silent
-      voice.group = groupGain > 0 ? command.group : 0;
-      voice.gainLeft = command.gainLeft * groupGain;
-      voice.gainRight = command.gainRight * groupGain;
+      // A group the renderer does not know plays nothing rather than something at random.
+      const bool known = command.group >= 0 && command.group < kMaxGroups;
+      voice.group = known ? command.group : 0;
+      voice.gainLeft = known ? command.gainLeft : 0.0f;
+      voice.gainRight = known ? command.gainRight : 0.0f;
       voice.pitch = std::max(command.pitch, 0.01f);
       voice.loop = command.loop;
       if (command.type == AudioCommandType::Start) {
         // A voice starts at its full level; later changes glide over one block.
-        voice.currentLeft = voice.gainLeft * groupGains_[static_cast<std::size_t>(voice.group)];
-        voice.currentRight = voice.gainRight * groupGains_[static_cast<std::size_t>(voice.group)];
+        const float groupGain = groupGains_[static_cast<std::size_t>(voice.group)];
+        voice.currentLeft = voice.gainLeft * groupGain;
+        voice.currentRight = voice.gainRight * groupGain;
       }
       break;
     }

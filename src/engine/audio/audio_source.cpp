@@ -64,6 +64,7 @@ void AudioSource::StartVoice(std::int64_t startSample) {
   voice_ = {};
   if (!clip) return;
   voice_ = mixer.Play(*clip, ParamsFor(1, loop), startSample, startPosition_);
+  voiceClip_ = clip;
   startPosition_ = 0;
 }
 
@@ -114,7 +115,7 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const {
-  return GetMixer().IsPlaying(voice_);
+  return clip == voiceClip_ && GetMixer().IsPlaying(voice_);
 }
 
 double AudioSource::Time() const {
@@ -156,6 +157,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) 
 
 void AudioSource::RefreshVoices() {
   Mixer& mixer = GetMixer();
+  if (voice_ && clip != voiceClip_) mixer.Stop(voice_);
   if (voice_ && !mixer.IsAlive(voice_)) voice_ = {};
   if (voice_) mixer.SetParams(voice_, ParamsFor(1, loop));
   std::erase_if(oneShots_, [&](const OneShot& s) { return !mixer.IsAlive(s.voice); });

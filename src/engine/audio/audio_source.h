@@ -21,6 +21,7 @@ class AudioSource : public Component {
   /// A copy takes the settings; it plays nothing until told.
   AudioSource(const AudioSource& other);
 
+  /// Another clip given while one plays stops it; the new one plays at the next Play.
   Ref<AudioClip> clip;
   /// None routes into "Master".
   Ref<AudioMixerGroup> outputAudioMixerGroup;
@@ -75,6 +76,7 @@ class AudioSource : public Component {
   void RefreshVoices();
 
   VoiceId voice_;
+  Ref<AudioClip> voiceClip_;  // what voice_ plays
   std::vector<OneShot> oneShots_;
   double startPosition_ = 0;  // clip frames, for the next Play
   bool registered_ = false;

@@ -130,7 +130,7 @@ struct GroupCase {
 
 TEST_F(MixerTest, GroupVolumesInDecibelsMultiplyDownTheTree) {
   const GroupCase cases[] = {
-      {"unity", 0, 0, 1.0f},
+      {"0 dB leaves it as it is", 0, 0, 1.0f},
       {"-6 dB halves the amplitude", 0, -6, 0.501187f},
       {"master and child add up", -6, -6, 0.251189f},
       {"+6 dB", 0, 6, 1.995262f},
@@ -236,6 +236,18 @@ TEST_F(MixerTest, APositionedSourceIsPannedAndAttenuatedFromTheListener) {
   out = mixer.TakeCapture();
   EXPECT_FLOAT_EQ(out[0], 0.5f);
   EXPECT_EQ(out[1], 0.0f);
+}
+
+TEST_F(MixerTest, AnotherClipStopsThePlayingOne) {
+  source.clip = ConstantClip(world, 1.0);
+  source.Play();
+  Step();
+  source.clip = nullptr;  // as a pool empties a finished source
+  EXPECT_FALSE(source.IsPlaying());
+  Step();
+  Capture();
+  Step();
+  EXPECT_EQ(FirstSounding(mixer.TakeCapture()), -1);
 }
 
 TEST_F(MixerTest, PlayOnAwakeAndDisablingStartAndStopTheClip) {
