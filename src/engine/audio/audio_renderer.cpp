@@ -83,6 +83,10 @@ void AudioRenderer::Apply(const AudioCommand& command) {
     voice.startSample = command.startSample;
     voice.position = std::clamp(command.position, 0.0, static_cast<double>(command.frames));
     voice.paused = command.paused;
+    if (!voice.active) {
+      Publish(command.voice, VoicePhase::Ended);  // nothing to play: over at once
+      return;
+    }
   } else if (command.generation != voice.generation || !voice.active) {
     return;  // meant for a voice that has already ended
   }

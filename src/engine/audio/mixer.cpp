@@ -108,6 +108,10 @@ double Mixer::ReadClock() {
 }
 
 std::int64_t Mixer::SampleAt(double dspTime) const {
+  if (!std::isfinite(dspTime)) {
+    platform::Log::Error("Audio scheduled at {} s; it starts now", dspTime);
+    return renderer_->SamplesRendered();
+  }
   return std::llround(dspTime * renderer_->SampleRate());
 }
 

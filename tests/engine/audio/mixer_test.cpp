@@ -201,6 +201,20 @@ TEST_F(MixerTest, AClipDestroyedWhilePlayingPlaysOnUntilItsVoiceEnds) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(MixerTest, EndedVoicesAreFreedForNewOnes) {
+  // More plays than there are voices: each must give its voice back once it is over.
+  const auto empty =
+      world.Own(std::make_unique<AudioClip>("empty", 1, 48000, std::vector<float>{}));
+  const auto blip = ConstantClip(world, 0.01);
+  for (int i = 0; i < 2 * AudioRenderer::kMaxVoices; ++i) {
+    source.PlayOneShot(i % 2 ? empty : blip);
+    Step();
+  }
+  source.clip = ConstantClip(world, 1.0);
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(MixerTest, OneShotsLayerOverTheMainClipAndStopWithIt) {
   source.clip = ConstantClip(world, 1.0, 0.25f);
   source.Play();
