@@ -274,11 +274,10 @@ VoiceId Mixer::Play(const AudioClip& clip, const VoiceParams& params, std::int64
   slot.stopped = false;
   slot.paused = paused;
   slot.samples = clip.Data();
-  slot.clipRate = clip.Frequency();
   slot.params = params;
-  slot.startSequence = renderer_->NextSequence();
+  // Until the audio thread has the voice, its position is where it was asked to begin.
   slot.pendingSeek = position;
-  slot.seekSequence = slot.startSequence;
+  slot.seekSequence = renderer_->NextSequence();
 
   const VoiceId voice{free, slot.generation};
   AudioCommand command = CommandFor(AudioCommandType::Start, voice);

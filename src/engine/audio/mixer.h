@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -122,11 +123,9 @@ class Mixer : public Service {
     bool paused = false;
     std::uint32_t generation = 0;
     AudioClip::Samples samples;  // released here, on the main thread, once the voice ends
-    int clipRate = 48000;
     VoiceParams params;
     std::optional<double> pendingSeek;
     std::uint64_t seekSequence = 0;
-    std::uint64_t startSequence = 0;
   };
 
   const Slot* Find(VoiceId voice) const;
