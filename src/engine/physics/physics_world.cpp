@@ -70,7 +70,7 @@ void PhysicsWorld::Step() {
   auto moves = std::move(pendingMoves_);
   pendingMoves_.clear();
   for (auto& ref : moves) {
-    if (auto* body = ref.Get(); body && body->gameObject.ActiveInHierarchy()) body->ApplyMove();
+    if (auto* body = ref.Get()) body->ApplyMove();
   }
 
   const std::size_t count = bodies_.size();
