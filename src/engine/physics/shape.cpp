@@ -296,6 +296,29 @@ Shape Interpolate(const Shape& from, const Shape& to, float t) {
   return s;
 }
 
+namespace {
+
+// A sphere against a shape that keeps its turn and size has an exact answer: a ray along the path
+// of the sphere's centre as the other shape sees it, cast at the other shape grown by the sphere.
+// Gives nothing when the pair is not of that kind.
+std::optional<std::optional<float>> SphereSweep(const Shape& a0, const Shape& a1, const Shape& b0,
+                                                const Shape& b1, float touchDistance) {
+  if (a0.kind != Shape::Kind::Sphere || a0.radius != a1.radius) return std::nullopt;
+  if (b0.halfExtents != b1.halfExtents || b0.radius != b1.radius) return std::nullopt;
+  if (TurnAngle(b0.rotation, b1.rotation) * glm::length(b0.halfExtents) > 1e-7f) {
+    return std::nullopt;
+  }
+  if (Distance(a0, b0) <= touchDistance) return std::optional<float>(0.0f);
+  const glm::vec3 path = (a1.center - a0.center) - (b1.center - b0.center);
+  const float length = glm::length(path);
+  if (!(length > 0)) return std::optional<float>();
+  const auto hit = Raycast(b0, a0.center, path / length, length, a0.radius + touchDistance);
+  if (!hit) return std::optional<float>();
+  return std::optional<float>(hit->distance / length);
+}
+
+}  // namespace
+
 std::optional<float> FirstTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1,
                                 float touchDistance) {
   // The centres move in straight lines, so their nearest approach bounds the shapes' own.
@@ -304,6 +327,9 @@ std::optional<float> FirstTouch(const Shape& a0, const Shape& a1, const Shape& b
   const glm::vec3 moveA = a1.center - a0.center, moveB = b1.center - b0.center;
   const float nearest = MinimumOfLine(a0.center - b0.center, moveA - moveB);
   if (!(nearest <= reach)) return std::nullopt;
+
+  if (auto exact = SphereSweep(a0, a1, b0, b1, touchDistance)) return *exact;
+  if (auto exact = SphereSweep(b0, b1, a0, a1, touchDistance)) return *exact;
 
   // How fast the gap can close, in metres per whole step: the centres' relative speed, each core
   // point's speed as its shape turns, and the growth of each shape.
