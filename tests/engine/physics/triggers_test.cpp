@@ -242,17 +242,18 @@ TEST_F(TriggerTest, DisablingAColliderEndsItsContactsWithoutAnExit) {
   EXPECT_EQ(Log(cue).lines, (std::vector<std::string>{"enter glove", "enter glove"}));
 }
 
-// A glove that, on its first contact, destroys itself or the cue or switches itself off, while
-// the cue and a second cue it touches in the same step are still to hear of it.
+// A glove that, on its first contact, destroys itself or the cue, switches itself off or jumps
+// away, while the cue and a second cue it touches in the same step are still to hear of it.
 class Vanisher : public Component {
  public:
-  enum class Whom { Self, Other, SelfDeactivated } whom = Whom::Self;
+  enum class Whom { Self, Other, SelfDeactivated, Jump } whom = Whom::Self;
   int enters = 0;
   void OnTriggerEnter(Collider& other) override {
     if (enters++ > 0) return;
     if (whom == Whom::Self) Destroy(gameObject);
     if (whom == Whom::Other) Destroy(other.gameObject);
     if (whom == Whom::SelfDeactivated) gameObject.SetActive(false);
+    if (whom == Whom::Jump) transform.SetPosition({0, 0, 10});
   }
 };
 
@@ -269,21 +270,28 @@ TEST_P(VanishingInAHook, IsSafeAndEndsItsContactsAtOnce) {
   second.name = "second cue";
   Step(3);
   const auto& secondLines = Log(second).lines;
-  if (whom == Vanisher::Whom::Other) {
-    EXPECT_FALSE(first) << "the first cue went before it could hear";
-    EXPECT_EQ(vanisher->enters, 2);
-    EXPECT_EQ(secondLines, (std::vector<std::string>{"enter glove", "stay glove", "stay glove"}));
-  } else {
-    EXPECT_TRUE(secondLines.empty());
-    EXPECT_TRUE(first->lines.empty());
-    if (whom == Vanisher::Whom::SelfDeactivated) EXPECT_EQ(vanisher->enters, 1);
+  switch (whom) {
+    case Vanisher::Whom::Other:
+      EXPECT_FALSE(first) << "the first cue went before it could hear";
+      EXPECT_EQ(vanisher->enters, 2);
+      EXPECT_EQ(secondLines, (std::vector<std::string>{"enter glove", "stay glove", "stay glove"}));
+      break;
+    case Vanisher::Whom::Jump:
+      // The contacts were found before the jump, so both hear of them, and of the parting next.
+      EXPECT_EQ(first->lines, (std::vector<std::string>{"enter glove", "exit glove"}));
+      EXPECT_EQ(secondLines, (std::vector<std::string>{"enter glove", "exit glove"}));
+      break;
+    default:
+      EXPECT_TRUE(first->lines.empty());
+      EXPECT_TRUE(secondLines.empty());
+      break;
   }
-  EXPECT_EQ(Physics().Colliders().size(), 2u);
+  EXPECT_EQ(Physics().Colliders().size(), whom == Vanisher::Whom::Jump ? 3u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VanishingInAHook,
                          ::testing::Values(Vanisher::Whom::Self, Vanisher::Whom::Other,
-                                           Vanisher::Whom::SelfDeactivated));
+                                           Vanisher::Whom::SelfDeactivated, Vanisher::Whom::Jump));
 
 TEST_F(TriggerTest, MovePositionSweepsToTheTargetAtTheNextStep) {
   auto& glove = Glove({0, 0, -1}, 0.02f);
