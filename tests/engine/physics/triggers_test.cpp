@@ -293,6 +293,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, VanishingInAHook,
                          ::testing::Values(Vanisher::Whom::Self, Vanisher::Whom::Other,
                                            Vanisher::Whom::SelfDeactivated, Vanisher::Whom::Jump));
 
+TEST_F(TriggerTest, ACloneOfACueHasItsOwnContacts) {
+  auto& glove = Glove({0, 0, 0}, 0.05f);
+  auto& cue = Cue({0, 0, 0}, glm::vec3(0.2f));
+  Step();
+  auto& copy = world.Instantiate(cue);
+  copy.name = "copy";
+  copy.GetComponent<ContactLog>()->lines.clear();  // copied with the rest of the cue
+  Step();
+  EXPECT_EQ(Log(copy).lines, (std::vector<std::string>{"enter glove"}));
+  EXPECT_EQ(Log(glove).lines, (std::vector<std::string>{"enter cue", "stay cue", "enter copy"}));
+  EXPECT_TRUE(copy.GetComponent<BoxCollider>()->isTrigger);
+}
+
 TEST_F(TriggerTest, MovePositionSweepsToTheTargetAtTheNextStep) {
   auto& glove = Glove({0, 0, -1}, 0.02f);
   auto& cue = Cue({0, 0, 0}, {0.2f, 0.2f, 0.01f});
