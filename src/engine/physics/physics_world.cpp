@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sweep.h"
 #include "platform/log/log.h"
 
 namespace engine {
