@@ -1,0 +1,248 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sweep.h"
+#include "platform/log/log.h"
+
+namespace engine {
+namespace {
+
+// A unit direction, or none for a zero or broken one.
+std::optional<glm::vec3> Unit(glm::vec3 direction) {
+  const float length = glm::length(direction);
+  if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+  return direction / length;
+}
+
+bool WithinReach(const Shape& a, const Shape& b, float extra) {
+  const float reach = a.BoundingRadius() + b.BoundingRadius() + extra;
+  const glm::vec3 between = a.center - b.center;
+  return glm::dot(between, between) <= reach * reach;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+  system_ = world_.AddSystem(Phase::FixedStep, kSystemOrder, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_.RemoveSystem(system_);
+  for (auto& body : bodies_) body.collider->registration_ = 0;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.registration_ != 0) return;
+  collider.registration_ = nextRegistration_++;
+  bodies_.push_back({&collider, collider.registration_, Shape{}, false});
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  const std::uint64_t registration = collider.registration_;
+  if (registration == 0) return;
+  collider.registration_ = 0;
+  std::erase_if(bodies_, [&](const Body& body) { return body.collider == &collider; });
+  std::erase_if(contacts_, [registration](const PairKey& key) {
+    return key.first == registration || key.second == registration;
+  });
+}
+
+void PhysicsWorld::RequestMove(Rigidbody& body) {
+  pendingMoves_.emplace_back(body);
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders() const {
+  std::vector<Collider*> out;
+  out.reserve(bodies_.size());
+  for (const auto& body : bodies_) out.push_back(body.collider);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts.
+
+void PhysicsWorld::Step() {
+  auto moves = std::move(pendingMoves_);
+  pendingMoves_.clear();
+  for (auto& ref : moves) {
+    if (auto* body = ref.Get()) body->ApplyMove();
+  }
+
+  const std::size_t count = bodies_.size();
+  std::vector<Shape> now(count);
+  std::vector<Rigidbody*> owners(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    now[i] = bodies_[i].collider->WorldShape();
+    owners[i] = bodies_[i].collider->AttachedRigidbody();
+  }
+
+  std::set<PairKey> touching;
+  std::vector<Event> events;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      const Body& a = bodies_[i];
+      const Body& b = bodies_[j];
+      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+      if (owners[i] == owners[j]) continue;  // no body at all, or both parts of one
+      const PairKey key = std::minmax(a.registration, b.registration);
+      const bool was = contacts_.contains(key);
+      const bool atEnd =
+          WithinReach(now[i], now[j], kTouchDistance) && Distance(now[i], now[j]) <= kTouchDistance;
+      auto add = [&](Kind kind) {
+        events.push_back({kind, Ref<Collider>(a.collider), Ref<Collider>(b.collider),
+                          a.registration, b.registration});
+      };
+      if (atEnd) touching.insert(key);
+      if (was) {
+        add(atEnd ? Kind::Stay : Kind::Exit);
+      } else if (atEnd) {
+        add(Kind::Enter);
+      } else {
+        const Shape& fromA = a.hasPrevious ? a.previous : now[i];
+        const Shape& fromB = b.hasPrevious ? b.previous : now[j];
+        if (FirstTouch(fromA, now[i], fromB, now[j], kTouchDistance)) {
+          add(Kind::Enter);
+          add(Kind::Exit);
+        }
+      }
+    }
+  }
+  // Pairs that no longer qualify (a trigger switched off, a body removed) end without an exit.
+  contacts_ = std::move(touching);
+  for (std::size_t i = 0; i < count; ++i) {
+    bodies_[i].previous = now[i];
+    bodies_[i].hasPrevious = true;
+  }
+
+  // Hooks may enable, disable, move or destroy anything, so each event is checked as it comes.
+  for (const Event& event : events) Deliver(event);
+}
+
+bool PhysicsWorld::StillCurrent(const Event& event) {
+  const Collider* a = event.a.Get();
+  const Collider* b = event.b.Get();
+  return a && b && a->registration_ == event.registrationA &&
+         b->registration_ == event.registrationB;
+}
+
+void PhysicsWorld::Deliver(const Event& event) {
+  if (!StillCurrent(event)) return;
+  DeliverTo(*event.a, *event.b, event);
+  if (!StillCurrent(event)) return;
+  DeliverTo(*event.b, *event.a, event);
+}
+
+void PhysicsWorld::DeliverTo(Collider& self, Collider& other, const Event& event) {
+  const auto hook = event.kind == Kind::Enter  ? Component::kTriggerEnter
+                    : event.kind == Kind::Stay ? Component::kTriggerStay
+                                               : Component::kTriggerExit;
+  const char* name = event.kind == Kind::Enter  ? "OnTriggerEnter"
+                     : event.kind == Kind::Stay ? "OnTriggerStay"
+                                                : "OnTriggerExit";
+  std::vector<Ref<GameObject>> targets{Ref<GameObject>(self.gameObject)};
+  if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject != &self.gameObject) {
+    targets.emplace_back(body->gameObject);
+  }
+  for (const auto& target : targets) {
+    GameObject* object = target.Get();
+    if (!object) continue;
+    std::vector<Ref<Component>> components;
+    for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+    for (const auto& ref : components) {
+      if (!StillCurrent(event)) return;
+      Component* c = ref.Get();
+      if (!c || !c->MayHandle(hook) || c->gameObject.IsDestroying()) continue;
+      try {
+        if (event.kind == Kind::Enter) {
+          c->OnTriggerEnter(other);
+        } else if (event.kind == Kind::Stay) {
+          c->OnTriggerStay(other);
+        } else {
+          c->OnTriggerExit(other);
+        }
+      } catch (...) {
+        platform::Log::Exception(std::current_exception(),
+                                 fmt::format("{} of {}", name, c->TypeName()));
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries.
+
+bool PhysicsWorld::Sees(const Collider& collider, LayerMask layerMask,
+                        QueryTriggers triggers) const {
+  if (collider.isTrigger && triggers == QueryTriggers::Ignore) return false;
+  const int layer = collider.gameObject.layer;
+  return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u) != 0;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, LayerMask layerMask,
+                                                QueryTriggers triggers) const {
+  return SphereCast(origin, 0, direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                                 float maxDistance, LayerMask layerMask,
+                                                 QueryTriggers triggers) const {
+  std::vector<RaycastHit> hits;
+  const auto unit = Unit(direction);
+  if (!unit || !(maxDistance >= 0)) return hits;
+  for (const auto& body : bodies_) {
+    if (!Sees(*body.collider, layerMask, triggers)) continue;
+    if (auto hit = engine::Raycast(body.collider->WorldShape(), origin, *unit, maxDistance)) {
+      hits.push_back({body.collider, hit->point, hit->normal, hit->distance});
+    }
+  }
+  // Ties keep the order the colliders were enabled in.
+  std::vector<std::size_t> order(hits.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    return hits[x].distance != hits[y].distance ? hits[x].distance < hits[y].distance : x < y;
+  });
+  std::vector<RaycastHit> sorted;
+  sorted.reserve(hits.size());
+  for (std::size_t i : order) sorted.push_back(hits[i]);
+  return sorted;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius,
+                                                   glm::vec3 direction, float maxDistance,
+                                                   LayerMask layerMask,
+                                                   QueryTriggers triggers) const {
+  const auto unit = Unit(direction);
+  if (!unit || !(maxDistance >= 0) || !(radius >= 0)) return std::nullopt;
+  std::optional<RaycastHit> best;
+  for (const auto& body : bodies_) {
+    if (!Sees(*body.collider, layerMask, triggers)) continue;
+    const auto hit =
+        engine::Raycast(body.collider->WorldShape(), origin, *unit, maxDistance, radius);
+    if (!hit || (best && hit->distance >= best->distance)) continue;
+    // The hit lies on the grown surface, where the sphere's centre is; it touches one radius on.
+    best = RaycastHit{body.collider, hit->point - hit->normal * radius, hit->normal, hit->distance};
+  }
+  return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,
+                                                   LayerMask layerMask,
+                                                   QueryTriggers triggers) const {
+  std::vector<Collider*> out;
+  if (!(radius >= 0)) return out;
+  const Shape probe = Shape::Sphere(center, radius);
+  for (const auto& body : bodies_) {
+    if (!Sees(*body.collider, layerMask, triggers)) continue;
+    if (Distance(probe, body.collider->WorldShape()) <= 0) out.push_back(body.collider);
+  }
+  return out;
+}
+
+}  // namespace engine
