@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/fx/ribbon.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 

@@ -28,7 +28,18 @@ void ParticleSystem::Awake() {
   mesh_ = World::Current().Own(std::move(mesh));
   renderer_ = AttachRenderer(*this, mesh_, DefaultParticleMaterial());
   Reserve();
-  if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnEnable() {
+  // Pooled effects are switched off and on again: each time they start afresh.
+  if (playOnAwake) {
+    Clear();
+    Play();
+  }
+}
+
+void ParticleSystem::OnDisable() {
+  Stop(true);
 }
 
 void ParticleSystem::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/anim/gradient.h"
 #include "engine/core/component.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ class ParticleSystem : public Component {
  public:
   float duration = 5;
   bool looping = true;
+  /// Plays whenever the system is enabled (pooled effects restart); disabling clears it.
   bool playOnAwake = true;
   FloatRange startLifetime{5};
   FloatRange startSpeed{5};
@@ -110,6 +112,8 @@ class ParticleSystem : public Component {
   void BuildMesh(glm::vec3 right, glm::vec3 up);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
   void OnDestroy() override;
 

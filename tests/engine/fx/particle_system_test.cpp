@@ -151,6 +151,12 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeAndGravityPullsDown) {
   system.Emit(1);
   Tenths(10);
   EXPECT_NEAR(system.Particles()[0].position.y, -0.5f * 9.81f, 0.6f);
+
+  system.gameObject.SetActive(false);
+  EXPECT_EQ(system.ParticleCount(), 0);
+  EXPECT_FALSE(system.IsPlaying());
+  system.gameObject.SetActive(true);
+  EXPECT_TRUE(system.IsPlaying()) << "a pooled effect plays again when switched on";
 }
 
 }  // namespace
