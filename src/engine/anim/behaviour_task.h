@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class ActionTask : public Node {
+class ActionTask : public BehaviourNode {
  protected:
   /// Once, when the action starts. Running goes on to OnUpdate in the same tick.
   virtual NodeStatus OnExecute() { return NodeStatus::Running; }
@@ -40,7 +40,7 @@ class ActionTask : public Node {
 };
 
 /// Success when the condition holds, failure when not, within one tick.
-class ConditionTask : public Node {
+class ConditionTask : public BehaviourNode {
  protected:
   virtual bool OnCheck() = 0;
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-NodeStatus Node::Tick(float deltaTime) {
+NodeStatus BehaviourNode::Tick(float deltaTime) {
   if (!running_) {
     running_ = true;
     elapsed_ = 0;
@@ -32,31 +32,31 @@ NodeStatus Node::Tick(float deltaTime) {
   return status;
 }
 
-void Node::Stop() {
+void BehaviourNode::Stop() {
   if (!running_) return;
   for (auto& child : children_) child->Stop();
   running_ = false;
   OnExit(true);
 }
 
-Node& Node::AddChild(std::unique_ptr<Node> child) {
+BehaviourNode& BehaviourNode::AddChild(std::unique_ptr<BehaviourNode> child) {
   if (!child) throw std::invalid_argument("a behaviour tree node cannot have an empty child");
   child->Adopt(owner_);
   children_.push_back(std::move(child));
   return *children_.back();
 }
 
-void Node::Adopt(BehaviourTreeOwner* owner) {
+void BehaviourNode::Adopt(BehaviourTreeOwner* owner) {
   owner_ = owner;
   for (auto& child : children_) child->Adopt(owner);
 }
 
-GameObject& Node::Agent() const {
+GameObject& BehaviourNode::Agent() const {
   if (!owner_) throw std::logic_error("the node is not in a behaviour tree");
   return owner_->gameObject;
 }
 
-Blackboard& Node::GetBlackboard() const {
+Blackboard& BehaviourNode::GetBlackboard() const {
   if (!owner_) throw std::logic_error("the node is not in a behaviour tree");
   return owner_->blackboard;
 }
@@ -109,7 +109,7 @@ NodeStatus Parallel::OnTick(float deltaTime) {
   return result;
 }
 
-Decorator::Decorator(std::unique_ptr<Node> child) {
+Decorator::Decorator(std::unique_ptr<BehaviourNode> child) {
   AddChild(std::move(child));
 }
 

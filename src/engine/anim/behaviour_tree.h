@@ -21,12 +21,12 @@ class GameObject;
 
 enum class NodeStatus { Running, Success, Failure };
 
-class Node {
+class BehaviourNode {
  public:
-  Node() = default;
-  virtual ~Node() = default;
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
+  BehaviourNode() = default;
+  virtual ~BehaviourNode() = default;
+  BehaviourNode(const BehaviourNode&) = delete;
+  BehaviourNode& operator=(const BehaviourNode&) = delete;
 
   std::string name;
 
@@ -37,7 +37,7 @@ class Node {
   bool IsRunning() const { return running_; }
   /// Seconds since the node was entered (0 on its first tick).
   float ElapsedTime() const { return elapsed_; }
-  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  const std::vector<std::unique_ptr<BehaviourNode>>& Children() const { return children_; }
 
   /// The owner of the tree; null until the tree has been given to one.
   BehaviourTreeOwner* Owner() const { return owner_; }
@@ -49,13 +49,13 @@ class Node {
   virtual void OnEnter() {}
   virtual NodeStatus OnTick(float deltaTime) = 0;
   virtual void OnExit(bool /*interrupted*/) {}
-  Node& AddChild(std::unique_ptr<Node> child);
+  BehaviourNode& AddChild(std::unique_ptr<BehaviourNode> child);
 
  private:
   friend class BehaviourTreeOwner;
   void Adopt(BehaviourTreeOwner* owner);
 
-  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<BehaviourNode>> children_;
   BehaviourTreeOwner* owner_ = nullptr;
   bool running_ = false;
   float elapsed_ = 0;
@@ -64,13 +64,13 @@ class Node {
 // Composites.
 
 /// Runs its children in order; fails at the first that fails, succeeds when all have.
-class Sequence : public Node {
+class Sequence : public BehaviourNode {
  public:
   template <class... C>
   explicit Sequence(std::unique_ptr<C>... children) {
     (Add(std::move(children)), ...);
   }
-  Sequence& Add(std::unique_ptr<Node> child) {
+  Sequence& Add(std::unique_ptr<BehaviourNode> child) {
     AddChild(std::move(child));
     return *this;
   }
@@ -84,13 +84,13 @@ class Sequence : public Node {
 };
 
 /// Tries its children in order; succeeds at the first that succeeds, fails when all have.
-class Selector : public Node {
+class Selector : public BehaviourNode {
  public:
   template <class... C>
   explicit Selector(std::unique_ptr<C>... children) {
     (Add(std::move(children)), ...);
   }
-  Selector& Add(std::unique_ptr<Node> child) {
+  Selector& Add(std::unique_ptr<BehaviourNode> child) {
     AddChild(std::move(child));
     return *this;
   }
@@ -107,14 +107,14 @@ enum class ParallelPolicy { RequireOne, RequireAll };
 
 /// Ticks all its children each frame. It succeeds or fails as its policies say, stopping the
 /// children still running; when all have ended with neither policy met, it fails.
-class Parallel : public Node {
+class Parallel : public BehaviourNode {
  public:
   template <class... C>
   explicit Parallel(ParallelPolicy success, ParallelPolicy failure, std::unique_ptr<C>... children)
       : success_(success), failure_(failure) {
     (Add(std::move(children)), ...);
   }
-  Parallel& Add(std::unique_ptr<Node> child) {
+  Parallel& Add(std::unique_ptr<BehaviourNode> child) {
     AddChild(std::move(child));
     results_.push_back(NodeStatus::Running);
     return *this;
@@ -132,12 +132,12 @@ class Parallel : public Node {
 
 // Decorators: one child each.
 
-class Decorator : public Node {
+class Decorator : public BehaviourNode {
  public:
-  explicit Decorator(std::unique_ptr<Node> child);
+  explicit Decorator(std::unique_ptr<BehaviourNode> child);
 
  protected:
-  Node& Child() const { return *Children().front(); }
+  BehaviourNode& Child() const { return *Children().front(); }
 };
 
 /// Success for failure and failure for success.
@@ -153,7 +153,8 @@ class Inverter : public Decorator {
 /// the last. With `stopOnFailure` a failing run fails it at once.
 class Repeater : public Decorator {
  public:
-  explicit Repeater(std::unique_ptr<Node> child, int times = -1, bool stopOnFailure = false)
+  explicit Repeater(std::unique_ptr<BehaviourNode> child, int times = -1,
+                    bool stopOnFailure = false)
       : Decorator(std::move(child)), times_(times), stopOnFailure_(stopOnFailure) {}
 
  protected:
@@ -169,7 +170,7 @@ class Repeater : public Decorator {
 /// Runs its child again, from the next frame, until it ends with `until`; then succeeds.
 class RepeatUntil : public Decorator {
  public:
-  RepeatUntil(std::unique_ptr<Node> child, NodeStatus until)
+  RepeatUntil(std::unique_ptr<BehaviourNode> child, NodeStatus until)
       : Decorator(std::move(child)), until_(until) {}
 
  protected:
@@ -181,20 +182,20 @@ class RepeatUntil : public Decorator {
 
 class UntilSuccess : public RepeatUntil {
  public:
-  explicit UntilSuccess(std::unique_ptr<Node> child)
+  explicit UntilSuccess(std::unique_ptr<BehaviourNode> child)
       : RepeatUntil(std::move(child), NodeStatus::Success) {}
 };
 
 class UntilFailure : public RepeatUntil {
  public:
-  explicit UntilFailure(std::unique_ptr<Node> child)
+  explicit UntilFailure(std::unique_ptr<BehaviourNode> child)
       : RepeatUntil(std::move(child), NodeStatus::Failure) {}
 };
 
 /// Fails, stopping its child, once the child has run for `seconds` without ending.
 class Timeout : public Decorator {
  public:
-  Timeout(std::unique_ptr<Node> child, float seconds)
+  Timeout(std::unique_ptr<BehaviourNode> child, float seconds)
       : Decorator(std::move(child)), seconds_(seconds) {}
 
  protected:

@@ -47,7 +47,7 @@ class BehaviourTreeSystem final : public Service {
 
 BehaviourTreeOwner::~BehaviourTreeOwner() = default;
 
-void BehaviourTreeOwner::SetRoot(std::unique_ptr<Node> root) {
+void BehaviourTreeOwner::SetRoot(std::unique_ptr<BehaviourNode> root) {
   StopBehaviour();
   root_ = std::move(root);
   if (root_) root_->Adopt(this);
@@ -109,6 +109,11 @@ void BehaviourTreeManager::OnEnable() {
 
 void BehaviourTreeManager::OnDisable() {
   World::Current().GetService<BehaviourTreeSystem>().frozen = true;
+}
+
+void BehaviourTreeManager::OnDestroy() {
+  // A manager that is gone freezes nothing.
+  World::Current().GetService<BehaviourTreeSystem>().frozen = false;
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class BehaviourTreeOwner : public Component {
   Blackboard blackboard;
 
   /// Stops the tree that ran before.
-  void SetRoot(std::unique_ptr<Node> root);
-  Node* Root() const { return root_.get(); }
+  void SetRoot(std::unique_ptr<BehaviourNode> root);
+  BehaviourNode* Root() const { return root_.get(); }
 
   /// Starts from the root on the next tick; a paused tree goes on where it was.
   void StartBehaviour();
@@ -49,7 +49,7 @@ class BehaviourTreeOwner : public Component {
   void OnDestroy() override;
 
  private:
-  std::unique_ptr<Node> root_;
+  std::unique_ptr<BehaviourNode> root_;
   bool running_ = false;
   bool paused_ = false;
   NodeStatus lastStatus_ = NodeStatus::Running;
@@ -60,6 +60,7 @@ class BehaviourTreeManager : public Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ T Mix(const T& a, const T& b, float t) {
 }
 
 glm::quat Turn(const glm::quat& a, const glm::quat& b, float t) {
-  // Past the ends (back, elastic) slerp would wrap; extrapolate along the same arc instead.
+  // The shorter way round; eases that overshoot (back, elastic) carry on along the same arc.
   const glm::quat target = glm::dot(a, b) < 0 ? -b : b;
   return glm::normalize(glm::slerp(a, target, t));
 }

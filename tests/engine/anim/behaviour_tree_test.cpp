@@ -50,7 +50,7 @@ std::unique_ptr<Step> Act(std::string label, int ticks, bool result = true) {
 }
 
 /// Ticks a node until it ends; returns the status and how many ticks it took.
-std::pair<NodeStatus, int> RunToEnd(Node& node, int limit = 50) {
+std::pair<NodeStatus, int> RunToEnd(BehaviourNode& node, int limit = 50) {
   for (int tick = 1; tick <= limit; ++tick) {
     const NodeStatus status = node.Tick(0.1f);
     if (status != NodeStatus::Running) return {status, tick};
@@ -66,7 +66,7 @@ class BehaviourTreeTest : public kordo::testing::WorldTest {
 TEST_F(BehaviourTreeTest, CompositesAndDecoratorsRouteSuccessAndFailure) {
   struct Case {
     const char* what;
-    std::unique_ptr<Node> tree;
+    std::unique_ptr<BehaviourNode> tree;
     NodeStatus status;
     int ticks;
     std::vector<std::string> journal;
@@ -202,6 +202,10 @@ TEST_F(BehaviourTreeTest, ARepeatingTreeStartsAgainAndTheManagerFreezesAll) {
   manager.SetEnabled(true);
   Step();
   EXPECT_EQ(journal.size(), 8u);
+  manager.SetEnabled(false);
+  Destroy(manager.gameObject);
+  Step(2);
+  EXPECT_EQ(journal.size(), 10u) << "a manager that is gone freezes nothing";
 }
 
 class Thrower : public ActionTask {

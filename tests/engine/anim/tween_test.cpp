@@ -71,6 +71,28 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
   }
 }
 
+TEST_F(TweenTest, EveryKindOfValueBlendsFromWhereItIs) {
+  glm::vec2 v2{0};
+  glm::vec3 v3{1, 1, 1};
+  glm::vec4 colour{1, 0, 0, 1};
+  glm::quat turn{1, 0, 0, 0};
+  Tween::To([&] { return v2; }, [&](glm::vec2 v) { v2 = v; }, glm::vec2(2, 4), 1);
+  Tween::To([&] { return v3; }, [&](glm::vec3 v) { v3 = v; }, glm::vec3(3), 1);
+  Tween::To([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, glm::vec4(0, 0, 1, 0), 1);
+  Tween::To([&] { return turn; }, [&](glm::quat q) { turn = q; }, Euler(0, 90, 0), 1);
+  auto& cube = CreateObject("cube");
+  cube.transform.SetLocalScale(glm::vec3(2));
+  Tween::Scale(cube.transform, glm::vec3(4), 1);
+  Tween::Move(cube.transform, {0, 0, 10}, 1);
+  Advance(0.5);
+  EXPECT_EQ(v2, glm::vec2(1, 2));
+  EXPECT_EQ(v3, glm::vec3(2));
+  EXPECT_EQ(colour, glm::vec4(0.5f, 0, 0.5f, 0.5f));
+  EXPECT_NEAR(EulerAngles(turn).y, 45, 1e-3f);
+  EXPECT_EQ(cube.transform.LocalScale(), glm::vec3(3));
+  EXPECT_FLOAT_EQ(cube.transform.Position().z, 5);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
   float scaled = 0;
   Tween::Value(0, 1, 1, [&](float v) { scaled = v; });
