@@ -1,8 +1,10 @@
 // The leaves of a behaviour tree that the game writes: actions that run over frames, and
-// conditions that answer at once. A tutorial step is an action:
+// conditions that answer at once. An action that waits for a sound to end:
 //
-//   class TriggerCue : public ActionTask {
-//     NodeStatus OnUpdate() override { MoveCueFactory::Spawn(cueName); return NodeStatus::Success;
+//   class Say : public ActionTask {
+//     NodeStatus OnExecute() override { voice->Play(); return NodeStatus::Running; }
+//     NodeStatus OnUpdate() override {
+//       return voice->IsPlaying() ? NodeStatus::Running : NodeStatus::Success;
 //     }
 //   };
 #pragma once

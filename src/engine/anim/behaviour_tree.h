@@ -2,10 +2,9 @@
 // running, and exited when it reports success or failure or when its parent stops it. A tree
 // belongs to one BehaviourTreeOwner, which ticks it (behaviour_tree_owner.h).
 //
-//   auto tree = std::make_unique<Sequence>(std::make_unique<PlayerPrompt>("intro"),
-//                                          std::make_unique<WaitTask>(1.0f),
-//                                          std::make_unique<UntilSuccess>(
-//                                              std::make_unique<ExecuteCueSequence>()));
+//   auto tree = std::make_unique<Sequence>(
+//       std::make_unique<Greet>(), std::make_unique<WaitTask>(1.0f),
+//       std::make_unique<UntilSuccess>(std::make_unique<Drill>()));
 #pragma once
 
 #include <memory>
