@@ -116,6 +116,25 @@ TEST_F(AnimatorTest, PlayAndCrossFadeByName) {
   animator->ResetTrigger("Left-Jab");
 }
 
+TEST_F(AnimatorTest, ALoopingClipRaisesItsEventsEveryPassAndTurnsByQuaternion) {
+  auto sway = std::make_unique<AnimationClip>("sway", true);
+  const glm::quat half = Euler(0, 0, 90);
+  sway->SetRotation(
+      "Arm", AnimationCurve::Linear(0, 0, 1, half.x), AnimationCurve::Linear(0, 0, 1, half.y),
+      AnimationCurve::Linear(0, 0, 1, half.z), AnimationCurve::Linear(0, 1, 1, half.w));
+  sway->AddEvent(0, "Step");
+  auto swayController = std::make_shared<AnimatorController>();
+  swayController->AddState("Sway", world.Own(std::move(sway)));
+  animator->SetController(swayController);
+  Quarter(2);
+  EXPECT_NEAR(
+      glm::dot(fist->Parent()->LocalRotation(), glm::slerp(glm::quat(1, 0, 0, 0), half, 0.5f)), 1,
+      1e-3f);
+  Quarter(7);
+  EXPECT_EQ(events, (std::vector<std::string>{"Step@1", "Step@4", "Step@8"}));
+  EXPECT_NEAR(animator->NormalizedTime(), 2.25f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, TheIKPassPullsAHandChainOntoItsGoal) {
   auto& arm = *fist->Parent();
   auto& hand = CreateObject("Hand", fist);
