@@ -82,6 +82,7 @@ void World::Frame() {
 
   RunStarts();
   RunHook(Component::kUpdate);
+  RunSystems(Phase::Update);
   routines_.Tick(time.frameCount, time.time, time.unscaledTime, false);
   RunSystems(Phase::Animation);
   RunHook(Component::kLateUpdate);

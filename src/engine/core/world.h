@@ -2,9 +2,9 @@
 // world at a time; its end resets every Static, so another can follow in the same process.
 //
 // One frame, in order: scene loads finish; Start of new components; input and poses (Input
-// systems); fixed steps (FixedUpdate, then FixedStep systems such as trigger contacts); Update;
-// routines; Animation systems; LateUpdate; Draw systems; end-of-frame routines; EndOfFrame
-// systems; destruction of what was destroyed.
+// systems); fixed steps (FixedUpdate, then FixedStep systems such as trigger contacts); Update,
+// then Update systems (tweens); routines; Animation systems; LateUpdate; Draw systems; end-of-frame
+// routines; EndOfFrame systems; destruction of what was destroyed.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@
 
 namespace engine {
 
-enum class Phase { Input, FixedStep, Animation, Draw, EndOfFrame };
+enum class Phase { Input, FixedStep, Update, Animation, Draw, EndOfFrame };
 
 /// An engine module that lives as long as the world (physics, mixer, renderer, event system).
 class Service {

@@ -247,6 +247,27 @@ TEST_F(WorldTest, AListenerDiesWithItsComponent) {
   EXPECT_TRUE(event.Empty());
 }
 
+class UpdateRecorder : public Component {
+ public:
+  void Update() override { calls.push_back("Update"); }
+  void LateUpdate() override { calls.push_back("LateUpdate"); }
+  Routine Run() {
+    co_await NextFrame();
+    calls.push_back("routine");
+  }
+};
+
+TEST_F(WorldTest, SystemsRunInTheirPhaseBetweenTheHooks) {
+  calls.clear();
+  auto& recorder = CreateObject("recorder").AddComponent<UpdateRecorder>();
+  world.AddSystem(Phase::Animation, 0, [] { calls.push_back("Animation"); });
+  world.AddSystem(Phase::Update, 0, [] { calls.push_back("Update system"); });
+  recorder.StartRoutine(recorder.Run());
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Update", "Update system", "routine", "Animation",
+                                             "LateUpdate"}));
+}
+
 Static<int> counter(7);
 
 TEST(WorldEnd, ResetsStatics) {
