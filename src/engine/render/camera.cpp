@@ -20,6 +20,10 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
+const std::vector<Camera*>& Camera::Enabled() {
+  return *enabledCameras;
+}
+
 void Camera::OnEnable() {
   enabledCameras->push_back(this);
 }
