@@ -45,6 +45,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
+  // Only a real display will do: SDL's off-screen and console drivers would show nothing.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("the display cannot be opened: ") + SDL_GetError();
     return nullptr;

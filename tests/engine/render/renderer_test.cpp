@@ -1,0 +1,190 @@
+// What the renderer draws and what it costs: targets read back, batching, instancing, culling,
+// overlays and canvas clipping.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/shapes.h"
+
+namespace kordo::testing {
+namespace {
+
+class RendererTest : public RenderTest {
+ protected:
+  engine::Camera& MakeCamera(glm::vec3 position = {0, 0, -5}) {
+    auto& object = world.CreateObject("Eye");
+    object.transform.SetPosition(position);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.clear = engine::CameraClear::Color;
+    camera.clearColor = {1, 0, 0, 1};
+    return camera;
+  }
+  engine::Ref<engine::Material> Unlit(glm::vec4 color,
+                                      engine::Shader shader = engine::Shader::Unlit) {
+    auto material = world.Own(std::make_unique<engine::Material>(shader));
+    material->SetColor("_Color", color);
+    return material;
+  }
+  engine::Ref<engine::Mesh> BoxMesh(float size = 1) {
+    auto mesh = world.Own(std::make_unique<engine::Mesh>());
+    engine::shapes::Box(*mesh, glm::vec3(size));
+    return mesh;
+  }
+  engine::Ref<engine::Mesh> QuadMesh(glm::vec2 size) {
+    auto mesh = world.Own(std::make_unique<engine::Mesh>());
+    engine::shapes::Quad(*mesh, size);
+    return mesh;
+  }
+  engine::MeshRenderer& Add(engine::Ref<engine::Mesh> mesh, engine::Ref<engine::Material> material,
+                            glm::vec3 position, int layer = 0) {
+    auto& object = world.CreateObject("Thing");
+    object.layer = layer;
+    object.transform.SetPosition(position);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material = material;
+    return renderer;
+  }
+};
+
+TEST_F(RendererTest, CameraDrawsIntoItsTextureWhichReadsBack) {
+  auto target = world.Own(std::make_unique<engine::Texture>(64, 48));
+  auto& camera = MakeCamera();
+  camera.targetTexture = target;
+  Add(QuadMesh({2, 2}), Unlit({0, 1, 0, 1}), {0, 0, 0});
+  Step();
+
+  Image image{{64, 48}, renderer->ReadTexture(*target)};
+  ASSERT_EQ(image.rgba.size(), 64u * 48 * 4);
+  EXPECT_EQ(image.At(32, 24), glm::vec3(0, 1, 0));  // the quad, facing the camera
+  EXPECT_EQ(image.At(1, 1), glm::vec3(1, 0, 0));    // the clear colour
+  EXPECT_EQ(renderer->StatsFor("Eye")->drawCalls, 1);
+  // No screen was set, so nothing else was drawn.
+  glm::ivec2 size;
+  EXPECT_TRUE(renderer->ReadScreen(size).empty());
+}
+
+TEST_F(RendererTest, StaticBoxesSharingAMaterialAreOneDrawRebuiltWhenTheSetChanges) {
+  auto& camera = MakeCamera({0, 0, -12});
+  auto target = world.Own(std::make_unique<engine::Texture>(64, 64));
+  camera.targetTexture = target;
+  auto mesh = BoxMesh(0.8f);
+  auto material = Unlit({0, 0, 1, 1});
+  std::vector<engine::MeshRenderer*> boxes;
+  for (int i = 0; i < 20; ++i) {
+    auto& box = Add(mesh, material, {(i % 5) - 2.0f, (i / 5) - 1.5f, 0});
+    box.isStatic = true;
+    boxes.push_back(&box);
+  }
+  Step();
+  const auto* stats = renderer->StatsFor("Eye");
+  EXPECT_EQ(stats->drawCalls, 1);
+  EXPECT_EQ(stats->triangles, 20 * 12);
+
+  // Taking one out of the set rebuilds the batch without it.
+  const glm::vec3 where = camera.WorldToScreenPoint(boxes[0]->transform.Position(), {64, 64});
+  Image before{{64, 64}, renderer->ReadTexture(*target)};
+  boxes[0]->gameObject.SetActive(false);
+  Step();
+  Image after{{64, 64}, renderer->ReadTexture(*target)};
+  EXPECT_EQ(before.At(static_cast<int>(where.x), static_cast<int>(where.y)), glm::vec3(0, 0, 1));
+  EXPECT_EQ(after.At(static_cast<int>(where.x), static_cast<int>(where.y)), glm::vec3(1, 0, 0));
+  EXPECT_EQ(renderer->StatsFor("Eye")->triangles, 19 * 12);
+}
+
+TEST_F(RendererTest, CopiesOfOneMeshAndMaterialAreOneInstancedDraw) {
+  auto& camera = MakeCamera({0, 0, -20});
+  camera.targetTexture = world.Own(std::make_unique<engine::Texture>(32, 32));
+  auto mesh = BoxMesh(0.3f);
+  auto material = Unlit({1, 1, 1, 1});
+  for (int i = 0; i < 50; ++i) Add(mesh, material, {(i % 10) - 4.5f, (i / 10) - 2.0f, 0});
+  Add(mesh, Unlit({0, 1, 0, 1}), {0, 4, 0});  // another material: its own draw
+  Step();
+  const auto* stats = renderer->StatsFor("Eye");
+  EXPECT_EQ(stats->drawCalls, 2);
+  EXPECT_EQ(stats->triangles, 51 * 12);
+}
+
+TEST_F(RendererTest, SkipsWhatTheCameraCannotSeeOrIsNotMasked) {
+  auto& camera = MakeCamera();
+  camera.targetTexture = world.Own(std::make_unique<engine::Texture>(32, 32));
+  camera.cullingMask = ~(1u << 5);
+  auto mesh = BoxMesh();
+  auto material = Unlit({1, 1, 1, 1});
+  Add(mesh, material, {0, 0, 0});        // seen
+  Add(mesh, material, {0, 0, -10});      // behind the eye
+  Add(mesh, material, {40, 0, 0});       // far to the side
+  Add(mesh, material, {0, 0, 500});      // beyond the far plane
+  Add(mesh, material, {0.5f, 0, 0}, 5);  // on a layer the camera leaves out
+  Step();
+  const auto* stats = renderer->StatsFor("Eye");
+  EXPECT_EQ(stats->culled, 3);
+  EXPECT_EQ(stats->triangles, 12);
+}
+
+TEST_F(RendererTest, OverlaysDrawLastInPixelsFromTheBottomLeft) {
+  MakeCamera();
+  renderer->SetScreen({200, 100}, false);
+  Add(QuadMesh({4, 4}), Unlit({0, 0, 1, 1}), {0, 0, 0});  // fills the view behind
+  auto& back = Add(QuadMesh({20, 20}), Unlit({0, 1, 0, 1}, engine::Shader::UI), {30, 20, 0},
+                   engine::Renderer::kOverlayLayer);
+  auto& front = Add(QuadMesh({20, 20}), Unlit({1, 1, 1, 1}, engine::Shader::UI), {40, 20, 0},
+                    engine::Renderer::kOverlayLayer);
+  back.sortingOrder = 2;
+  front.sortingOrder = 1;  // lower order: drawn first, under `back`
+  Step();
+  const Image image = Screen();
+  image.Save("overlay");
+  // Rows count from the top in the image, from the bottom in the overlay.
+  EXPECT_EQ(image.At(25, 100 - 20), glm::vec3(0, 1, 0));
+  EXPECT_EQ(image.At(35, 100 - 20), glm::vec3(0, 1, 0));  // `back` over `front`
+  EXPECT_EQ(image.At(45, 100 - 20), glm::vec3(1, 1, 1));
+  EXPECT_EQ(image.At(100, 50), glm::vec3(0, 0, 1));
+  EXPECT_EQ(renderer->StatsFor("Overlay")->drawCalls, 2);
+}
+
+TEST_F(RendererTest, CanvasClipRectAndVertexColour) {
+  auto& camera = MakeCamera({0, 0, -2});
+  camera.clearColor = {0, 0, 0, 1};
+  auto target = world.Own(std::make_unique<engine::Texture>(64, 64));
+  camera.targetTexture = target;
+  auto mesh = QuadMesh({4, 4});
+  mesh->colors.assign(mesh->positions.size(), glm::vec4(1, 1, 0, 1));
+  mesh->MarkChanged();
+  auto material = Unlit({1, 0.5f, 1, 1}, engine::Shader::UI);
+  material->SetVector("_ClipRect", {-2, -2, 0, 2});  // the left half of the quad
+  Add(mesh, material, {0, 0, 0});
+  Step();
+  Image image{{64, 64}, renderer->ReadTexture(*target)};
+  const glm::vec3 left = image.At(16, 32);
+  EXPECT_EQ(left.r, 1.0f);
+  EXPECT_NEAR(left.g, engine::LinearToSrgb(glm::vec4(0.5f)).g, 0.01f);  // yellow × _Color
+  EXPECT_EQ(left.b, 0.0f);
+  EXPECT_EQ(image.At(48, 32), glm::vec3(0));
+}
+
+TEST_F(RendererTest, TransparentThingsBlendBackToFront) {
+  auto& camera = MakeCamera({0, 0, -3});
+  camera.clearColor = {0, 0, 0, 1};
+  auto target = world.Own(std::make_unique<engine::Texture>(16, 16));
+  camera.targetTexture = target;
+  auto mesh = QuadMesh({4, 4});
+  auto red = Unlit({1, 0, 0, 0.5f});
+  auto blue = Unlit({0, 0, 1, 0.5f});
+  red->blend = blue->blend = engine::BlendMode::Alpha;
+  red->depthWrite = blue->depthWrite = false;
+  Add(mesh, red, {0, 0, 0});  // nearer: must land on top
+  Add(mesh, blue, {0, 0, 1});
+  Step();
+  Image image{{16, 16}, renderer->ReadTexture(*target)};
+  const glm::vec3 c = image.At(8, 8);
+  EXPECT_GT(c.r, c.b);
+  EXPECT_GT(c.b, 0.1f);
+}
+
+}  // namespace
+}  // namespace kordo::testing
