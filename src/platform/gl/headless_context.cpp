@@ -123,4 +123,8 @@ void HeadlessContext::MakeCurrent() {
   eglMakeCurrent(display_, surface_, surface_, context_);
 }
 
+void HeadlessContext::Release() {
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 }  // namespace platform

@@ -18,6 +18,8 @@ class HeadlessContext : public GlContext {
   HeadlessContext& operator=(const HeadlessContext&) = delete;
 
   void MakeCurrent() override;
+  /// Leaves no context current on this thread, so that a window's context can be made current.
+  void Release();
   GlDialect Dialect() const override { return dialect_; }
 
  private:

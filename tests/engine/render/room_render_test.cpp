@@ -172,5 +172,25 @@ TEST_F(RoomRender, ShowsLightShadowFogAndSky) {
   EXPECT_GT(top.b, 0.15f);
 }
 
+TEST_F(RoomRender, QualityLevelsSetShadowsAndRenderScale) {
+  BuildRoom();
+  renderer->SetScreen({400, 200}, false);
+  ASSERT_EQ(renderer->qualityLevels.front().name, "Low");
+  renderer->SetQualityLevel(0);
+  Step();
+  glm::ivec2 size;
+  renderer->ReadScreen(size);
+  EXPECT_EQ(size, glm::ivec2(300, 150));
+  EXPECT_EQ(renderer->StatsFor("Eye")->shadowDrawCalls, 0);
+
+  renderer->SetQualityLevel(99);  // clamped to the highest
+  EXPECT_EQ(renderer->Quality().name, "High");
+  Step();
+  EXPECT_GT(renderer->StatsFor("Eye")->shadowDrawCalls, 0);
+  // The room itself stays within the game's budget for an eye.
+  EXPECT_LE(renderer->StatsFor("Eye")->drawCalls, 100);
+  EXPECT_LE(renderer->StatsFor("Eye")->triangles, 300000);
+}
+
 }  // namespace
 }  // namespace kordo::testing
