@@ -49,6 +49,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("the display cannot be opened: ") + SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -77,6 +78,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   }
   error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   return nullptr;
 }
 
@@ -85,6 +87,8 @@ Window::~Window() {
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(AsWindow(window_));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // With nothing else of SDL in use (audio, say), let it free everything it holds.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool Window::PollEvents(InputState& input) {

@@ -14,6 +14,7 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/shapes.h"
 #include "platform/window/window.h"
+#include "support/leak_suppressions.h"
 
 namespace kordo::testing {
 namespace {

@@ -20,12 +20,13 @@
 
 namespace kordo::testing {
 
-/// One context for the whole test program; worlds come and go on it.
+/// One context for the whole test program; worlds come and go on it. It is never closed, so
+/// that the driver stays loaded and the leak checker can name what it keeps at exit.
 inline platform::HeadlessContext* SharedContext(std::string& error) {
   static std::string why;
-  static std::unique_ptr<platform::HeadlessContext> context = platform::HeadlessContext::Open(why);
+  static platform::HeadlessContext* context = platform::HeadlessContext::Open(why).release();
   error = why;
-  return context.get();
+  return context;
 }
 
 struct Image {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window/window.h"
+#include "support/leak_suppressions.h"
 
 namespace platform {
 namespace {
