@@ -1,6 +1,7 @@
 #include "platform/gl/headless_context.h"
 
 #include <cstring>
+#include <utility>
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
@@ -43,7 +44,7 @@ struct Attempt {
 
 }  // namespace
 
-std::unique_ptr<HeadlessContext> HeadlessContext::Open(std::string& error) {
+std::unique_ptr<HeadlessContext> HeadlessContext::Open(std::string& error, GlDialect first) {
   if (!epoxy_has_egl()) {
     error = "no EGL library could be loaded";
     return nullptr;
@@ -55,10 +56,11 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Open(std::string& error) {
   }
   const bool surfaceless =
       HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
-  const Attempt attempts[] = {
+  Attempt attempts[] = {
       {EGL_OPENGL_API, EGL_OPENGL_BIT, 3, 3, true, GlDialect::Core33},
       {EGL_OPENGL_ES_API, EGL_OPENGL_ES3_BIT, 3, 0, false, GlDialect::Es30},
   };
+  if (first == GlDialect::Es30) std::swap(attempts[0], attempts[1]);
   for (const Attempt& attempt : attempts) {
     if (!eglBindAPI(attempt.api)) continue;
     const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
@@ -107,7 +109,6 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Open(std::string& error) {
     result->dialect_ = attempt.dialect;
     return result;
   }
-  eglTerminate(display);
   error = "EGL offers neither an OpenGL 3.3 core nor an OpenGL ES 3.0 context";
   return nullptr;
 }
@@ -116,7 +117,7 @@ HeadlessContext::~HeadlessContext() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
   eglDestroyContext(display_, context_);
-  eglTerminate(display_);
+  // The display is shared by every context of the process, so it stays initialised.
 }
 
 void HeadlessContext::MakeCurrent() {

@@ -11,8 +11,10 @@ namespace platform {
 
 class HeadlessContext : public GlContext {
  public:
-  /// OpenGL 3.3 core, else OpenGL ES 3.0; null with a one-line reason when there is neither.
-  static std::unique_ptr<HeadlessContext> Open(std::string& error);
+  /// OpenGL 3.3 core, else OpenGL ES 3.0 (or ES first when `first` says so); null with a
+  /// one-line reason when there is neither.
+  static std::unique_ptr<HeadlessContext> Open(std::string& error,
+                                               GlDialect first = GlDialect::Core33);
   ~HeadlessContext() override;
   HeadlessContext(const HeadlessContext&) = delete;
   HeadlessContext& operator=(const HeadlessContext&) = delete;

@@ -46,16 +46,21 @@ struct Image {
     }
     return n ? sum / static_cast<float>(n) : sum;
   }
-  /// Saves as PNG for a person to look at (PPM, then ImageMagick), under the build's folder.
-  void Save(const std::string& name) const {
-    const std::string ppm = name + ".ppm";
+  /// Saves as PNG for a person to look at (PPM, then ImageMagick) in the temporary folder's
+  /// "kordo-render"; returns the path of the PNG.
+  std::string Save(const std::string& name) const {
+    const auto folder = std::filesystem::temp_directory_path() / "kordo-render";
+    std::filesystem::create_directories(folder);
+    const std::string base = (folder / name).string();
+    const std::string ppm = base + ".ppm";
     FILE* file = std::fopen(ppm.c_str(), "wb");
-    if (!file) return;
+    if (!file) return {};
     std::fprintf(file, "P6\n%d %d\n255\n", size.x, size.y);
     for (std::size_t i = 0; i < rgba.size(); i += 4) std::fwrite(&rgba[i], 1, 3, file);
     std::fclose(file);
-    const std::string command = "convert " + ppm + " " + name + ".png 2>/dev/null";
+    const std::string command = "convert '" + ppm + "' '" + base + ".png' 2>/dev/null";
     if (std::system(command.c_str()) == 0) std::filesystem::remove(ppm);
+    return base + ".png";
   }
 };
 

@@ -186,5 +186,63 @@ TEST_F(RendererTest, TransparentThingsBlendBackToFront) {
   EXPECT_GT(c.b, 0.1f);
 }
 
+TEST_F(RendererTest, ChangedMeshesAndTexturesAreUploadedAgain) {
+  auto& camera = MakeCamera({0, 0, -2});
+  camera.clearColor = {0, 0, 0, 1};
+  auto target = world.Own(std::make_unique<engine::Texture>(32, 32));
+  camera.targetTexture = target;
+  auto picture = world.Own(std::make_unique<engine::Texture>(2, 1));
+  picture->filter = engine::TextureFilter::Nearest;
+  picture->mipmaps = false;
+  picture->SetPixel(0, 0, 0xff0000ff);
+  picture->SetPixel(1, 0, 0x00ff00ff);
+  auto material = Unlit({1, 1, 1, 1});
+  material->SetTexture("_MainTex", picture);
+  auto mesh = QuadMesh({4, 4});
+  Add(mesh, material, {0, 0, 0});
+  Step();
+  Image first{{32, 32}, renderer->ReadTexture(*target)};
+  EXPECT_EQ(first.At(8, 16), glm::vec3(1, 0, 0));  // the left pixel of the picture
+  EXPECT_EQ(first.At(24, 16), glm::vec3(0, 1, 0));
+
+  picture->SetPixel(1, 0, 0x0000ffff);
+  picture->MarkChanged();
+  for (auto& p : mesh->positions) p.x *= 0.25f;  // now narrower than the view
+  mesh->MarkChanged();
+  Step();
+  Image second{{32, 32}, renderer->ReadTexture(*target)};
+  EXPECT_EQ(second.At(12, 16), glm::vec3(1, 0, 0));
+  EXPECT_EQ(second.At(20, 16), glm::vec3(0, 0, 1));
+  EXPECT_EQ(second.At(2, 16), glm::vec3(0));
+}
+
+TEST_F(RendererTest, TextIsSharpFromItsDistanceFieldAndGlowsAdd) {
+  auto& camera = MakeCamera({0, 0, -2});
+  camera.clearColor = {0, 0, 0, 1};
+  auto target = world.Own(std::make_unique<engine::Texture>(64, 32));
+  camera.targetTexture = target;
+  // A distance field that crosses 0.5 at the middle: the glyph's edge.
+  auto field = world.Own(std::make_unique<engine::Texture>(64, 1, engine::TextureFormat::R8));
+  field->mipmaps = false;
+  for (int x = 0; x < 64; ++x) field->pixels[x] = static_cast<std::uint8_t>(x * 4);
+  field->MarkChanged();
+  auto text = Unlit({1, 1, 1, 1}, engine::Shader::Text);
+  text->SetTexture("_MainTex", field);
+  Add(QuadMesh({4, 2}), text, {0, 0, 0});
+  auto glow = Unlit({0, 0, 0.5f, 1}, engine::Shader::Additive);
+  Add(QuadMesh({4, 2}), glow, {0, 0, -0.5f});
+  Step();
+  Image image{{64, 32}, renderer->ReadTexture(*target)};
+  const glm::vec3 inside = image.At(48, 16);
+  const glm::vec3 outside = image.At(20, 16);
+  EXPECT_GT(inside.r, 0.95f);  // white glyph
+  EXPECT_LT(outside.r, 0.05f);
+  EXPECT_GT(outside.b, 0.5f);  // the glow adds to black
+  EXPECT_GT(inside.b, 0.95f);  // and to white, which stays white
+  int edge = 0;                // a sharp edge: only a pixel or two between off and on
+  for (int x = 0; x < 64; ++x) edge += image.At(x, 16).r > 0.1f && image.At(x, 16).r < 0.9f;
+  EXPECT_LE(edge, 3);
+}
+
 }  // namespace
 }  // namespace kordo::testing
