@@ -64,7 +64,11 @@ class RoomRender : public RenderTest {
     settings.skyHorizon = glm::vec3(Hex(0xd08a5a));
     settings.skyGround = glm::vec3(Hex(0x1a1410));
 
-    auto floor = MakeMesh([](auto& m) { engine::shapes::Plane(m, {14, 40}, 4); });
+    auto floor = MakeMesh([](auto& m) {
+      engine::shapes::Plane(m, {14, 40}, 4);
+      for (auto& uv : m.uvs) uv *= glm::vec2(4, 11);  // planks of about 20 cm by 3.6 m
+      m.MarkChanged();
+    });
     auto wall = MakeMesh([](auto& m) { engine::shapes::Box(m, {0.3f, 3.5f, 40}); });
     auto farWall = MakeMesh([](auto& m) { engine::shapes::Box(m, {14, 5, 0.3f}); });
     auto bench =
@@ -90,8 +94,25 @@ class RoomRender : public RenderTest {
       engine::shapes::Tube(m, path, {0.05f}, 10);
     });
     auto post = MakeMesh([](auto& m) { engine::shapes::Cylinder(m, 0.09f, 1.4f, 16); });
+    auto beam = MakeMesh([](auto& m) { engine::shapes::Box(m, {14, 0.3f, 0.4f}); });
+    auto chain = MakeMesh([](auto& m) { engine::shapes::Cylinder(m, 0.015f, 1.35f, 8); });
 
-    auto wood = MakeMaterial(Hex(0x6b4a33), 0.45f);
+    // Planks, each a little different, with dark seams between them.
+    auto planks = world.Own(std::make_unique<engine::Texture>(128, 128));
+    planks->wrap = engine::TextureWrap::Repeat;
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 128; ++x) {
+        const int plank = x / 16;
+        const bool seam = x % 16 == 0 || (y + plank * 37) % 128 == 0;
+        const int shade = seam ? 90 : 200 + ((plank * 53) % 5) * 10 + (((x * 7 + y * 3) / 5) % 3) * 4;
+        planks->SetPixel(x, y, (static_cast<std::uint32_t>(shade) << 24) |
+                                   (static_cast<std::uint32_t>(shade * 3 / 4) << 16) |
+                                   (static_cast<std::uint32_t>(shade / 2) << 8) | 0xff);
+      }
+    }
+    planks->MarkChanged();
+    auto wood = MakeMaterial(Hex(0x6a4c3a), 0.45f);
+    wood->SetTexture("_MainTex", planks);
     auto charcoal = MakeMaterial(Hex(0x3a3a40), 0.2f);
     auto plaster = MakeMaterial(Hex(0x8a7f76), 0.1f);
     auto accent = MakeMaterial(Hex(0xe8553a), 0.5f);
@@ -108,6 +129,8 @@ class RoomRender : public RenderTest {
     Place("Tower", tower, accent, {towerTop.x, 1.1f, towerTop.z});
     Place("Bag", bag, leather, {-1.2f, 1.6f, 6});
     Place("Rope", rope, ropeRed, {0, 0, 0});
+    Place("Beam", beam, charcoal, {0, 3.4f, 6}).isStatic = true;
+    Place("Chain", chain, steel, {-1.2f, 2.8f, 6});
     Place("Post left", post, steel, {-4, 0.7f, 7});
     Place("Post right", post, steel, {4, 0.7f, 7});
 
@@ -141,10 +164,10 @@ class RoomRender : public RenderTest {
 
 TEST_F(RoomRender, ShowsLightShadowFogAndSky) {
   BuildRoom();
-  renderer->SetScreen({480, 270}, false);
+  renderer->SetScreen({960, 540}, false);
   Step();
   const Image image = Screen();
-  ASSERT_EQ(image.size, glm::ivec2(480, 270));
+  ASSERT_EQ(image.size, glm::ivec2(960, 540));
   image.Save("room");
 
   // The tower's shadow on the floor, against the sunlit floor beside it.
@@ -167,7 +190,7 @@ TEST_F(RoomRender, ShowsLightShadowFogAndSky) {
   EXPECT_LT(farGap, nearGap * 0.5f) << "near " << nearGap << ", far " << farGap;
 
   // Above the walls: the sky, blue at the top.
-  const glm::vec3 top = image.Mean(200, 0, 280, 4);
+  const glm::vec3 top = image.Mean(400, 0, 560, 8);
   EXPECT_GT(top.b, top.r);
   EXPECT_GT(top.b, 0.15f);
 }
