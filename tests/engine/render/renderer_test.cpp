@@ -186,6 +186,28 @@ TEST_F(RendererTest, TransparentThingsBlendBackToFront) {
   EXPECT_GT(c.b, 0.1f);
 }
 
+TEST_F(RendererTest, EdgesAreMultisampledUnlessTheQualityTurnsItOff) {
+  auto& camera = MakeCamera({0, 0, -3});
+  camera.clearColor = {0, 0, 0, 1};
+  auto target = world.Own(std::make_unique<engine::Texture>(48, 48));
+  camera.targetTexture = target;
+  auto& quad = Add(QuadMesh({1.5f, 1.5f}), Unlit({1, 1, 1, 1}), {0, 0, 0});
+  quad.transform.SetLocalEulerAngles({0, 0, 17});
+  auto partlyCovered = [&] {
+    Step();
+    Image image{{48, 48}, renderer->ReadTexture(*target)};
+    int count = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) count += image.At(x, y).r > 0.1f && image.At(x, y).r < 0.9f;
+    }
+    return count;
+  };
+  renderer->SetQualityLevel(2);
+  EXPECT_GT(partlyCovered(), 20);
+  renderer->SetQualityLevel(0);  // "Low": one sample
+  EXPECT_EQ(partlyCovered(), 0);
+}
+
 TEST_F(RendererTest, ChangedMeshesAndTexturesAreUploadedAgain) {
   auto& camera = MakeCamera({0, 0, -2});
   camera.clearColor = {0, 0, 0, 1};

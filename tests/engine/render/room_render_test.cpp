@@ -104,10 +104,12 @@ class RoomRender : public RenderTest {
       for (int x = 0; x < 128; ++x) {
         const int plank = x / 16;
         const bool seam = x % 16 == 0 || (y + plank * 37) % 128 == 0;
-        const int shade = seam ? 90 : 200 + ((plank * 53) % 5) * 10 + (((x * 7 + y * 3) / 5) % 3) * 4;
-        planks->SetPixel(x, y, (static_cast<std::uint32_t>(shade) << 24) |
-                                   (static_cast<std::uint32_t>(shade * 3 / 4) << 16) |
-                                   (static_cast<std::uint32_t>(shade / 2) << 8) | 0xff);
+        const int shade =
+            seam ? 90 : 200 + ((plank * 53) % 5) * 10 + (((x * 7 + y * 3) / 5) % 3) * 4;
+        planks->SetPixel(x, y,
+                         (static_cast<std::uint32_t>(shade) << 24) |
+                             (static_cast<std::uint32_t>(shade * 3 / 4) << 16) |
+                             (static_cast<std::uint32_t>(shade / 2) << 8) | 0xff);
       }
     }
     planks->MarkChanged();
