@@ -39,6 +39,8 @@ class Camera : public Component {
   Ref<Texture> targetTexture;
   /// Set by the headset each frame: the eye's frustum instead of fieldOfView.
   std::optional<Frustum> frustum;
+  /// Laid over everything this camera drew, as screen fades need; alpha 0 draws nothing.
+  glm::vec4 overlayColor{0, 0, 0, 0};
   /// Drawn only into images its owner hands the renderer (a headset's eye), never the window.
   bool externalTarget = false;
   /// Tagged "MainCamera" and enabled: the player's eyes.

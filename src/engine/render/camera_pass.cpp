@@ -11,6 +11,7 @@
 #include "engine/render/culling.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_state.h"
+#include "engine/render/shapes.h"
 
 namespace engine {
 namespace {
@@ -259,7 +260,8 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
         r->sortingOrder, r->receiveShadows);
   }
   for (auto& [key, batch] : s.batches) {
-    if (!batch.material || !(camera.cullingMask & (1u << batch.layer))) continue;
+    if (!batch.material || batch.mesh->indices.empty()) continue;
+    if (!(camera.cullingMask & (1u << batch.layer))) continue;
     add(batch.mesh.get(), batch.material.Get(), glm::mat4(1), batch.bounds, 0,
         batch.receiveShadows);
   }
@@ -293,6 +295,22 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
     return a.distance > b.distance;
   });
   DrawItems(s, transparent, pass, settings, false, stats);
+
+  if (camera.overlayColor.a > 0) {
+    // A quad over the whole view, in clip space.
+    if (!s.overlayQuad) {
+      s.overlayQuad = std::make_unique<Mesh>();
+      shapes::Quad(*s.overlayQuad, {2, 2});
+      s.overlayMaterial = std::make_unique<Material>(Shader::UI);
+    }
+    s.overlayMaterial->SetColor("_Color", camera.overlayColor);
+    Pass overlay;
+    overlay.id = s.nextPass++;
+    overlay.fog = false;
+    const std::vector<DrawItem> quad = {
+        {s.overlayQuad.get(), s.overlayMaterial.get(), glm::mat4(1), 0, 0, false, false}};
+    DrawItems(s, quad, overlay, settings, true, stats);
+  }
 }
 
 void DrawOverlays(RendererState& s, const RenderTarget& target, glm::ivec2 screen,

@@ -75,6 +75,8 @@ struct RendererState {
   std::unordered_map<unsigned, RenderTarget> eyes;
   std::map<BatchKey, StaticBatch> batches;
   std::vector<glm::mat4> instances;
+  std::unique_ptr<Mesh> overlayQuad;  // for cameras' overlay colours
+  std::unique_ptr<Material> overlayMaterial;
   int programPass[kProgramCount] = {};
   int nextPass = 1;
   SceneLights lights;

@@ -208,6 +208,26 @@ TEST_F(RendererTest, EdgesAreMultisampledUnlessTheQualityTurnsItOff) {
   EXPECT_EQ(partlyCovered(), 0);
 }
 
+TEST_F(RendererTest, OverlayColourCoversOnlyItsOwnCamera) {
+  auto& faded = MakeCamera();
+  auto fadedTarget = world.Own(std::make_unique<engine::Texture>(16, 16));
+  faded.targetTexture = fadedTarget;
+  auto& other = MakeCamera();
+  auto otherTarget = world.Own(std::make_unique<engine::Texture>(16, 16));
+  other.targetTexture = otherTarget;
+  Add(QuadMesh({4, 4}), Unlit({1, 1, 1, 1}), {0, 0, 0});
+
+  faded.overlayColor = {0, 0, 0, 1};
+  Step();
+  EXPECT_EQ(Image({16, 16}, renderer->ReadTexture(*fadedTarget)).At(8, 8), glm::vec3(0));
+  EXPECT_EQ(Image({16, 16}, renderer->ReadTexture(*otherTarget)).At(8, 8), glm::vec3(1));
+
+  faded.overlayColor.a = 0.5f;  // halfway through a fade
+  Step();
+  const float half = Image({16, 16}, renderer->ReadTexture(*fadedTarget)).At(8, 8).r;
+  EXPECT_NEAR(half, engine::LinearToSrgb(glm::vec4(0.5f)).r, 0.02f);
+}
+
 TEST_F(RendererTest, ChangedMeshesAndTexturesAreUploadedAgain) {
   auto& camera = MakeCamera({0, 0, -2});
   camera.clearColor = {0, 0, 0, 1};
