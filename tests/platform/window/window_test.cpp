@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <cstring>
+
+#include <SDL2/SDL.h>
+
 #include "platform/window/window.h"
 #include "support/leak_suppressions.h"
 
@@ -65,6 +69,53 @@ TEST(Window, OpensOnADisplayWithItsSize) {
   EXPECT_TRUE(window->PollEvents(input));
   EXPECT_TRUE(input.text.empty());  // a new frame of input began
   window->Swap();
+}
+
+TEST(Window, EventsFillTheInputStateFrameByFrame) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY to open a window on";
+  std::string error;
+  auto window = Window::Open({.width = 160, .height = 120, .vsync = false}, error);
+  ASSERT_NE(window, nullptr) << error;
+  InputState input;
+  window->PollEvents(input);  // whatever the window manager sent on opening
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_A;
+  SDL_PushEvent(&key);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_RIGHT;
+  SDL_PushEvent(&click);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "é");
+  SDL_PushEvent(&text);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2;
+  SDL_PushEvent(&wheel);
+  ASSERT_TRUE(window->PollEvents(input));
+  EXPECT_TRUE(input.Pressed(Key::A));
+  EXPECT_TRUE(input.Held(Key::A));
+  EXPECT_TRUE(input.Pressed(MouseButton::Right));
+  EXPECT_EQ(input.text, "é");
+  EXPECT_EQ(input.wheel.y, 2);
+
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  window->PollEvents(input);
+  EXPECT_FALSE(input.Pressed(Key::A));
+  EXPECT_FALSE(input.Held(Key::A));
+  EXPECT_TRUE(input.Released(Key::A));
+  EXPECT_TRUE(input.Held(MouseButton::Right));  // still down
+  EXPECT_TRUE(input.text.empty());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window->PollEvents(input));
+  EXPECT_TRUE(window->CloseRequested());
 }
 
 TEST(Window, KeysMapToOurs) {
