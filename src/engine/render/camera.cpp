@@ -20,6 +20,10 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
+const std::vector<Camera*>& Camera::Enabled() {
+  return *enabledCameras;
+}
+
 void Camera::OnEnable() {
   enabledCameras->push_back(this);
 }
@@ -36,10 +40,20 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
   if (frustum) {
-    return glm::frustumLH_NO(nearClip * std::tan(frustum->angleLeft),
-                             nearClip * std::tan(frustum->angleRight),
-                             nearClip * std::tan(frustum->angleDown),
-                             nearClip * std::tan(frustum->angleUp), nearClip, farClip);
+    // Built by hand: the library's left-handed frustum shifts off-centre views the wrong way.
+    const float left = nearClip * std::tan(frustum->angleLeft);
+    const float right = nearClip * std::tan(frustum->angleRight);
+    const float bottom = nearClip * std::tan(frustum->angleDown);
+    const float top = nearClip * std::tan(frustum->angleUp);
+    glm::mat4 m(0);
+    m[0][0] = 2 * nearClip / (right - left);
+    m[1][1] = 2 * nearClip / (top - bottom);
+    m[2][0] = -(right + left) / (right - left);
+    m[2][1] = -(top + bottom) / (top - bottom);
+    m[2][2] = (farClip + nearClip) / (farClip - nearClip);
+    m[2][3] = 1;
+    m[3][2] = -2 * farClip * nearClip / (farClip - nearClip);
+    return m;
   }
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }

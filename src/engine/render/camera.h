@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -38,6 +39,10 @@ class Camera : public Component {
   Ref<Texture> targetTexture;
   /// Set by the headset each frame: the eye's frustum instead of fieldOfView.
   std::optional<Frustum> frustum;
+  /// Laid over everything this camera drew, as screen fades need; alpha 0 draws nothing.
+  glm::vec4 overlayColor{0, 0, 0, 0};
+  /// Drawn only into images its owner hands the renderer (a headset's eye), never the window.
+  bool externalTarget = false;
   /// Tagged "MainCamera" and enabled: the player's eyes.
   static Camera* Main();
 
@@ -48,6 +53,9 @@ class Camera : public Component {
   /// A ray from the eye through a pixel of a target of that size.
   void ScreenPointToRay(glm::vec2 pixel, glm::vec2 targetSize, glm::vec3& origin,
                         glm::vec3& direction) const;
+
+  /// Every enabled camera on an active object.
+  static const std::vector<Camera*>& Enabled();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,6 +1,8 @@
 // A light in the scene. The renderer takes the brightest few that reach what it draws.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -17,6 +19,11 @@ class Light : public Component {
   float range = 10;      // point and spot
   float spotAngle = 45;  // degrees, full cone
   bool castsShadows = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Every enabled light on an active object.
+  static const std::vector<Light*>& Enabled();
 };
 
 }  // namespace engine

@@ -1,10 +1,34 @@
 #include "engine/render/mesh_renderer.h"
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/statics.h"
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+Static<std::vector<MeshRenderer*>> enabledRenderers;
+Static<std::uint64_t> enabledVersion;
+}  // namespace
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
+  return *enabledRenderers;
+}
+
+std::uint64_t MeshRenderer::EnabledVersion() {
+  return *enabledVersion;
+}
+
+void MeshRenderer::OnEnable() {
+  enabledRenderers->push_back(this);
+  ++*enabledVersion;
+}
+
+void MeshRenderer::OnDisable() {
+  std::erase(*enabledRenderers, this);
+  ++*enabledVersion;
+}
 
 Material& MeshRenderer::OwnMaterial() {
   if (!ownsMaterial_ || !material) {

@@ -26,7 +26,14 @@ class MeshRenderer : public Component {
 
   /// The material for this renderer alone: a copy made on first use, as per-cue colours need.
   Material& OwnMaterial();
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+  /// Every enabled renderer on an active object, in the order they were enabled.
+  static const std::vector<MeshRenderer*>& Enabled();
+  /// Changes whenever a renderer is enabled or disabled.
+  static std::uint64_t EnabledVersion();
 
  private:
   bool ownsMaterial_ = false;
