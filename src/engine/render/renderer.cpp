@@ -36,7 +36,9 @@ std::vector<std::uint8_t> ReadResolved(const RenderTarget& target) {
 }  // namespace
 
 Renderer::Renderer(World& world) : state_(std::make_unique<RendererState>()), world_(world) {
-  system_ = world_.AddSystem(Phase::Draw, 0, [this] { Render(); });
+  system_ = world_.AddSystem(Phase::Draw, 0, [this] {
+    if (drawEachFrame) Render();
+  });
 }
 
 Renderer::~Renderer() {

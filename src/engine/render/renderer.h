@@ -66,6 +66,9 @@ class Renderer : public Service {
   const std::vector<CameraStats>& Stats() const { return stats_; }
   const CameraStats* StatsFor(const std::string& cameraName) const;
 
+  /// Off, the Draw phase draws nothing; Render() still draws when called (screenshots).
+  bool drawEachFrame = true;
+
   std::vector<QualityLevel> qualityLevels = DefaultQualityLevels();
   /// Out of range indices are clamped.
   void SetQualityLevel(int index);

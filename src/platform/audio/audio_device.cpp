@@ -1,12 +1,35 @@
 #include "platform/audio/audio_device.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
 #include "platform/log/log.h"
 
 namespace platform {
+namespace {
+
+// The sound library behind SDL prints its own failures to standard error, line after line, when
+// there is no device; the one line we log says it all, so its printing is turned off.
+extern "C" void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static const bool done = [] {
+    if (void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
+      if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&IgnoreSoundLibraryError);
+      }
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 
 bool AudioDevice::Open(Render render, const Options& options) {
   Close();
@@ -24,6 +47,7 @@ bool AudioDevice::Open(Render render, const Options& options) {
   }
   if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  QuietSoundLibrary();
   if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (initialised != 0) return fail(std::string("audio unavailable: ") + SDL_GetError());
   audioInitialised_ = true;

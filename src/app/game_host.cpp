@@ -1,0 +1,111 @@
+#include "app/game_host.h"
+
+#include <csignal>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/application.h"
+#include "engine/render/renderer.h"
+#include "platform/gl/headless_context.h"
+#include "platform/log/log.h"
+#include "platform/process/process.h"
+#include "platform/vr/desktop_runtime.h"
+#include "platform/vr/scripted_runtime.h"
+#include "platform/window/window.h"
+
+namespace kordo {
+namespace {
+
+extern "C" void OnSignal(int) { engine::Application::Quit(); }
+
+void CatchSignals() {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+}
+
+}  // namespace
+
+std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& error) {
+  std::unique_ptr<GameHost> host(new GameHost());
+  host->config_ = config;
+
+  if (config.display == DisplayMode::Headset) {
+    error = "no headset: this build has no headset runtime yet";
+    return nullptr;
+  }
+
+  platform::GlContext* context = nullptr;
+  if (config.scripted) {
+    host->clock_ = std::make_unique<engine::VirtualClock>();
+    host->headless_ = platform::HeadlessContext::Open(error);
+    if (!host->headless_) return nullptr;
+    context = host->headless_.get();
+    auto scripted = std::make_unique<platform::ScriptedRuntime>();
+    host->scripted_ = scripted.get();
+    host->vr_ = std::move(scripted);
+  } else {
+    host->clock_ = std::make_unique<engine::RealClock>();
+    host->window_ = platform::Window::Open({}, error);
+    if (!host->window_) return nullptr;
+    context = host->window_.get();
+    auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
+    host->desktop_ = desktop.get();
+    host->vr_ = std::move(desktop);
+  }
+
+  engine::Application::ClearQuitRequest();
+  host->world_ = std::make_unique<engine::World>(engine::World::Config{
+      .clock = host->clock_.get(),
+      .seed = config.seed,
+      .fixedDeltaTime = 1.0 / host->vr_->RefreshRate()});
+  auto& renderer = host->world_->GetService<engine::Renderer>();
+  if (!renderer.Attach(*context, error)) return nullptr;
+  // The scripted game draws only when asked for a picture.
+  renderer.drawEachFrame = !config.scripted;
+  if (config.scripted) renderer.SetScreen({1280, 720}, false);
+  if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
+  CatchSignals();
+  return host;
+}
+
+GameHost::~GameHost() { Shutdown(); }
+
+bool GameHost::Step() {
+  if (shutDown_) return false;
+  if (window_) {
+    input_.BeginFrame();
+    if (!window_->PollEvents(input_)) engine::Application::Quit();
+    const auto size = window_->PixelSize();
+    desktop_->SetWindowSize(size);
+    world_->GetService<engine::Renderer>().SetScreen(size);
+  } else {
+    static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
+  }
+  vr_->BeginFrame();
+  world_->Frame();
+  vr_->EndFrame();
+  if (window_) window_->Swap();
+  return !engine::Application::IsQuitRequested();
+}
+
+std::vector<std::uint8_t> GameHost::Screenshot(int width, int height) {
+  auto& renderer = world_->GetService<engine::Renderer>();
+  const auto previous = renderer.ScreenSize();
+  renderer.SetScreen({width, height}, false);
+  renderer.Render();
+  glm::ivec2 size{width, height};
+  auto pixels = renderer.ReadScreen(size);
+  renderer.SetScreen(previous, window_ != nullptr);
+  return pixels;
+}
+
+void GameHost::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (world_) {
+    engine::Application::onQuitting->Invoke();
+    world_.reset();
+  }
+  platform::Process::KillAll();
+}
+
+}  // namespace kordo
