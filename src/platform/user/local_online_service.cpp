@@ -23,7 +23,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr std::string_view kPicturePrefix = "local-user-picture:";
 constexpr const char* kLeaderboardsFile = "leaderboards.json";
@@ -70,6 +70,12 @@ void WriteFileAtomically(const fs::path& path, const std::string& text) {
     ::unlink(temporary.c_str());
     throw std::runtime_error(
         fmt::format("cannot replace {}: {}", path.string(), std::strerror(error)));
+  }
+  // The rename itself lasts once the folder's entry is on the disk too.
+  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
 }
 

@@ -32,6 +32,8 @@ class GlobalPauseController : public engine::Component {
   static inline engine::Static<engine::Event<bool>> onChangePause;
 
   static PauseState pauseState() { return *_pauseState; }
+  /// For waits: `co_await While(GlobalPauseController::IsPaused)`.
+  static bool IsPaused() { return *_pauseState == PauseState::Paused; }
 
   /// Sets the reason's bits; nothing during a screen fade, and PlayerPaused not in the lobby or
   /// after a workout.
