@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/constants/constants.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "vr/input/controller_motion_tracker.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
@@ -207,6 +209,21 @@ TEST_F(HapticTest, TrackerBuzzesItsHandOnTriggerDownAndOnScoredPunches) {
   left.TriggerHapticPulse();
   ASSERT_EQ(runtime.Vibrations().size(), 3u) << "on, off, then the scored punch";
   EXPECT_FLOAT_EQ(static_cast<float>(runtime.Vibrations()[2].duration), 0.1f);
+}
+
+TEST_F(HapticTest, HiddenGlovesAndTheTestAvatarSilenceTheTracker) {
+  auto& constants = engine::CreateObject("Constants").AddComponent<Zentri::Constants>();
+  Step();
+  constants.hidegloves = true;
+  constants.testAvatar = true;
+  auto& glove = engine::CreateObject("RightHand");
+  auto& renderer = glove.AddComponent<engine::MeshRenderer>();
+  auto& tracker = glove.AddComponent<ControllerMotionTracker>();
+  tracker._hand = ControllerMotionTracker::Hand::Right;
+  Step();
+  EXPECT_FALSE(renderer.IsEnabled());
+  tracker.TriggerHapticPulse();
+  EXPECT_TRUE(runtime.Vibrations().empty());
 }
 
 }  // namespace
