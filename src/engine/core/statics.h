@@ -53,7 +53,8 @@ class Static {
  private:
   static void Reset(void* self) {
     auto* s = static_cast<Static*>(self);
-    s->value_ = s->initial_;
+    // Moved in from a fresh copy: a copy-assigned event would keep its listeners.
+    s->value_ = T(s->initial_);
   }
   T initial_;
   T value_;

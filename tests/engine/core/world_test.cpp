@@ -269,14 +269,19 @@ TEST_F(WorldTest, SystemsRunInTheirPhaseBetweenTheHooks) {
 }
 
 Static<int> counter(7);
+Static<Event<>> announced;
 
 TEST(WorldEnd, ResetsStatics) {
   VirtualClock clock;
+  int heard = 0;
   {
     World world({.clock = &clock});
     counter = 42;
+    announced->Add([&] { ++heard; });
   }
   EXPECT_EQ(*counter, 7);
+  announced->Invoke();
+  EXPECT_EQ(heard, 0) << "a static event's listeners end with the world";
   World again({.clock = &clock});
   EXPECT_EQ(*counter, 7);
 }

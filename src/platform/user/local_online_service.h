@@ -1,0 +1,56 @@
+// The online service kept on this machine, for builds without a headset platform: the signed-in
+// user is the machine's user (login name, an id derived from it, a generated picture), and
+// leaderboards and achievements live as JSON files in a folder given at start. Files are
+// replaced atomically, and one that cannot be read is reported and left untouched.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/user/online_service.h"
+
+namespace platform {
+
+class LocalOnlineService final : public OnlineService {
+ public:
+  struct Config {
+    std::filesystem::path folder;  // created on Initialize when missing
+    /// Stands in for the machine's login name when set (tests, several players on one machine).
+    std::optional<std::string> userName;
+  };
+
+  explicit LocalOnlineService(Config config);
+
+  void Initialize(const std::string& appId, Callback<Done> done) override;
+  void GetLoggedInUser(Callback<OnlineUser> done) override;
+  void GetPicture(const std::string& url, Callback<UserPicture> done) override;
+  void WriteLeaderboardEntry(const std::string& leaderboard, std::int64_t score,
+                             Callback<bool> done) override;
+  void GetLeaderboardEntries(const std::string& leaderboard, int count,
+                             Callback<std::vector<LeaderboardEntry>> done) override;
+  void UnlockAchievement(const std::string& name, Callback<bool> done) override;
+  void GetUnlockedAchievements(Callback<std::vector<std::string>> done) override;
+  void Pump() override;
+
+  /// The id a login name always gets; never 0.
+  static std::uint64_t UserIdFor(const std::string& loginName);
+  /// The URL under which GetPicture finds a user's generated picture.
+  static std::string PictureUrlFor(std::uint64_t userId);
+
+ private:
+  // Each request becomes a job that works out its answer and calls back when pumped.
+  void Enqueue(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+  template <class T>
+  void Answer(Callback<T> done, const std::function<T()>& work);
+  const OnlineUser& SignedIn() const;  // throws when not started
+
+  Config config_;
+  bool started_ = false;
+  OnlineUser user_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The one arbiter of pause: a word of pause conditions, one bit per cause, turned once per frame
+// into a single running or paused state. Entering either state raises `onChangePause`. A pause
+// that begins in an environment also sets PlayerPaused, so the game stays paused after its cause
+// has gone until the player resumes with Back.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/statics.h"
+
+namespace Vorta {
+
+class GlobalPauseController : public engine::Component {
+ public:
+  enum PauseConditions : std::uint32_t {
+    None = 0,
+    PlayerPaused = 1,
+    FocusLost = 2,
+    GloveAdjust = 4,
+    InputFocusLost = 256,
+    HmdRemoved = 512,
+    HmdLost = 1024,
+    HmdOverlay = 2048,
+  };
+  enum class PauseState { Running = 0, Paused = 1 };
+
+  static inline engine::Static<std::uint32_t> pauseConditions{0};
+  static inline engine::Static<GlobalPauseController*> instance;
+  /// Raised with true on entering Paused, false on entering Running.
+  static inline engine::Static<engine::Event<bool>> onChangePause;
+
+  static PauseState pauseState() { return *_pauseState; }
+  /// For waits: `co_await While(GlobalPauseController::IsPaused)`.
+  static bool IsPaused() { return *_pauseState == PauseState::Paused; }
+
+  /// Sets the reason's bits; nothing during a screen fade, and PlayerPaused not in the lobby or
+  /// after a workout.
+  static void Pause(std::uint32_t reason);
+  /// Clears the reason's bits; PlayerPaused stays in the lobby and after a workout.
+  static void UnPause(std::uint32_t reason);
+  /// Clears every condition.
+  static void FullUnPause();
+
+  /// The PC runtime's input-focus and headset-range notifications.
+  static void SteamInputFocus(bool hasFocus);
+  static void HmdOutOfRange(bool isOutOfRange);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void OnInput();
+
+  static inline engine::Static<PauseState> _pauseState{PauseState::Running};
+};
+
+}  // namespace Vorta
