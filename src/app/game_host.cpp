@@ -15,7 +15,9 @@
 namespace kordo {
 namespace {
 
-extern "C" void OnSignal(int) { engine::Application::Quit(); }
+extern "C" void OnSignal(int) {
+  engine::Application::Quit();
+}
 
 void CatchSignals() {
   std::signal(SIGINT, OnSignal);
@@ -53,10 +55,10 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   }
 
   engine::Application::ClearQuitRequest();
-  host->world_ = std::make_unique<engine::World>(engine::World::Config{
-      .clock = host->clock_.get(),
-      .seed = config.seed,
-      .fixedDeltaTime = 1.0 / host->vr_->RefreshRate()});
+  host->world_ = std::make_unique<engine::World>(
+      engine::World::Config{.clock = host->clock_.get(),
+                            .seed = config.seed,
+                            .fixedDeltaTime = 1.0 / host->vr_->RefreshRate()});
   auto& renderer = host->world_->GetService<engine::Renderer>();
   if (!renderer.Attach(*context, error)) return nullptr;
   // The scripted game draws only when asked for a picture.
@@ -67,7 +69,9 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   return host;
 }
 
-GameHost::~GameHost() { Shutdown(); }
+GameHost::~GameHost() {
+  Shutdown();
+}
 
 bool GameHost::Step() {
   if (shutDown_) return false;

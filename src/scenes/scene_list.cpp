@@ -5,6 +5,8 @@
 
 namespace Zentri {
 
-void RegisterScenes() { engine::SceneRegistry::Add(kFirstScene, BuildStartupScene); }
+void RegisterScenes() {
+  engine::SceneRegistry::Add(kFirstScene, BuildStartupScene);
+}
 
 }  // namespace Zentri

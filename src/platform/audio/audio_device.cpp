@@ -30,7 +30,6 @@ void QuietSoundLibrary() {
 
 }  // namespace
 
-
 bool AudioDevice::Open(Render render, const Options& options) {
   Close();
   lastError_.clear();
