@@ -28,6 +28,7 @@ kordo_pkg(pugixml pugixml)
 kordo_pkg(json nlohmann_json)
 kordo_pkg(fluidsynth fluidsynth)
 kordo_pkg(aubio aubio)
+kordo_pkg(httplib cpp-httplib)
 
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
