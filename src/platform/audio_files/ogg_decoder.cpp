@@ -24,6 +24,7 @@ std::size_t ReadStream(void* into, std::size_t size, std::size_t count, void* so
   auto& stream = *static_cast<MemoryStream*>(source);
   if (size == 0) return 0;
   const auto items = std::min(count, (stream.bytes.size() - stream.position) / size);
+  if (items == 0) return 0;
   std::memcpy(into, stream.bytes.data() + stream.position, items * size);
   stream.position += items * size;
   return items;

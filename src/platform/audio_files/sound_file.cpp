@@ -37,6 +37,7 @@ sf_count_t ReadStream(void* into, sf_count_t count, void* source) {
   auto& stream = *static_cast<MemoryStream*>(source);
   const auto size = static_cast<sf_count_t>(stream.bytes.size());
   const auto n = std::clamp<sf_count_t>(count, 0, size - stream.position);
+  if (n == 0) return 0;
   std::memcpy(into, stream.bytes.data() + stream.position, static_cast<std::size_t>(n));
   stream.position += n;
   return n;
