@@ -90,6 +90,8 @@ bool OggDecoder::Open(std::span<const std::uint8_t> bytes) {
   const ov_callbacks callbacks{ReadStream, SeekStream, nullptr, TellStream};
   if (const int code = ov_open_callbacks(&state_->stream, &state_->file, nullptr, 0, callbacks);
       code != 0) {
+    // Some failed opens leave a header's tables behind; clearing a cleared file is harmless.
+    ov_clear(&state_->file);
     state_->error = fmt::format("The Ogg file cannot be opened: {}.", Describe(code));
     return false;
   }

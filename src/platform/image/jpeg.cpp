@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>  // needs jpeglib.h before it
+
 #include <fmt/format.h>
 
 namespace platform {
@@ -32,10 +34,22 @@ constexpr int kMaxScans = 200;
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings (level -1) are how libjpeg reports corrupt or missing data that it papers over; for a
-// picture from someone else that is a failure. Trace messages (level >= 0) are ignored.
+// Warnings (level -1) are how libjpeg reports data that it papers over. Those that mean lost
+// picture data (a truncated file, a damaged segment) are failures for a picture from someone
+// else; harmless oddities (stray bytes between markers, unknown versions) are not.
 void OnMessage(j_common_ptr info, int level) {
-  if (level < 0) Fail(info);
+  if (level >= 0) return;
+  switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+      Fail(info);
+    default:
+      return;
+  }
 }
 
 void OnProgress(j_common_ptr info) {
