@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,14 +19,10 @@
 namespace platform {
 namespace {
 
-// Ogg Vorbis goes to our own decoder rather than the library's, which leaks on some damaged
-// headers; other Ogg streams (Opus, FLAC) stay with the library.
-bool IsOggVorbis(std::span<const std::uint8_t> start) {
-  constexpr std::string_view kPage = "OggS";
-  constexpr std::string_view kIdentification = "\x01vorbis";
-  const std::string_view text(reinterpret_cast<const char*>(start.data()),
-                              std::min<std::size_t>(start.size(), 64));
-  return text.starts_with(kPage) && text.find(kIdentification) != std::string_view::npos;
+// Every Ogg stream goes to our own Vorbis decoder rather than the library's Ogg reader, which
+// leaks on damaged headers. Ogg streams of other codecs are therefore refused.
+bool IsOgg(std::span<const std::uint8_t> start) {
+  return start.size() >= 4 && std::memcmp(start.data(), "OggS", 4) == 0;
 }
 
 struct MemoryStream {
@@ -122,10 +117,10 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
 }  // namespace
 
 DecodedAudio ReadAudioFile(const std::filesystem::path& path, const AudioLimits& limits) {
-  std::array<std::uint8_t, 64> start{};
+  std::array<std::uint8_t, 4> start{};
   std::ifstream peek(path, std::ios::binary);
   peek.read(reinterpret_cast<char*>(start.data()), start.size());
-  if (IsOggVorbis(std::span(start.data(), static_cast<std::size_t>(peek.gcount())))) {
+  if (IsOgg(std::span(start.data(), static_cast<std::size_t>(peek.gcount())))) {
     return DecodeOggFile(path, limits);
   }
   SF_INFO info{};
@@ -135,7 +130,7 @@ DecodedAudio ReadAudioFile(const std::filesystem::path& path, const AudioLimits&
 }
 
 DecodedAudio DecodeAudioFile(std::span<const std::uint8_t> bytes, const AudioLimits& limits) {
-  if (IsOggVorbis(bytes)) return DecodeOgg(bytes, limits);
+  if (IsOgg(bytes)) return DecodeOgg(bytes, limits);
   MemoryStream stream{.bytes = bytes, .position = 0};
   SF_VIRTUAL_IO io{StreamLength, SeekStream, ReadStream, WriteStream, TellStream};
   SF_INFO info{};

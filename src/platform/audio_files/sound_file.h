@@ -1,5 +1,6 @@
-// Audio files of every kind the sound-file library reads (WAV, FLAC, Ogg and more) as float
-// samples, and writing 16-bit PCM WAV files, which replace their target atomically.
+// Audio files of every kind the sound-file library reads (WAV, FLAC, AIFF and more) and Ogg
+// Vorbis as float samples, and writing 16-bit PCM WAV files, which replace their target
+// atomically.
 #pragma once
 
 #include <cstdint>
