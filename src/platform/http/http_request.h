@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +54,10 @@ struct HttpResponse {
   /// The value of the last header of that name, case aside; empty when there is none.
   std::string_view Header(std::string_view name) const;
   bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+  /// The body as bytes, for decoders (a picture, a sound).
+  std::span<const std::uint8_t> BodyBytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};
+  }
 };
 
 /// Fields as application/x-www-form-urlencoded: letters, digits and `*-._` stay, a blank becomes

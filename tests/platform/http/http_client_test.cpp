@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/image/png.h"
 #include "platform/log/log.h"
 #include "platform/threads/work_tracker.h"
 
@@ -39,6 +40,11 @@ class HttpClientTest : public ::testing::Test {
     server.Get("/text", [](const httplib::Request& request, httplib::Response& response) {
       response.set_header("X-Kordo", "yes");
       response.set_content("hello, " + request.get_header_value("X-Player"), "text/plain");
+    });
+    server.Get("/picture.png", [](const httplib::Request&, httplib::Response& response) {
+      const Image picture{.width = 2, .height = 1, .rgba = {255, 0, 0, 255, 0, 0, 255, 128}};
+      const auto png = EncodePng(picture).bytes;
+      response.set_content(std::string(png.begin(), png.end()), "image/png");
     });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
       response.status = 404;
@@ -128,6 +134,14 @@ TEST_F(HttpClientTest, GetGivesStatusBodyAndHeadersAndSendsOurHeaders) {
   EXPECT_EQ(handle.Response().body, "hello, Mika");
   EXPECT_EQ(handle.Response().Header("x-kordo"), "yes");
   EXPECT_TRUE(handle.Response().IsSuccess());
+}
+
+TEST_F(HttpClientTest, APictureArrivesAsBytesThatDecode) {
+  const auto handle = client.Send(HttpRequest::Get(Url("/picture.png")));
+  Await(handle);
+  const auto decoded = DecodeImage(handle.Response().BodyBytes());
+  ASSERT_TRUE(decoded) << decoded.error << handle.Response().error;
+  EXPECT_EQ(decoded.image.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowedAndErrorStatusesAreAnswers) {
