@@ -56,5 +56,19 @@ TEST_F(ObjectsTest, ADirectChildWinsThenSubtreesInOrder) {
   EXPECT_EQ(Objects::FindChild(root, "x", true), &direct);
 }
 
+TEST_F(ObjectsTest, TheLayersLookupsWalkPathsThenSubtrees) {
+  using Lookup = Vorta::Tools::Objects;
+  auto& root = engine::CreateObject("root");
+  auto& hand = engine::CreateObject("hand", &root.transform);
+  auto& glove = engine::CreateObject("glove", &hand.transform);
+  auto& laser = engine::CreateObject("laser", &glove.transform);
+  EXPECT_EQ(Lookup::GetChild(nullptr, "hand"), nullptr);
+  EXPECT_EQ(Lookup::FindChild(nullptr, "hand", true), nullptr);
+  EXPECT_EQ(Lookup::GetChild(&root, "hand/glove"), &glove);
+  EXPECT_EQ(Lookup::FindChild(&root, "glove", false), nullptr);
+  EXPECT_EQ(Lookup::FindChild(&root, "laser", true), &laser);
+  EXPECT_EQ(Lookup::FindChild(&root, "glove/laser", true), &laser);
+}
+
 }  // namespace
 }  // namespace Tools
