@@ -86,8 +86,9 @@ class CloudDataDisk : public CloudDataBase<T> {
   }
 
   void LoadFromDisk() {
-    // The record is read into a copy, so a file that fails half-way changes nothing.
-    Wrapper wrapper{storedData};
+    // Read into a fresh record: absent keys keep the record's defaults, and a file that fails
+    // half-way changes nothing.
+    Wrapper wrapper;
     const auto outcome =
         detail::ReadStore(storeName, [&wrapper](std::string_view text, std::string& error) {
           return engine::FromJson(text, wrapper, &error);

@@ -53,7 +53,9 @@ class Static {
  private:
   static void Reset(void* self) {
     auto* s = static_cast<Static*>(self);
-    s->value_ = s->initial_;
+    // Moved from a fresh copy, so that a value whose copy assignment keeps some state of its own
+    // (an event keeps its listeners) is still put back whole.
+    s->value_ = T(s->initial_);
   }
   T initial_;
   T value_;

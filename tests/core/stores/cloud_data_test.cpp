@@ -63,6 +63,11 @@ TEST_F(CloudDataTest, SavesAnIndentedObjectWithTheSingleKeyDataAndLoadsItBack) {
   EXPECT_EQ(outcomes.loadFailed, 0);
   EXPECT_EQ(other.ReadData(), stats);
   EXPECT_EQ(other.storeName, "userstats.inf");
+
+  // Keys the file lacks keep the record's defaults, not what the store held before.
+  DataFolders::Write(File("userstats.inf"), R"({"data": {"minutes": [1]}})");
+  other.Load("userstats.inf", outcomes.Loaded(), outcomes.LoadFailed());
+  EXPECT_EQ(other.ReadData(), (Stats{0, {1}}));
 }
 
 TEST_F(CloudDataTest, AMissingFileRunsOnlyLoadFailedAndKeepsTheLastRecord) {
