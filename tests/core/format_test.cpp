@@ -42,6 +42,13 @@ TEST(Format, StartOfWeek) {
             sys_days(2027y / January / 3));
 }
 
+TEST(Format, SortedDictionaryOrdersByKey) {
+  const std::unordered_map<int, std::string> days{{3, "wed"}, {-1, "x"}, {10, "y"}, {0, "sun"}};
+  EXPECT_EQ(
+      (Format::CreateSortedDictionary<std::string>(days)),
+      (std::vector<std::pair<int, std::string>>{{-1, "x"}, {0, "sun"}, {3, "wed"}, {10, "y"}}));
+}
+
 class ObjectsTest : public kordo::testing::WorldTest {};
 
 TEST_F(ObjectsTest, ADirectChildWinsThenSubtreesInOrder) {
