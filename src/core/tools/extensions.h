@@ -1,7 +1,6 @@
 // Small helpers on callbacks, events, vectors and lists that many components share.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <random>
@@ -13,7 +12,6 @@
 
 #include "core/tools/format.h"
 #include "engine/core/event.h"
-#include "engine/core/world.h"
 
 namespace Tools {
 
@@ -50,30 +48,27 @@ class ShuffleList {
   /// with a generator seeded from the clock.
   template <class T>
   static void Shuffle(std::vector<T>& list) {
-    if (engine::World::Exists()) {
-      Shuffle(list, engine::World::Current().random.Engine());
-    } else {
-      std::mt19937_64 generator(
-          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-      Shuffle(list, generator);
-    }
+    Shuffle(list, Generator());
   }
 
-  template <class T, class Generator>
-  static void Shuffle(std::vector<T>& list, Generator& generator) {
+  template <class T, class Engine>
+  static void Shuffle(std::vector<T>& list, Engine& generator) {
     for (std::size_t n = list.size(); n > 1;) {
       const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
       --n;
       std::swap(list[k], list[n]);
     }
   }
+
+ private:
+  static std::mt19937_64& Generator();
 };
 
-/// Adds up frame times (unscaled by its own scale, which only callers read).
+/// Adds up frame times. Its scale is kept for the callers that read it and is not applied here.
 class TimeTracker {
  public:
   /// Once per frame, with the world's frame time.
-  void Advance() { Advance(static_cast<float>(engine::Time().deltaTime)); }
+  void Advance();
   void Advance(float frameSeconds) {
     _previousTime = _currentTime;
     _currentTime += frameSeconds;
