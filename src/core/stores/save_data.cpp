@@ -1,5 +1,6 @@
 #include "core/stores/save_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
