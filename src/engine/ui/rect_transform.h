@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 
