@@ -56,6 +56,7 @@ void Selectable::Select() {
 
 void Selectable::Evaluate(bool instant) {
   if (!IsActiveAndEnabled()) return;
+  lastInteractable_ = IsInteractable();
   shown_ = CurrentSelectionState();
   DoStateTransition(shown_, instant);
 }
@@ -203,7 +204,6 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
   all->push_back(this);
-  lastInteractable_ = IsInteractable();
   Evaluate(true);
 }
 
@@ -217,11 +217,7 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() {
   // Canvas groups above change without telling their controls.
-  const bool interactable = IsInteractable();
-  if (interactable != lastInteractable_) {
-    lastInteractable_ = interactable;
-    Evaluate();
-  }
+  if (IsInteractable() != lastInteractable_) Evaluate();
 }
 
 }  // namespace engine
