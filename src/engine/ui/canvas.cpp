@@ -88,8 +88,12 @@ void Canvas::PlaceOnScreen() {
       if (object) object->layer = kScreenLayer;
     }
   }
-  transform.SetLocalPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
-  transform.SetLocalScale(glm::vec3(1));
+  // Only on a change: setting the transform would move every child's version each frame.
+  if (transform.LocalPosition() != glm::vec3(0) ||
+      transform.LocalRotation() != glm::quat(1, 0, 0, 0)) {
+    transform.SetLocalPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  }
+  if (transform.LocalScale() != glm::vec3(1)) transform.SetLocalScale(glm::vec3(1));
   if (rect.Pivot() != glm::vec2(0)) rect.SetPivot(glm::vec2(0));
   if (rect.AnchorMin() != rect.AnchorMax()) rect.SetAnchors(glm::vec2(0), glm::vec2(0));
   rect.SetSizeDelta(*screenSize);

@@ -202,6 +202,9 @@ const AtlasGlyph& FontLibrary::Glyph(FontFace which, std::uint32_t glyph) {
   }
   FT_GlyphSlot slot = face->ft->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return entry;
+  // Rasterising first and then turning the bitmap into a field is many times quicker than the
+  // field straight from the outline, and looks the same at this size.
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return entry;
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return entry;
   const FT_Bitmap& bitmap = slot->bitmap;
   const int width = static_cast<int>(bitmap.width);

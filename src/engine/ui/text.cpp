@@ -31,6 +31,7 @@ void Text::SetAlignment(TextAnchor alignment) {
 
 void Text::Changed() {
   layout_.reset();
+  preferredWidth_ = preferredHeight_ = measuredAtWidth_ = -1;
   SetVerticesDirty();
 }
 
@@ -48,9 +49,17 @@ const TextLayout& Text::Layout() {
 
 float Text::PreferredSize(int axis) const {
   auto& fonts = World::Current().GetService<FontLibrary>();
-  if (axis == 0) return MeasureText(fonts, text_, settings_, -1).x;
+  if (axis == 0) {
+    if (preferredWidth_ < 0) preferredWidth_ = MeasureText(fonts, text_, settings_, -1).x;
+    return preferredWidth_;
+  }
   const bool wrap = settings_.horizontalOverflow == HorizontalWrapMode::Wrap;
-  return MeasureText(fonts, text_, settings_, wrap ? GetRectTransform().Size().x : -1).y;
+  const float width = wrap ? GetRectTransform().Size().x : -1;
+  if (preferredHeight_ < 0 || width != measuredAtWidth_) {
+    preferredHeight_ = MeasureText(fonts, text_, settings_, width).y;
+    measuredAtWidth_ = width;
+  }
+  return preferredHeight_;
 }
 
 bool Text::IsStale() const {

@@ -46,6 +46,10 @@ class Text : public Graphic, public ILayoutElement {
   std::optional<TextLayout> layout_;
   glm::vec2 layoutBox_{-1};
   std::uint64_t layoutGeneration_ = 0;
+  // Layout asks for preferred sizes on every pass; measuring shapes the text, so keep answers.
+  mutable float preferredWidth_ = -1;
+  mutable float measuredAtWidth_ = -1;
+  mutable float preferredHeight_ = -1;
 };
 
 }  // namespace engine

@@ -66,7 +66,9 @@ struct Picture {
     out << "P6\n" << width << " " << height << "\n255\n";
     for (const auto& p : pixels) {
       const glm::vec4 s = LinearToSrgb(glm::vec4(p, 1));
-      for (int c = 0; c < 3; ++c) out.put(static_cast<char>(glm::clamp(s[c], 0.0f, 1.0f) * 255));
+      for (int c = 0; c < 3; ++c) {
+        out.put(static_cast<char>(static_cast<unsigned char>(glm::clamp(s[c], 0.0f, 1.0f) * 255)));
+      }
     }
   }
 };
