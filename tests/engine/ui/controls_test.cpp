@@ -155,8 +155,23 @@ TEST_F(ControlsTest, AScrollViewScrollsDragsAndSpringsBack) {
   content.SetSizeDelta({0, 1000});
   scroll.content = Ref<RectTransform>(content);
   scroll.horizontal = false;
+  auto& barTrack = Element("scrollbar", {200, 0, 10, 200});
+  auto& handle = world.CreateObject("handle", &barTrack.transform).AddComponent<RectTransform>();
+  handle.gameObject.AddComponent<Image>();
+  auto& bar = barTrack.gameObject.AddComponent<Scrollbar>();
+  bar.handleRect = Ref<RectTransform>(handle);
+  bar.direction = SliderDirection::BottomToTop;
+  scroll.verticalScrollbar = Ref<Scrollbar>(bar);
+  scroll.SetEnabled(false);
+  scroll.SetEnabled(true);  // takes up the scrollbar
   Step();
   EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 1e-4f) << "starts at the top";
+  EXPECT_NEAR(bar.Size(), 0.2f, 1e-4f) << "a fifth of the content is in view";
+  EXPECT_NEAR(bar.Value(), 1, 1e-4f);
+  bar.SetValue(0.5f);
+  EXPECT_NEAR(content.AnchoredPosition().y, 400, 0.01f) << "the scrollbar moves the content";
+  scroll.SetVerticalNormalizedPosition(1);
+  Step();
 
   input.scroll = {0, -2};  // two notches down
   Frame({100, 100});

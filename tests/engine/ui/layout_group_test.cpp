@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/layout_element.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -139,6 +140,30 @@ TEST_F(UiTest, AGridFillsRowsAndAFitterSizesItsContent) {
   Step();
   EXPECT_EQ(grid.CellCount(), glm::ivec2(3, 2)) << "inactive and ignored cells take no place";
   EXPECT_NEAR(list.Size().y, 85, 0.01f);
+}
+
+TEST_F(UiTest, ALabelSizedToItsTextIsNeverCut) {
+  auto& row = Element("row", {0, 0, 800, 60});
+  auto& layout = row.gameObject.AddComponent<HorizontalLayoutGroup>();
+  layout.childForceExpandWidth = false;
+  layout.spacing = 10;
+  std::vector<Text*> labels;
+  for (const char* text : {"OK", "Trainingseinheit beenden", "終了する"}) {
+    auto& label = world.CreateObject("label", &row.transform).AddComponent<Text>();
+    label.SetText(text);
+    label.SetFontSize(24);
+    label.EditSettings().verticalOverflow = VerticalWrapMode::Overflow;
+    labels.push_back(&label);
+  }
+  Step();
+  float x = 0;
+  for (Text* label : labels) {
+    EXPECT_TRUE(label->Layout().fits) << label->GetText();
+    EXPECT_EQ(label->Layout().lines.size(), 1u) << label->GetText() << " is not wrapped";
+    EXPECT_NEAR(label->GetRectTransform().GetWorldCorners()[0].x, x, 0.01f);
+    x += label->GetRectTransform().Size().x + 10;
+  }
+  EXPECT_LT(labels[0]->GetRectTransform().Size().x, labels[1]->GetRectTransform().Size().x);
 }
 
 }  // namespace
