@@ -29,7 +29,7 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 scr
   }
   const float distance = IntersectPlane(ray, rect.transform.Position(), rect.transform.Forward());
   if (distance < 0) return false;
-  localPoint = glm::vec2(rect.transform.InverseTransformPoint(ray.GetPoint(distance)));
+  localPoint = glm::vec2(rect.transform.InverseTransformPoint(PointOnRay(ray, distance)));
   return true;
 }
 

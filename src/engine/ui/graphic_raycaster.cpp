@@ -100,7 +100,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData,
     result.depth = graphic->Depth();
     result.sortingLayer = canvas->sortingLayer;
     result.sortingOrder = canvas->sortingOrder;
-    result.worldPosition = camera ? ray.GetPoint(distance) : glm::vec3(point, 0);
+    result.worldPosition = camera ? PointOnRay(ray, distance) : glm::vec3(point, 0);
     result.worldNormal = -forward;
     resultAppendList.push_back(result);
   }

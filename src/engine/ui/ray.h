@@ -1,4 +1,5 @@
-// A half-line in world space: where a pointer starts and where it points.
+// A half-line in world space: where a pointer starts and where it points, and where it meets a
+// plane. The same two fields as the ray that physics queries take.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -8,8 +9,11 @@ namespace engine {
 struct Ray {
   glm::vec3 origin{0};
   glm::vec3 direction{0, 0, 1};  // unit length
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+
+inline glm::vec3 PointOnRay(const Ray& ray, float distance) {
+  return ray.origin + ray.direction * distance;
+}
 
 /// Where the ray meets the plane through `point` with `normal`: the distance along the ray, or
 /// a negative number when it runs parallel to the plane or away from it.

@@ -28,7 +28,7 @@ class LaserRaycaster : public GraphicRaycaster {
       const glm::vec3 bottom = corners[3] - corners[0], left = corners[1] - corners[0];
       const float distance = IntersectPlane(ray, corners[0], glm::cross(left, bottom));
       if (distance < 0) continue;
-      const glm::vec3 p = ray.GetPoint(distance) - corners[0];
+      const glm::vec3 p = PointOnRay(ray, distance) - corners[0];
       const float u = glm::dot(p, bottom), v = glm::dot(p, left);
       if (u < 0 || v < 0 || u >= glm::dot(bottom, bottom) || v >= glm::dot(left, left)) continue;
       RaycastResult result;
@@ -37,7 +37,7 @@ class LaserRaycaster : public GraphicRaycaster {
       result.distance = distance;
       result.depth = graphic->Depth();
       result.index = static_cast<float>(results.size());
-      result.worldPosition = ray.GetPoint(distance);
+      result.worldPosition = PointOnRay(ray, distance);
       results.push_back(result);
     }
   }
