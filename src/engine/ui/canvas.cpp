@@ -54,7 +54,9 @@ void Canvas::OnDisable() {
   for (auto& object : batchObjects_) {
     if (object) object->SetActive(false);
   }
-  for (Graphic* graphic : graphics_) graphic->depth_ = -1;
+  for (auto& ref : graphicRefs_) {
+    if (Graphic* graphic = ref.Get()) graphic->depth_ = -1;
+  }
 }
 
 void Canvas::OnDestroy() {
@@ -73,8 +75,11 @@ const std::vector<Graphic*>& Canvas::Graphics() {
 
 void Canvas::Refresh() {
   const auto& time = World::Current().time;
-  for (Graphic* graphic : graphics_) {
-    if (graphic->AdvanceTint(time.time, time.unscaledTime) || graphic->IsStale()) dirty_ = true;
+  for (auto& ref : graphicRefs_) {
+    Graphic* graphic = ref.Get();
+    if (!graphic || graphic->AdvanceTint(time.time, time.unscaledTime) || graphic->IsStale()) {
+      dirty_ = true;
+    }
   }
   if (renderMode == RenderMode::ScreenSpaceOverlay) PlaceOnScreen();
   if (dirty_ || MovedSinceBuild()) Rebuild();
@@ -100,10 +105,11 @@ void Canvas::PlaceOnScreen() {
 }
 
 bool Canvas::MovedSinceBuild() {
-  if (builtPlacement_.size() != graphics_.size()) return true;
+  if (builtPlacement_.size() != graphicRefs_.size()) return true;
   const glm::mat4 toCanvas = transform.WorldToLocal();
-  for (std::size_t i = 0; i < graphics_.size(); ++i) {
-    if (toCanvas * graphics_[i]->transform.LocalToWorld() != builtPlacement_[i]) return true;
+  for (std::size_t i = 0; i < graphicRefs_.size(); ++i) {
+    const Graphic* graphic = graphicRefs_[i].Get();
+    if (!graphic || toCanvas * graphic->transform.LocalToWorld() != builtPlacement_[i]) return true;
   }
   return false;
 }
@@ -132,8 +138,11 @@ void Canvas::Rebuild() {
   dirty_ = false;
   ++rebuildCount_;
 
-  for (Graphic* graphic : graphics_) graphic->depth_ = -1;
+  for (auto& ref : graphicRefs_) {
+    if (Graphic* graphic = ref.Get()) graphic->depth_ = -1;
+  }
   graphics_.clear();
+  graphicRefs_.clear();
   builtPlacement_.clear();
   const glm::mat4 toCanvas = transform.WorldToLocal();
   std::vector<UIVertex> vertices;
@@ -143,6 +152,7 @@ void Canvas::Rebuild() {
   for (Graphic* graphic : gameObject.GetComponentsInChildren<Graphic>()) {
     if (!graphic->IsActiveAndEnabled() || graphic->GetCanvas() != this) continue;
     graphics_.push_back(graphic);
+    graphicRefs_.emplace_back(graphic);
     const glm::mat4 placement = toCanvas * graphic->transform.LocalToWorld();
     builtPlacement_.push_back(placement);
 

@@ -77,6 +77,8 @@ class Canvas : public Component {
   bool dirty_ = true;
   int rebuildCount_ = 0;
   std::vector<Graphic*> graphics_;
+  // The same graphics, for the canvas's own use: one may be gone before the next rebuild.
+  std::vector<Ref<Graphic>> graphicRefs_;
   std::vector<glm::mat4> builtPlacement_;  // each graphic's matrix into canvas space, last build
   std::vector<Ref<MeshRenderer>> batches_;
   std::vector<Ref<GameObject>> batchObjects_;

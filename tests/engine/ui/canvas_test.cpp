@@ -106,5 +106,27 @@ TEST_F(CanvasTest, AMaskClipsAndCullsItsChildren) {
   EXPECT_TRUE(across.Raycast({95, 20}, nullptr));
 }
 
+TEST_F(CanvasTest, AGraphicDestroyedAfterDrawingIsForgottenSafely) {
+  auto& doomed = Box("doomed", {0, 0, 50, 50});
+  Box("kept", {100, 0, 50, 50});
+  Step();
+  struct LateDestroyer : Component {
+    Ref<GameObject> target;
+    Routine Run() {
+      co_await EndOfFrame();  // after the canvases drew this frame
+      if (target) Destroy(*target);
+    }
+  };
+  auto& destroyer = world.CreateObject("destroyer").AddComponent<LateDestroyer>();
+  destroyer.target = Ref<GameObject>(doomed.gameObject);
+  destroyer.StartRoutine(destroyer.Run());
+  Step();
+  canvas->SetEnabled(false);
+  canvas->SetEnabled(true);
+  Step();
+  ASSERT_EQ(canvas->Graphics().size(), 1u);
+  EXPECT_EQ(canvas->Graphics()[0]->Name(), "kept");
+}
+
 }  // namespace
 }  // namespace engine
