@@ -248,14 +248,19 @@ TEST_F(WorldTest, AListenerDiesWithItsComponent) {
 }
 
 Static<int> counter(7);
+Static<Event<>> staticEvent;
 
 TEST(WorldEnd, ResetsStatics) {
   VirtualClock clock;
+  int heard = 0;
   {
     World world({.clock = &clock});
     counter = 42;
+    staticEvent->Add([&] { ++heard; });
   }
   EXPECT_EQ(*counter, 7);
+  staticEvent->Invoke();
+  EXPECT_EQ(heard, 0) << "a static event loses its listeners with the world";
   World again({.clock = &clock});
   EXPECT_EQ(*counter, 7);
 }
