@@ -15,8 +15,10 @@ using Id = SoundEffectId;
 using kordo::testing::LogCapture;
 
 /// Stands in for the profiles floor: one profile's three volumes, and what was stored in it.
+/// Like the real link it unlinks itself before it goes.
 class FakeProfile : public VolumeProfile {
  public:
+  ~FakeProfile() override { SoundEffectManager::LinkProfile(nullptr); }
   std::map<Volume, float> values;
   int stores = 0;
   std::optional<float> Get(Volume volume) const override {
@@ -60,7 +62,6 @@ class SoundEffectManagerTest : public SoundTest {
       mixer.SetFloat(parameter, 0);
     }
   }
-  void TearDown() override { SoundEffectManager::LinkProfile(nullptr); }
 };
 
 TEST_F(SoundEffectManagerTest, EachTypeSoundsOnItsGroupAtTheRowsVolume) {
