@@ -125,6 +125,11 @@ TEST_F(AmbienceTest, APermanentPlayerLoopsUntilItGoes) {
   Step();
   EXPECT_FALSE(source);
   EXPECT_TRUE(sounds.loopedEffectPlayers.empty());
+
+  // One that is still playing when the world ends goes with it, after the manager or before.
+  Place<ScenePermanentSoundEfectPlayer>(Id::Kordo_LockerRoomGym);
+  Step();
+  EXPECT_EQ(sounds.loopedEffectPlayers.size(), 1u);
 }
 
 TEST_F(AmbienceTest, APermanentPlayerWithoutAnEffectWarns) {
