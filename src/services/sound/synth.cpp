@@ -37,12 +37,27 @@ Buffer Noise(double seconds, std::uint32_t seed) {
 
 Buffer Tone(double seconds, double fromHz, double toHz, double glide) {
   Buffer out = Silence(seconds);
+  // The pitch moves by one fixed factor per sample until the glide ends.
+  const std::size_t glideFrames = glide > 0 ? static_cast<std::size_t>(Frames(glide)) : 0;
+  const double factor =
+      glideFrames > 0 ? std::pow(toHz / fromHz, 1.0 / static_cast<double>(glideFrames)) : 1.0;
+  double hz = glideFrames > 0 ? fromHz : toHz;
   double phase = 0;
-  const double ratio = std::log(toHz / fromHz);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double along = glide > 0 ? std::min(1.0, Seconds(i) / glide) : 1.0;
-    phase += kTwoPi * fromHz * std::exp(ratio * along) / kRate;
+  std::size_t i = 0;
+  for (; i < std::min(glideFrames, out.size()); ++i) {
+    hz *= factor;
+    phase += kTwoPi * hz / kRate;
     out[i] = static_cast<float>(std::sin(phase));
+  }
+  // At a steady pitch a rotating phasor does the same without a sine per sample; in doubles
+  // it stays on the unit circle for far longer than any sound here lasts.
+  const double stepCos = std::cos(kTwoPi * toHz / kRate), stepSin = std::sin(kTwoPi * toHz / kRate);
+  double re = std::cos(phase), im = std::sin(phase);
+  for (; i < out.size(); ++i) {
+    const double nextRe = re * stepCos - im * stepSin;
+    im = re * stepSin + im * stepCos;
+    re = nextRe;
+    out[i] = static_cast<float>(im);
   }
   return out;
 }
@@ -90,16 +105,14 @@ void BandSweep(Buffer& buffer, double fromHz, double midHz, double toHz, double 
   // A state-variable filter, retuned every sample; stable while the centre stays below a
   // sixth of the rate.
   double low = 0, band = 0;
-  const double count = std::max<std::size_t>(1, buffer.size() - 1);
+  const std::size_t half = buffer.size() / 2;
+  const double legs = static_cast<double>(std::max<std::size_t>(1, half));
+  if (midHz <= 0) midHz = std::sqrt(fromHz * toHz);  // the geometric middle: one even sweep
+  const double rise = std::pow(midHz / fromHz, 1 / legs);
+  const double fall = std::pow(toHz / midHz, 1 / legs);
+  double hz = fromHz;
   for (std::size_t i = 0; i < buffer.size(); ++i) {
-    const double along = static_cast<double>(i) / count;
-    double hz = 0;
-    if (midHz > 0) {
-      hz = along < 0.5 ? fromHz * std::pow(midHz / fromHz, along * 2)
-                       : midHz * std::pow(toHz / midHz, along * 2 - 1);
-    } else {
-      hz = fromHz * std::pow(toHz / fromHz, along);
-    }
+    hz *= i < half ? rise : fall;
     const double f = 2 * std::sin(std::numbers::pi * std::min(hz, kRate / 6.0) / kRate);
     low += f * band;
     const double high = buffer[i] - low - band / q;
