@@ -174,6 +174,10 @@ bool WorkoutPlaylist::SaveToPath(const std::filesystem::path& folder) {
   }
   const auto& name = definition ? definition->workoutName : WorkoutInfo{}.workoutName;
   const auto path = platform::PathInFolder(folder, name + std::string(kWorkoutFileSuffix));
+  if (name.empty()) {
+    platform::Log::Error("Cannot save a workout without a name");
+    return false;
+  }
   if (!path) {
     platform::Log::Error("Cannot save workout \"{}\": {}", name, path.ErrorMessage());
     return false;

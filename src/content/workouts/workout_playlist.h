@@ -135,7 +135,7 @@ class WorkoutPlaylist {
   void PreSave(std::span<const SongTrackFacts> songTracks);
   /// Writes "<folder>/<workoutName>.workoutplaylist.txt", rebuilding the stored action lists
   /// first. Logs "Path failure" and writes nothing when the folder is missing, and refuses a
-  /// name that does not make one plain file name in it.
+  /// name that is empty or does not make one plain file name in it.
   bool SaveToPath(const std::filesystem::path& folder);
   /// The compact JSON that SaveToPath writes, with the stored action lists rebuilt.
   std::string ToJSON();
