@@ -65,15 +65,23 @@ void BarList::FillEmptyRegions(float deltaBpm, float songLength) {
     return bar;
   };
 
-  while (_bars.front()._startTime >= m) {
-    _bars.insert(_bars.begin(), barAt(_bars.front()._startTime - m, m));
+  // Bars before the first one, laid out at once rather than one insertion at a time.
+  const float first = _bars.front()._startTime;
+  if (first >= m) {
+    const auto count = static_cast<std::size_t>(std::floor(first / m));
+    std::vector<Bar> lead;
+    lead.reserve(count);
+    for (std::size_t k = count; k > 0; --k)
+      lead.push_back(barAt(first - m * static_cast<float>(k), m));
+    _bars.insert(_bars.begin(), lead.begin(), lead.end());
   }
 
   const float shortestBar = Bar::BpmToDuration(Bar::DurationToBpm(m) + deltaBpm);
   for (std::size_t i = 0; i + 1 < _bars.size(); ++i) {
     const float end = _bars[i].EndTime();
     const float gap = _bars[i + 1]._startTime - end;
-    if (gap >= m) {
+    // A step that no longer moves in single precision (far-off times) fills the gap instead.
+    if (gap >= m && end + m > end) {
       // The next pass sees what remains of the gap after the new bar.
       _bars.insert(_bars.begin() + static_cast<std::ptrdiff_t>(i) + 1, barAt(end, m));
     } else if (gap >= shortestBar) {
@@ -84,8 +92,10 @@ void BarList::FillEmptyRegions(float deltaBpm, float songLength) {
     }
   }
 
-  while (_bars.back().EndTime() + m <= songLength)
-    _bars.push_back(barAt(_bars.back().EndTime(), m));
+  for (float end = _bars.back().EndTime(); end + m <= songLength && end + m > end;
+       end = _bars.back().EndTime()) {
+    _bars.push_back(barAt(end, m));
+  }
 }
 
 void BarList::HalfSpeed() {

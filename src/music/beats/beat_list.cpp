@@ -10,6 +10,10 @@
 namespace Zentri {
 namespace {
 
+// No song runs a day; a tracker time past that is a broken line, and would have the bar repairs
+// lay out bars without end.
+constexpr float kLongestSongSeconds = 24 * 60 * 60;
+
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\r')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
@@ -25,7 +29,8 @@ bool ReadTrackerLine(std::string_view line, float& time, int& beatInBar) {
   const auto t = std::from_chars(timeText.data(), timeText.data() + timeText.size(), time);
   const auto p =
       std::from_chars(positionText.data(), positionText.data() + positionText.size(), beatInBar);
-  return t.ec == std::errc{} && t.ptr == timeText.data() + timeText.size() && p.ec == std::errc{} &&
+  return t.ec == std::errc{} && t.ptr == timeText.data() + timeText.size() && time >= 0 &&
+         time <= kLongestSongSeconds && p.ec == std::errc{} &&
          p.ptr == positionText.data() + positionText.size();
 }
 

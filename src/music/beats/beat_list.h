@@ -17,8 +17,8 @@ struct BeatList {
   float AverageBpm = 0;
 
   /// One beat per tracker line "time TAB position-in-bar"; blank lines are passed over and a
-  /// line that does not read is logged and skipped. Every beat ends with the median tempo
-  /// (120 when there are no beats).
+  /// line that does not read (or whose time is negative or past a day) is logged and
+  /// skipped. Every beat ends with the median tempo (120 when there are no beats).
   void CreateFromLines(std::span<const std::string> lines);
   /// Four beats per bar, evenly spaced, numbered 1 to 4 in the bar; sets each bar's first beat.
   void CreateFromBars(BarList& barList);

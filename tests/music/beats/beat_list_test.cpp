@@ -12,12 +12,12 @@ namespace {
 
 TEST(BeatList, FromTrackerLinesEveryBeatTakesTheMedianTempo) {
   kordo::testing::LogCapture log;
-  const std::vector<std::string> lines = {"0.50\t1", "1.00\t2", "garbage",
-                                          "1.60\t3", "2.10\t4", ""};
+  const std::vector<std::string> lines = {"0.50\t1", "1.00\t2", "garbage", "inf\t1",
+                                          "1e20\t1", "1.60\t3", "2.10\t4", ""};
   BeatList list;
   list.CreateFromLines(lines);
   ASSERT_EQ(list._beats.size(), 4u);
-  EXPECT_EQ(log.Count(platform::LogType::Error), 1);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 3);
   EXPECT_EQ(list._beats[2]._index, 2);
   EXPECT_EQ(list._beats[2]._beatInBar, 3);
   EXPECT_FLOAT_EQ(list._beats[1]._beatLength, 0.6f);
