@@ -1,5 +1,6 @@
 #include "content/pagestore/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <unordered_set>
@@ -51,7 +52,8 @@ Engine::Engine(platform::File& file, bool writable, const LockRetry& lockRetry)
       writable_(writable),
       locked_(writable),
       header_(OpenHeader(file, writable, lockRetry)),
-      cache_(file, writable, header_.IndexRootPageID) {}
+      cache_(file, writable, header_.IndexRootPageID),
+      chain_(file) {}
 
 Engine::~Engine() {
   if (!locked_) return;
@@ -87,21 +89,40 @@ std::optional<IndexNode> Engine::Search(const Guid& id) {
 std::optional<EntryInfo> Engine::Read(const Guid& id, std::ostream& output) {
   auto node = Search(id);
   if (!node) return std::nullopt;
-  const std::uint64_t maxPages = PagesInFile(file_);
-  DataChainReader chain(file_);
-  std::uint64_t remaining = node->FileLength;
+  ReadChain(*node, PagesInFile(file_), [&](std::span<const char> data) {
+    output.write(data.data(), static_cast<std::streamsize>(data.size()));
+  });
+  return InfoOf(*node);
+}
+
+std::optional<EntryInfo> Engine::Read(const Guid& id, std::string& output) {
+  auto node = Search(id);
+  if (!node) return std::nullopt;
+  const auto maxPages = PagesInFile(file_);
+  // The stored length is only a hint: a damaged node may claim more than the file holds.
+  output.reserve(output.size() +
+                 std::min<std::uint64_t>(node->FileLength, maxPages * DataPage::DATA_BLOCK_SIZE));
+  ReadChain(*node, maxPages,
+            [&](std::span<const char> data) { output.append(data.data(), data.size()); });
+  return InfoOf(*node);
+}
+
+void Engine::ReadChain(const IndexNode& node, std::uint64_t maxPages,
+                       const std::function<void(std::span<const char>)>& append) {
+  chain_.Restart();
+  std::uint64_t remaining = node.FileLength;
   std::uint64_t visited = 0;
-  for (auto pageID = node->DataPageID; pageID != kNoPage; ++visited) {
+  for (auto pageID = node.DataPageID; pageID != kNoPage; ++visited) {
+    // A chain holds each page once; more pages than the file has means a cycle.
     if (visited >= maxPages) {
       throw TovrelException("PageID {0} is part of a cycle in a data chain", pageID);
     }
     auto wanted = (remaining + DataPage::DATA_BLOCK_SIZE - 1) / DataPage::DATA_BLOCK_SIZE;
-    auto block = chain.Read(pageID, wanted);
-    output.write(block.data.data(), static_cast<std::streamsize>(block.data.size()));
+    auto block = chain_.Read(pageID, wanted);
+    append(block.data);
     remaining -= std::min<std::uint64_t>(remaining, block.data.size());
     pageID = block.page.NextPageID;
   }
-  return InfoOf(*node);
 }
 
 std::vector<EntryInfo> Engine::ListAllFiles() {

@@ -9,11 +9,14 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "content/pagestore/cache_index_page.h"
 #include "content/pagestore/entry_info.h"
 #include "content/pagestore/page_format.h"
+#include "content/pagestore/page_io.h"
 #include "platform/files/file.h"
 
 namespace Tabrix::IO {
@@ -42,6 +45,8 @@ class Engine {
   /// Appends the entry's data to `output`; nothing and no output when there is no such entry. On
   /// an error part of the entry may already be written.
   std::optional<EntryInfo> Read(const Guid& id, std::ostream& output);
+  /// The same into a string, sized once from the entry's length.
+  std::optional<EntryInfo> Read(const Guid& id, std::string& output);
   /// Live entries, page by page along the index chain, in node order.
   std::vector<EntryInfo> ListAllFiles();
   /// Writes the header when dirty, then the dirty index pages.
@@ -52,11 +57,17 @@ class Engine {
   CacheIndexPage& Cache() { return cache_; }
 
  private:
+  // Hands the data of each page of the node's chain to `append`, in chain order.
+  void ReadChain(const IndexNode& node, std::uint64_t maxPages,
+                 const std::function<void(std::span<const char>)>& append);
+
   platform::File& file_;
   bool writable_;
   bool locked_ = false;
   Header header_;
   CacheIndexPage cache_;
+  // Kept between reads so that its buffer is allocated once.
+  DataChainReader chain_;
 };
 
 }  // namespace Tabrix::IO

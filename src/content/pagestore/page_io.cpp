@@ -60,8 +60,9 @@ DataChainReader::Block DataChainReader::Read(std::uint32_t pageID, std::uint64_t
                   std::uint64_t{pageID - firstPage_} * BasePage::PAGE_SIZE < windowBytes_;
   if (!inWindow) {
     auto pages = std::clamp<std::uint64_t>(pagesWanted, 1, kWindowPages);
-    window_.resize(pages * BasePage::PAGE_SIZE);
-    windowBytes_ = ReadOrThrow(file_, PageOffset(pageID), window_);
+    if (window_.size() < pages * BasePage::PAGE_SIZE) window_.resize(pages * BasePage::PAGE_SIZE);
+    windowBytes_ = ReadOrThrow(file_, PageOffset(pageID),
+                               std::span<char>(window_).first(pages * BasePage::PAGE_SIZE));
     firstPage_ = pageID;
   }
   auto start = std::size_t{pageID - firstPage_} * BasePage::PAGE_SIZE;

@@ -33,6 +33,12 @@ class DataChainReader {
     std::span<const char> data;
   };
 
+  /// Forgets the pages read so far: another opener may have changed them since.
+  void Restart() {
+    firstPage_ = kNoPage;
+    windowBytes_ = 0;
+  }
+
   /// The page `pageID` and its data; `pagesWanted` is how many pages from it on the caller
   /// expects to read, a hint only.
   Block Read(std::uint32_t pageID, std::uint64_t pagesWanted);

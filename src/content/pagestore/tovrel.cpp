@@ -52,6 +52,10 @@ std::optional<EntryInfo> Tovrel::Read(const Guid& id, std::ostream& output) {
   return Opened().Read(id, output);
 }
 
+std::optional<EntryInfo> Tovrel::Read(const Guid& id, std::string& output) {
+  return Opened().Read(id, output);
+}
+
 std::vector<EntryInfo> Tovrel::ListFiles() {
   return Opened().ListAllFiles();
 }

@@ -34,6 +34,8 @@ class Tovrel {
   /// Appends the entry's data to `output` and tells what it was; nothing, and `output` untouched,
   /// when there is no such entry. After an error the store stays usable.
   std::optional<EntryInfo> Read(const Guid& id, std::ostream& output);
+  /// The same, appending to a string: the quick way to take a whole entry into memory.
+  std::optional<EntryInfo> Read(const Guid& id, std::string& output);
   /// Every entry: the root index page's in node order, then each following page's.
   std::vector<EntryInfo> ListFiles();
 

@@ -127,6 +127,17 @@ TEST_F(TovrelTest, AFileLaidOutByHandListsAndReads) {
       << "opening for writing, listing and reading leave the file as it was";
 }
 
+TEST_F(TovrelTest, ReadingIntoAStringTrustsTheChainNotTheStoredLength) {
+  auto file = SamplePackage();
+  file.U32(HandBuiltFile::NodeAt(1, 1) + 77, 0xFFFFFFFF);
+  file.Save(path);
+  Tovrel store(path, FileAccess::Read);
+  std::string bytes = ">";
+  ASSERT_TRUE(store.Read(kTrackId, bytes));
+  ASSERT_TRUE(store.Read(kReadmeId, bytes)) << "a length of 4 GiB allocates no 4 GiB";
+  EXPECT_TRUE(bytes == ">" + kTrack + "hello");
+}
+
 TEST_F(TovrelTest, AMissingFileIsCreatedEmpty) {
   HandBuiltFile expected;
   expected.Header(0, 0);
