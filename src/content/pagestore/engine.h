@@ -52,10 +52,6 @@ class Engine {
   /// Writes the header when dirty, then the dirty index pages.
   void PersistPages();
 
-  bool HasWriter() const { return writable_; }
-  Header& GetHeader() { return header_; }
-  CacheIndexPage& Cache() { return cache_; }
-
  private:
   // Hands the data of each page of the node's chain to `append`, in chain order.
   void ReadChain(const IndexNode& node, std::uint64_t maxPages,

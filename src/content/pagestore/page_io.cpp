@@ -59,7 +59,8 @@ DataChainReader::Block DataChainReader::Read(std::uint32_t pageID, std::uint64_t
   bool inWindow = firstPage_ != kNoPage && pageID >= firstPage_ &&
                   std::uint64_t{pageID - firstPage_} * BasePage::PAGE_SIZE < windowBytes_;
   if (!inWindow) {
-    auto pages = std::clamp<std::uint64_t>(pagesWanted, 1, kWindowPages);
+    const bool onward = lastPage_ == kNoPage || pageID == lastPage_ + 1;
+    auto pages = onward ? std::clamp<std::uint64_t>(pagesWanted, 1, kWindowPages) : 1;
     if (window_.size() < pages * BasePage::PAGE_SIZE) window_.resize(pages * BasePage::PAGE_SIZE);
     windowBytes_ = ReadOrThrow(file_, PageOffset(pageID),
                                std::span<char>(window_).first(pages * BasePage::PAGE_SIZE));
@@ -68,6 +69,7 @@ DataChainReader::Block DataChainReader::Read(std::uint32_t pageID, std::uint64_t
   auto start = std::size_t{pageID - firstPage_} * BasePage::PAGE_SIZE;
   auto bytes = std::span<const char>(window_).subspan(
       start, std::min(BasePage::PAGE_SIZE, windowBytes_ - std::min(windowBytes_, start)));
+  lastPage_ = pageID;
   Block block{DecodeDataPageHead(pageID, bytes), {}};
   if (block.page.IsEmpty) return block;
   auto length = static_cast<std::size_t>(block.page.DataBlockLength);

@@ -23,7 +23,8 @@ std::uint64_t PagesInFile(const platform::File& file);
 
 /// Walks the data pages of one entry. Chains that a package builder writes lie in consecutive
 /// pages, so it reads ahead as many pages as the entry still needs (up to a fixed window) in one
-/// call instead of one call per page.
+/// call instead of one call per page. After a jump in the chain it reads a single page, so that a
+/// scattered chain costs no more than page by page.
 class DataChainReader {
  public:
   explicit DataChainReader(platform::File& file) : file_(file) {}
@@ -36,6 +37,7 @@ class DataChainReader {
   /// Forgets the pages read so far: another opener may have changed them since.
   void Restart() {
     firstPage_ = kNoPage;
+    lastPage_ = kNoPage;
     windowBytes_ = 0;
   }
 
@@ -49,6 +51,7 @@ class DataChainReader {
   platform::File& file_;
   std::vector<char> window_;
   std::uint32_t firstPage_ = kNoPage;
+  std::uint32_t lastPage_ = kNoPage;
   std::size_t windowBytes_ = 0;
 };
 

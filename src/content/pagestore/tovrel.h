@@ -32,7 +32,8 @@ class Tovrel {
   Tovrel& operator=(const Tovrel&) = delete;
 
   /// Appends the entry's data to `output` and tells what it was; nothing, and `output` untouched,
-  /// when there is no such entry. After an error the store stays usable.
+  /// when there is no such entry. An error (a damaged chain) may come after part of the entry was
+  /// written; the store stays usable.
   std::optional<EntryInfo> Read(const Guid& id, std::ostream& output);
   /// The same, appending to a string: the quick way to take a whole entry into memory.
   std::optional<EntryInfo> Read(const Guid& id, std::string& output);
