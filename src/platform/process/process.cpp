@@ -17,6 +17,7 @@
 #include <exception>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
