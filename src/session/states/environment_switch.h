@@ -17,6 +17,8 @@ class EnvironmentSwitch {
 
   virtual ~EnvironmentSwitch() = default;
 
+  /// The index of the environment the player is in; 0 is the locker room.
+  virtual int CurrentEnvironment() const = 0;
   /// Whether the switch below fades the cameras to black around the swap.
   virtual void SetDipCameraToBlack(bool dip) = 0;
   /// Chooses the environment that the next workout switch loads.
