@@ -43,7 +43,7 @@ class StartupJourney : public ::testing::Test {
     const double end = host->World().time.time + seconds;
     while (host->World().time.time < end) {
       if (!host->Step()) {
-        ADD_FAILURE() << "quit at " << host->World().time.time;
+        ADD_FAILURE() << "the game quit at " << host->World().time.time;
         return false;
       }
       if (done()) return true;
@@ -72,6 +72,18 @@ class StartupJourney : public ::testing::Test {
       sum += (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2]) / 3.0;
     }
     return sum / (image.rgba.size() / 4.0);
+  }
+
+  bool ReachMenu() {
+    return StepUntil(
+        [] {
+          auto* machine = *Zentri::GameStateManager::instance;
+          auto* menu =
+              machine ? dynamic_cast<Zentri::GameStateMenu*>(machine->activeState()) : nullptr;
+          return menu && menu->IsReady() &&
+                 *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
+        },
+        30);
   }
 
   LogCapture log;
@@ -115,6 +127,26 @@ TEST_F(StartupJourney, ReachesTheMainMenuInTheLockerRoom) {
   for (const auto& line : log.lines) {
     EXPECT_NE(line.type, platform::LogType::Error) << line.message;
     EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
+  }
+}
+
+TEST_F(StartupJourney, TheLockerRoomIsLitAndWithinTheDrawBudgetFromEverySide) {
+  ASSERT_TRUE(ReachMenu());
+  auto* rig = Vorta::CameraRigLink::Rig();
+  ASSERT_NE(rig, nullptr);
+  auto& renderer = host->World().GetService<engine::Renderer>();
+  for (const auto& [name, yaw] : std::vector<std::pair<std::string, float>>{
+           {"front", 0}, {"right", 90}, {"back", 180}, {"left", 270}}) {
+    SCOPED_TRACE(name);
+    rig->SetRotation(engine::Euler(0, yaw, 0));
+    const double brightness = Look("locker-room-" + name);
+    EXPECT_GT(brightness, 12.0) << "not a dark hole";
+    EXPECT_LT(brightness, 140.0) << "dark and warm, not washed out";
+    const auto* stats = renderer.StatsFor("CenterEyeAnchor");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_LE(stats->drawCalls + stats->shadowDrawCalls, 100)
+        << stats->drawCalls << " draws and " << stats->shadowDrawCalls << " shadow draws";
+    EXPECT_LE(stats->triangles, 300000);
   }
 }
 

@@ -100,8 +100,8 @@ engine::Ref<engine::Texture> WallTiles(engine::World& world) {
 
 void Locker(engine::Mesh& mesh, int variant) {
   MeshKit kit(mesh);
-  const glm::vec4 body = Hex(0x23262b);
-  const glm::vec4 door = Shade(Hex(0x30353c), 0.95f + 0.05f * static_cast<float>(variant % 3));
+  const glm::vec4 body = Hex(0x2e343b);
+  const glm::vec4 door = Shade(Hex(0x414953), 0.95f + 0.05f * static_cast<float>(variant % 3));
   const glm::vec4 slot = Hex(0x0c0d0f);
   const glm::vec4 brass = Hex(0xb48a4e);
   const float w = kLockerWidth;
@@ -212,6 +212,30 @@ void Planter(engine::Mesh& mesh) {
     kit.Add([](engine::Mesh& m) { engine::shapes::Sphere(m, 0.16f, 10, 7); }, at,
             Shade(Hex(0x2f4a2a), 0.8f + 0.35f * Unit(static_cast<std::uint32_t>(i + 40))));
   }
+  kit.Finish();
+}
+
+void Door(engine::Mesh& mesh) {
+  MeshKit kit(mesh);
+  const glm::vec4 frame = Hex(0x15110e);
+  const glm::vec4 leaf = Hex(0x3a2619);
+  const glm::vec4 brass = Hex(0xb48a4e);
+  kit.Box({0, 1.1f, 0.03f}, {1.0f, 2.2f, 0.04f}, leaf);
+  kit.Box({-0.54f, 1.14f, 0.04f}, {0.08f, 2.28f, 0.08f}, frame);
+  kit.Box({0.54f, 1.14f, 0.04f}, {0.08f, 2.28f, 0.08f}, frame);
+  kit.Box({0, 2.24f, 0.04f}, {1.16f, 0.08f, 0.08f}, frame);
+  for (float y : {0.55f, 1.65f}) {
+    kit.Box({0, y, 0.052f}, {0.8f, 0.7f, 0.006f}, Shade(leaf, 1.15f));
+  }
+  kit.Box({-0.36f, 1.1f, 0.07f}, {0.06f, 0.3f, 0.02f}, brass);
+  kit.Box({0, 0.08f, 0.055f}, {0.9f, 0.16f, 0.01f}, brass);
+  kit.Finish();
+}
+
+void Mat(engine::Mesh& mesh) {
+  MeshKit kit(mesh);
+  kit.Rounded({0, 0.006f, 0}, {1.7f, 0.012f, 1.7f}, 0.005f, Hex(0xb0702c));
+  kit.Rounded({0, 0.008f, 0}, {1.62f, 0.014f, 1.62f}, 0.005f, Hex(0x1d1c1b));
   kit.Finish();
 }
 

@@ -40,6 +40,10 @@ void FittingGlow(engine::Mesh& mesh, float length);
 void BenchProps(engine::Mesh& mesh, std::uint32_t seed);
 /// A potted plant in a tall planter.
 void Planter(engine::Mesh& mesh);
+/// A framed door with a brass push plate, against a wall behind it.
+void Door(engine::Mesh& mesh);
+/// A rubber training mat with an amber border, where the player stands.
+void Mat(engine::Mesh& mesh);
 /// A round wall clock facing +z.
 void Clock(engine::Mesh& mesh);
 

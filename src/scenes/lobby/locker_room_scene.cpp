@@ -142,6 +142,12 @@ void BuildFurniture(RoomBuilder& room) {
                {kHalfWidth, 0, z}, -90);
   }
 
+  // A shorter row on the back wall beside the door.
+  for (int i = 0; i < 7; ++i) {
+    const float x = -kHalfWidth + 0.5f + art::kLockerWidth * (static_cast<float>(i) + 0.5f);
+    room.Place("Locker B" + std::to_string(i + 1), lockers[(i + 2) % 3], painted, {x, 0, kBack});
+  }
+
   auto bench = room.Mesh([](engine::Mesh& m) { art::Bench(m, 3.2f); });
   room.Place("Bench L", bench, painted, {-2.1f, 0, 0}, 90);
   room.Place("Bench R", bench, painted, {2.1f, 0, 0}, 90);
@@ -157,17 +163,17 @@ void BuildFurniture(RoomBuilder& room) {
   room.Place("Planter R", planter, painted, {2.65f, 0, kFront - 0.45f});
   room.Place("Clock", room.Mesh(art::Clock), painted, {0, 2.35f, kBack});
 
-  // The door out, on the back wall.
-  auto door = room.Mesh([](engine::Mesh& m) { engine::shapes::Box(m, {1.0f, 2.2f, 0.06f}); });
-  room.Place("Door", door, room.Lit(Hex(0x2a1d15), 0.4f), {1.9f, 1.1f, kBack + 0.03f});
+  room.Place("Door", room.Mesh(art::Door), painted, {1.9f, 0, kBack});
+  // The mat the player stands on, facing the menus.
+  room.Place("Mat", room.Mesh(art::Mat), painted, {0, 0, 0});
 }
 
 void BuildLight(RoomBuilder& room, engine::Transform& root) {
   auto& world = engine::World::Current();
   auto& settings = world.GetService<engine::RenderSettings>();
-  settings.ambientSky = glm::vec3(Hex(0x3a3430));
-  settings.ambientEquator = glm::vec3(Hex(0x2a221c));
-  settings.ambientGround = glm::vec3(Hex(0x120e0b));
+  settings.ambientSky = glm::vec3(Hex(0x5a4c42));
+  settings.ambientEquator = glm::vec3(Hex(0x443628));
+  settings.ambientGround = glm::vec3(Hex(0x1e1712));
   settings.fogMode = engine::FogMode::Linear;
   settings.fogColor = glm::vec3(Hex(0x0d0a09));
   settings.fogStart = 3;
@@ -179,15 +185,15 @@ void BuildLight(RoomBuilder& room, engine::Transform& root) {
   key.transform.SetLocalEulerAngles({68, 25, 0});
   auto& light = key.AddComponent<engine::Light>();
   light.color = glm::vec3(Hex(0xffd9b0));
-  light.intensity = 0.55f;
+  light.intensity = 0.9f;
   light.castsShadows = true;
   settings.sun = engine::Ref<engine::Light>(light);
 
   const glm::vec3 warm = glm::vec3(Hex(0xffc58a));
-  room.PointLight("Bench light L", {-1.9f, 2.7f, 0}, warm, 1.3f, 5);
-  room.PointLight("Bench light R", {1.9f, 2.7f, 0}, warm, 1.3f, 5);
-  room.PointLight("Menu wall light", {0, 2.6f, kFront - 0.8f}, glm::vec3(Hex(0xffb066)), 1.1f, 4);
-  room.PointLight("Door light", {0, 2.7f, -2.6f}, warm, 0.9f, 5);
+  room.PointLight("Bench light L", {-1.9f, 2.75f, 0.8f}, warm, 2.0f, 6);
+  room.PointLight("Bench light R", {1.9f, 2.75f, -0.8f}, warm, 2.0f, 6);
+  room.PointLight("Menu wall light", {0, 2.8f, kFront - 1.9f}, glm::vec3(Hex(0xffb066)), 1.6f, 5);
+  room.PointLight("Door light", {0, 2.75f, -2.4f}, warm, 1.6f, 6);
 
   auto housing = room.Mesh([](engine::Mesh& m) { art::FittingHousing(m, 3.0f); });
   auto glow = room.Mesh([](engine::Mesh& m) { art::FittingGlow(m, 3.0f); });
