@@ -27,17 +27,17 @@ void ChildSwitch::Init(const std::string&) {
   Select(first);
 }
 
-void ChildSwitch::Select(const std::string& id) {
+void ChildSwitch::Select(std::string id) {
   StartTime = engine::Time().time;
   _twoPreviousId = _previousId;
   _previousId = _currentId;
-  _currentId = id;
+  _currentId = std::move(id);
   if (!_childDictionary) {
     platform::Log::Info("Oi weh");
     Init();
   }
   for (const auto& [name, child] : *_childDictionary) {
-    if (auto* object = child.Get()) object->SetActive(name == id);
+    if (auto* object = child.Get()) object->SetActive(name == _currentId);
   }
 }
 

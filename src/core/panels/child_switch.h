@@ -23,8 +23,9 @@ class ChildSwitch : public engine::Component {
 
   /// Learns the children and shows the first; the argument is not used.
   void Init(const std::string& id = {});
-  /// Shows the child named `id`; a name of no child hides them all.
-  void Select(const std::string& id);
+  /// Shows the child named `id`; a name of no child hides them all. Taken by value: callers
+  /// pass the switch's own ids, which the selection overwrites.
+  void Select(std::string id);
   void SelectPrevious();
   void GotoRoot();
 
