@@ -21,6 +21,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 #include "engine/core/world.h"
 #include "engine/physics/shape.h"
 
@@ -35,11 +36,6 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 /// Whether a query sees trigger colliders.
 enum class QueryTriggers { Include, Ignore };
-
-struct Ray {
-  glm::vec3 origin{0};
-  glm::vec3 direction{0, 0, 1};
-};
 
 struct RaycastHit {
   /// Valid for the rest of the frame at least (destruction waits until its end).
