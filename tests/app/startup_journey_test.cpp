@@ -97,6 +97,8 @@ TEST_F(StartupJourney, ReachesTheMainMenuInTheLockerRoom) {
   host->Step();
   EXPECT_FLOAT_EQ(Vorta::CameraRigLink::Rig()->Position().y, -1000);
   EXPECT_FALSE(*Vorta::SetupManagerQuest::isComplete);
+  StepUntil([] { return false; }, 1);
+  EXPECT_GT(Look("loading"), 1.0) << "the title shows while the world loads";
 
   ASSERT_TRUE(StepUntil(
       [] { return *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::faded; }, 20));

@@ -10,6 +10,7 @@
 #include "engine/render/shapes.h"
 #include "scenes/lobby/locker_room_art.h"
 #include "scenes/lobby/locker_room_lobby.h"
+#include "services/sound/ambience_players.h"
 
 namespace Zentri {
 namespace {
@@ -221,6 +222,16 @@ void BuildLockerRoomScene(engine::Scene&) {
   BuildShell(room);
   BuildFurniture(room);
   BuildLight(room, root.transform);
+
+  // The gym beyond the door hums on; now and then a locker door closes somewhere.
+  using SoundEffects::SoundEffectId;
+  auto& ambience = engine::CreateObject("Ambience", &root.transform);
+  ambience.AddComponent<SoundEffects::ScenePermanentSoundEfectPlayer>().effectId =
+      SoundEffectId::Kordo_LockerRoomGym;
+  auto& lockers = ambience.AddComponent<SoundEffects::SceneIntermittentSoundEfectPlayer>();
+  lockers.effectId = SoundEffectId::Kordo_LockerRoomLocker;
+  lockers.minimumRepeatTime = 12;
+  lockers.maximumRepeatTime = 30;
 }
 
 }  // namespace Zentri

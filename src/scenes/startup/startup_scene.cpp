@@ -4,9 +4,16 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "services/sound/sound_designs.h"
+#include "services/sound/sound_effect_manager.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/startup/camera_rig_link.h"
+#include "vr/startup/load_menu.h"
 #include "vr/startup/setup_manager_quest.h"
 
 namespace Zentri {
@@ -37,15 +44,46 @@ engine::GameObject& BuildStandInRig() {
   return rig;
 }
 
+/// The title the hidden player sees while the world loads: it stands on the set-up manager,
+/// which takes it below the floor with the rig and hides it with itself at the end.
+void BuildLoadingScreen(engine::Transform& setup) {
+  auto& screen = engine::CreateObject("LoadingScreen", &setup);
+  screen.AddComponent<engine::RectTransform>().SetSizeDelta({1200, 400});
+  screen.AddComponent<engine::Canvas>().SetMetresPerUnit(0.001f);
+  screen.transform.SetLocalPosition({0, kEyeHeight, 2});
+
+  auto& titleObject = engine::CreateObject("Title", &screen.transform);
+  auto& title = titleObject.AddComponent<engine::Text>();
+  title.GetRectTransform().SetSizeDelta({1200, 400});
+  title.GetRectTransform().SetAnchoredPosition({0, 30});
+  title.EditSettings().font = engine::FontFamily::Display;
+  title.SetFontSize(360);
+  title.SetAlignment(engine::TextAnchor::MiddleCenter);
+  title.SetColor(engine::Hex(0xf4efe8));
+
+  auto& rule = engine::CreateObject("Rule", &screen.transform).AddComponent<engine::Image>();
+  rule.GetRectTransform().SetSizeDelta({320, 8});
+  rule.GetRectTransform().SetAnchoredPosition({0, -150});
+  rule.SetColor(engine::Hex(0xe0913a));
+
+  screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
+}
+
 }  // namespace
 
 void BuildStartupScene(engine::Scene&) {
   engine::CreateObject("Constants").AddComponent<Constants>();
+  // First, so that every later scene's sounds and ambience find their effects.
+  engine::CreateObject("SoundEffects")
+      .AddComponent<SoundEffects::SoundEffectManager>()
+      .soundEffects = SoundEffects::BuildSoundEffectTable(engine::World::Current());
   BuildStandInRig();
   // The loader waits for the headset and the platform before it loads the main scene.
   engine::CreateObject("SystemController").AddComponent<Vorta::SystemController>();
   engine::CreateObject("PlatformManager").AddComponent<Platform::OculusPlatformManager>();
-  engine::CreateObject("SetupManager").AddComponent<Vorta::SetupManagerQuest>();
+  auto& setup = engine::CreateObject("SetupManager");
+  setup.AddComponent<Vorta::SetupManagerQuest>();
+  BuildLoadingScreen(setup.transform);
 }
 
 }  // namespace Zentri

@@ -3,6 +3,7 @@
 #include "core/constants/constants.h"
 #include "core/registry/global.h"
 #include "engine/core/application.h"
+#include "services/sound/sound_effect_manager.h"
 #include "vr/input/input_controller.h"
 #include "vr/pause/menu_state.h"
 #include "vr/startup/camera_rig_link.h"
@@ -16,6 +17,7 @@ void GameStateMenu::OnEnableGameState() {
 
 engine::Routine GameStateMenu::Open() {
   GlobalStateTracking::excerciseMode = GlobalStateTracking::ExcerciseMode::None;
+  SoundEffects::SoundEffectManager::PlaySingle(SoundEffects::SoundEffectId::Kordo_UI_MenuStart);
   co_await engine::Until([] { return Vorta::CameraRigLink::Rig() != nullptr; });
   co_await engine::Until(Vorta::CameraRigLink::IsInitialised);
   co_await engine::Until([] { return *Vorta::SetupManagerQuest::isComplete; });
@@ -44,6 +46,7 @@ void GameStateMenu::OnDisableGameState() {
     input->_InputEvent.Remove(inputListener_);
   }
   inputListener_ = 0;
+  SoundEffects::SoundEffectManager::PlaySingle(SoundEffects::SoundEffectId::Kordo_SceneChange);
 }
 
 void GameStateMenu::OnExitClicked() {
