@@ -38,6 +38,45 @@ std::pair<Biquad, Biquad> KWeighting(int sampleRate) {
   return {shelf, highPass};
 }
 
+/// The loudest point near each sample, between it and the next included: a band-limited
+/// (windowed-sinc) estimate at quarter steps, since a decoder's output can swing past the
+/// samples themselves.
+class TruePeak {
+ public:
+  TruePeak() {
+    for (int p = 0; p < kPhases; ++p) {
+      double offset = (p + 1) / double(kPhases + 1);
+      for (int k = 0; k < kTaps; ++k) {
+        double x = offset - (k - kTaps / 2 + 1);
+        double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2));
+        taps_[p][k] = sinc * window;
+      }
+    }
+  }
+
+  /// Peak of channel `channel` of interleaved stereo around frame `i`.
+  float At(const std::vector<float>& stereo, size_t i, int channel) const {
+    size_t frames = stereo.size() / 2;
+    float peak = std::fabs(stereo[2 * i + channel]);
+    for (int p = 0; p < kPhases; ++p) {
+      double value = 0;
+      for (int k = 0; k < kTaps; ++k) {
+        long at = static_cast<long>(i) + k - kTaps / 2 + 1;
+        if (at >= 0 && at < static_cast<long>(frames))
+          value += stereo[2 * at + channel] * taps_[p][k];
+      }
+      peak = std::max(peak, static_cast<float>(std::fabs(value)));
+    }
+    return peak;
+  }
+
+ private:
+  static constexpr int kPhases = 3;
+  static constexpr int kTaps = 8;
+  double taps_[kPhases][kTaps];
+};
+
 double ToLufs(double meanSquare) {
   return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20));
 }
@@ -48,8 +87,9 @@ void Limit(std::vector<float>& stereo, int sampleRate, double ceiling) {
   size_t frames = stereo.size() / 2;
   const size_t window = 64;
   std::vector<float> need(frames + window, 1.0f);
+  const TruePeak truePeak;
   for (size_t i = 0; i < frames; ++i) {
-    float peak = std::max(std::fabs(stereo[2 * i]), std::fabs(stereo[2 * i + 1]));
+    float peak = std::max(truePeak.At(stereo, i, 0), truePeak.At(stereo, i, 1));
     if (peak > ceiling) need[i] = static_cast<float>(ceiling / peak);
   }
   std::vector<float> ahead(frames + window, 1.0f);
@@ -109,8 +149,11 @@ double IntegratedLoudness(const std::vector<float>& stereo, int sampleRate) {
 }
 
 double PeakDb(const std::vector<float>& stereo) {
+  const TruePeak truePeak;
   float peak = 0;
-  for (float sample : stereo) peak = std::max(peak, std::fabs(sample));
+  for (size_t i = 0; i < stereo.size() / 2; ++i) {
+    peak = std::max({peak, truePeak.At(stereo, i, 0), truePeak.At(stereo, i, 1)});
+  }
   return 20 * std::log10(std::max(peak, 1e-10f));
 }
 

@@ -10,11 +10,11 @@ namespace songs {
 /// Loudness in LUFS of interleaved stereo samples; -70 or lower for silence.
 double IntegratedLoudness(const std::vector<float>& stereo, int sampleRate);
 
-/// Largest absolute sample, in dBFS.
+/// Largest absolute value of the signal between and on the samples, in dBFS (true peak).
 double PeakDb(const std::vector<float>& stereo);
 
 /// Scales and limits `stereo` in place until its loudness is `targetLufs` (within a tenth of a
-/// unit) and no sample passes `ceilingDb`.
+/// unit) and its true peak stays under `ceilingDb`.
 void Normalise(std::vector<float>& stereo, int sampleRate, double targetLufs, double ceilingDb);
 
 }  // namespace songs

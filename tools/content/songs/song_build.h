@@ -12,7 +12,7 @@ namespace songs {
 struct BuildOptions {
   std::string soundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
   double targetLufs = -16;
-  double ceilingDb = -3;  // sample peak; leaves room for the encoder's overshoot
+  double ceilingDb = -3;  // true peak; leaves room for the encoder's overshoot
 };
 
 /// Section levels of the rendered audio, for checking that energy was heard as written.
