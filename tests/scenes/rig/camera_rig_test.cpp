@@ -191,9 +191,9 @@ TEST_F(RigTest, CueTriggersSeeAPunchingGlove) {
   auto& touches = cue.AddComponent<TouchLog>();
 
   // A jab that crosses the thin cue between two frames.
-  runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.3f}, {}});
+  runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.3f}, glm::quat(1, 0, 0, 0)});
   Step();
-  runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.9f}, {}});
+  runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.9f}, glm::quat(1, 0, 0, 0)});
   Step();
   EXPECT_EQ(touches.tags, std::vector<std::string>{"Glove"});
 }
