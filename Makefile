@@ -1,6 +1,8 @@
 # The whole set-up: `make run` and `make test` install what packages.txt lists, build and go.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Tests that open a window get a virtual display when there is no real one.
+XVFB := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
 .PHONY: run build test test-sanitizers soak bench packages format check clean
 
@@ -12,19 +14,19 @@ build: packages
 	cmake --build --preset dev -j $(JOBS)
 
 test: build check
-	ctest --preset dev
+	$(XVFB) ctest --preset dev
 	$(MAKE) --no-print-directory test-sanitizers
 
 test-sanitizers: packages
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	$(XVFB) ctest --preset asan
 	@cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan
+	$(XVFB) ctest --preset tsan
 
 soak: build
-	ctest --preset soak
+	$(XVFB) ctest --preset soak
 
 bench: build
 	build/bin/kordo-bench

@@ -42,6 +42,13 @@ TEST(Format, StartOfWeek) {
             sys_days(2027y / January / 3));
 }
 
+TEST(Format, SortedDictionaryOrdersByKey) {
+  const std::unordered_map<int, std::string> days{{3, "wed"}, {-1, "x"}, {10, "y"}, {0, "sun"}};
+  EXPECT_EQ(
+      (Format::CreateSortedDictionary<std::string>(days)),
+      (std::vector<std::pair<int, std::string>>{{-1, "x"}, {0, "sun"}, {3, "wed"}, {10, "y"}}));
+}
+
 class ObjectsTest : public kordo::testing::WorldTest {};
 
 TEST_F(ObjectsTest, ADirectChildWinsThenSubtreesInOrder) {
@@ -54,6 +61,20 @@ TEST_F(ObjectsTest, ADirectChildWinsThenSubtreesInOrder) {
   EXPECT_EQ(Objects::FindChild(root, "x", true), &deepInA);
   auto& direct = engine::CreateObject("x", &root.transform);
   EXPECT_EQ(Objects::FindChild(root, "x", true), &direct);
+}
+
+TEST_F(ObjectsTest, TheLayersLookupsWalkPathsThenSubtrees) {
+  using Lookup = Vorta::Tools::Objects;
+  auto& root = engine::CreateObject("root");
+  auto& hand = engine::CreateObject("hand", &root.transform);
+  auto& glove = engine::CreateObject("glove", &hand.transform);
+  auto& laser = engine::CreateObject("laser", &glove.transform);
+  EXPECT_EQ(Lookup::GetChild(nullptr, "hand"), nullptr);
+  EXPECT_EQ(Lookup::FindChild(nullptr, "hand", true), nullptr);
+  EXPECT_EQ(Lookup::GetChild(&root, "hand/glove"), &glove);
+  EXPECT_EQ(Lookup::FindChild(&root, "glove", false), nullptr);
+  EXPECT_EQ(Lookup::FindChild(&root, "laser", true), &laser);
+  EXPECT_EQ(Lookup::FindChild(&root, "glove/laser", true), &laser);
 }
 
 }  // namespace

@@ -1,7 +1,26 @@
-// What the leak checker should not count: memory that system libraries under SDL keep until
-// the process ends. Include from exactly one test file of a program that opens a window.
+// What the leak checker should not count: memory that system libraries under SDL and the
+// software OpenGL driver keep until the process ends. Include from exactly one test file of a
+// program that opens a window or an OpenGL context.
 #pragma once
 
+#include <dlfcn.h>
+
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
+  return "leak:libdbus-1.so\n"
+         "leak:libGLX_mesa.so\n"
+         "leak:swrast_dri.so\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:libLLVM-15.so\n";
 }
+
+namespace kordo::testing {
+// The drivers are unloaded when their display closes; kept loaded, the leak report can still name
+// them and the suppressions above apply.
+inline const bool kDriversPinned = [] {
+  for (const char* library : {"libGLX_mesa.so.0", "libEGL_mesa.so.0",
+                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+  }
+  return true;
+}();
+}  // namespace kordo::testing

@@ -1,11 +1,14 @@
 // Time and unit texts and conversions that the views and the beat readers share.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Tools {
 
@@ -23,6 +26,14 @@ class Format {
   /// Midnight of the latest day on or before `day` that falls on `startOfWeek`.
   static std::chrono::sys_days StartOfWeek(std::chrono::sys_days day,
                                            std::chrono::weekday startOfWeek);
+  /// Every pair of the map, ordered by key.
+  template <class T, class Map>
+  static std::vector<std::pair<int, T>> CreateSortedDictionary(const Map& unsortedDic) {
+    std::vector<std::pair<int, T>> sorted(unsortedDic.begin(), unsortedDic.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return sorted;
+  }
 };
 
 /// (value - from1) / (to1 - from1) * (to2 - from2) + from2, not clamped.

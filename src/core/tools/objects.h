@@ -15,3 +15,21 @@ class Objects {
 };
 
 }  // namespace Tools
+
+namespace Vorta::Tools {
+
+/// The cross-platform layer's lookups, over the engine's own child lookup.
+class Objects {
+ public:
+  /// Null without a root; else the child of that name below `root` ("a/b" walks a path).
+  static engine::GameObject* GetChild(const engine::GameObject* root, std::string_view name);
+  /// GetChild, else each direct child's GetChildHierachy in turn.
+  static engine::GameObject* GetChildHierachy(const engine::GameObject* root,
+                                              std::string_view name);
+  static engine::GameObject* FindChild(const engine::GameObject* parent, std::string_view name,
+                                       bool searchInChildren) {
+    return searchInChildren ? GetChildHierachy(parent, name) : GetChild(parent, name);
+  }
+};
+
+}  // namespace Vorta::Tools

@@ -20,9 +20,13 @@ class Event {
   using Fn = std::function<void(Args...)>;
 
   Event() = default;
-  // Listeners belong to one event: a copied or cloned event starts with none.
+  // Listeners belong to one event: a copied or cloned event starts with none, and one assigned
+  // to (as a Static is when the world ends) is left with none.
   Event(const Event&) {}
-  Event& operator=(const Event&) { return *this; }
+  Event& operator=(const Event&) {
+    Clear();
+    return *this;
+  }
   Event(Event&&) = default;
   Event& operator=(Event&&) = default;
 

@@ -24,8 +24,8 @@ void FocusPauseController::Start() {
   Show(canvasDetached, false);
   engine::World::Current().GetService<VrHost>().onVrEvent.Add(*this,
                                                               &FocusPauseController::OnVrEvent);
-  rightHand = Tools::Objects::FindChild(gameObject, "RightHandAnchor", true);
-  leftHand = Tools::Objects::FindChild(gameObject, "LeftHandAnchor", true);
+  rightHand = Tools::Objects::FindChild(&gameObject, "RightHandAnchor", true);
+  leftHand = Tools::Objects::FindChild(&gameObject, "LeftHandAnchor", true);
 }
 
 void FocusPauseController::OnVrEvent(platform::VrEvent event) {

@@ -1,0 +1,311 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_mask.h"
+
+namespace engine {
+
+namespace {
+Static<glm::vec2> screenSize(glm::vec2(1280, 720));
+constexpr float kUnbounded = 1e30f;
+}  // namespace
+
+glm::vec2 Canvas::ScreenSize() {
+  return *screenSize;
+}
+
+void Canvas::SetScreenSize(glm::vec2 pixels) {
+  screenSize = pixels;
+}
+
+void Canvas::SetDirty(GameObject& object) {
+  if (auto* canvas = object.GetComponentInParent<Canvas>()) canvas->dirty_ = true;
+}
+
+Camera* Canvas::EventCamera() const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (Camera* camera = worldCamera.Get()) return camera;
+  return Camera::Main();
+}
+
+void Canvas::SetMetresPerUnit(float metres) {
+  transform.SetLocalScale(glm::vec3(metres));
+}
+
+void Canvas::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  dirty_ = true;
+  World::Current().GetService<CanvasSystem>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+  if (auto* system = World::Current().FindService<CanvasSystem>()) system->Remove(*this);
+  for (auto& object : batchObjects_) {
+    if (object) object->SetActive(false);
+  }
+  for (auto& ref : graphicRefs_) {
+    if (Graphic* graphic = ref.Get()) graphic->depth_ = -1;
+  }
+}
+
+void Canvas::OnDestroy() {
+  auto& world = World::Current();
+  for (auto& renderer : batches_) {
+    if (!renderer) continue;
+    if (renderer->mesh) world.DestroyAsset(*renderer->mesh);
+    if (renderer->material) world.DestroyAsset(*renderer->material);
+  }
+}
+
+const std::vector<Graphic*>& Canvas::Graphics() {
+  if (dirty_) Rebuild();
+  return graphics_;
+}
+
+void Canvas::Refresh() {
+  const auto& time = World::Current().time;
+  for (auto& ref : graphicRefs_) {
+    Graphic* graphic = ref.Get();
+    if (!graphic || graphic->AdvanceTint(time.time, time.unscaledTime) || graphic->IsStale()) {
+      dirty_ = true;
+    }
+  }
+  if (renderMode == RenderMode::ScreenSpaceOverlay) PlaceOnScreen();
+  if (dirty_ || MovedSinceBuild()) Rebuild();
+}
+
+void Canvas::PlaceOnScreen() {
+  auto& rect = *GetComponent<RectTransform>();
+  if (gameObject.layer != kScreenLayer) {
+    gameObject.layer = kScreenLayer;
+    for (auto& object : batchObjects_) {
+      if (object) object->layer = kScreenLayer;
+    }
+  }
+  // Only on a change: setting the transform would move every child's version each frame.
+  if (transform.LocalPosition() != glm::vec3(0) ||
+      transform.LocalRotation() != glm::quat(1, 0, 0, 0)) {
+    transform.SetLocalPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  }
+  if (transform.LocalScale() != glm::vec3(1)) transform.SetLocalScale(glm::vec3(1));
+  if (rect.Pivot() != glm::vec2(0)) rect.SetPivot(glm::vec2(0));
+  if (rect.AnchorMin() != rect.AnchorMax()) rect.SetAnchors(glm::vec2(0), glm::vec2(0));
+  rect.SetSizeDelta(*screenSize);
+}
+
+bool Canvas::MovedSinceBuild() {
+  if (builtPlacement_.size() != graphicRefs_.size()) return true;
+  const glm::mat4 toCanvas = transform.WorldToLocal();
+  for (std::size_t i = 0; i < graphicRefs_.size(); ++i) {
+    const Graphic* graphic = graphicRefs_[i].Get();
+    if (!graphic || toCanvas * graphic->transform.LocalToWorld() != builtPlacement_[i]) return true;
+  }
+  return false;
+}
+
+struct Canvas::Placed {
+  Graphic* graphic;
+  std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+  Rect bounds;
+  Shader shader;
+  Texture* texture;
+  std::optional<Rect> clip;
+  int layer = 0;
+
+  auto Key() const {
+    const Rect c = clip.value_or(Rect{});
+    return std::make_tuple(static_cast<int>(shader), texture, clip.has_value(), c.x, c.y, c.width,
+                           c.height);
+  }
+};
+
+void Canvas::Rebuild() {
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) return;
+  if (renderMode == RenderMode::ScreenSpaceOverlay) PlaceOnScreen();
+  LayoutRebuilder::Rebuild(*rect);
+  dirty_ = false;
+  ++rebuildCount_;
+
+  for (auto& ref : graphicRefs_) {
+    if (Graphic* graphic = ref.Get()) graphic->depth_ = -1;
+  }
+  graphics_.clear();
+  graphicRefs_.clear();
+  builtPlacement_.clear();
+  const glm::mat4 toCanvas = transform.WorldToLocal();
+  std::vector<UIVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Placed> placed;
+  VertexHelper vh;
+  for (Graphic* graphic : gameObject.GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsActiveAndEnabled() || graphic->GetCanvas() != this) continue;
+    graphics_.push_back(graphic);
+    graphicRefs_.emplace_back(graphic);
+    const glm::mat4 placement = toCanvas * graphic->transform.LocalToWorld();
+    builtPlacement_.push_back(placement);
+
+    vh.Clear();
+    graphic->OnPopulateMesh(vh);
+    if (vh.Empty()) continue;
+    const float alpha = CanvasGroup::AlphaFor(graphic->gameObject);
+    const glm::vec4 tint = graphic->Tint() * glm::vec4(1, 1, 1, alpha);
+    Placed p{graphic,
+             vertices.size(),
+             vh.vertices.size(),
+             indices.size(),
+             vh.indices.size(),
+             {},
+             graphic->GetShader(),
+             graphic->MainTexture(),
+             RectMask::ClipFor(graphic->gameObject, *this)};
+    glm::vec2 lo(kUnbounded), hi(-kUnbounded);
+    for (UIVertex v : vh.vertices) {
+      v.position = glm::vec3(placement * glm::vec4(v.position, 1));
+      v.color *= tint;
+      lo = glm::min(lo, glm::vec2(v.position));
+      hi = glm::max(hi, glm::vec2(v.position));
+      vertices.push_back(v);
+    }
+    p.bounds = Rect::FromMinMax(lo, hi);
+    if (p.clip && !p.clip->Overlaps(p.bounds)) {
+      vertices.resize(p.firstVertex);
+      continue;
+    }
+    indices.insert(indices.end(), vh.indices.begin(), vh.indices.end());
+    placed.push_back(p);
+  }
+
+  // A graphic joins the earliest layer it can: above every overlapping graphic drawn before it
+  // with another material, level with those with its own. Runs of one material in one layer
+  // then draw in a single call without changing what covers what.
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!placed[j].bounds.Overlaps(placed[i].bounds)) continue;
+      const bool same = placed[j].Key() == placed[i].Key();
+      placed[i].layer = std::max(placed[i].layer, placed[j].layer + (same ? 0 : 1));
+    }
+  }
+  std::vector<std::vector<std::size_t>> runs;
+  std::map<std::tuple<int, decltype(placed[0].Key())>, std::size_t> runOf;
+  std::vector<int> runLayer;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    auto key = std::make_tuple(placed[i].layer, placed[i].Key());
+    auto [it, added] = runOf.try_emplace(key, runs.size());
+    if (added) {
+      runs.emplace_back();
+      runLayer.push_back(placed[i].layer);
+    }
+    runs[it->second].push_back(i);
+  }
+  std::vector<std::size_t> runOrder(runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) runOrder[i] = i;
+  std::sort(runOrder.begin(), runOrder.end(), [&](std::size_t a, std::size_t b) {
+    return runLayer[a] != runLayer[b] ? runLayer[a] < runLayer[b] : a < b;
+  });
+
+  int depth = 0;
+  for (std::size_t r = 0; r < runOrder.size(); ++r) {
+    const auto& run = runs[runOrder[r]];
+    MeshRenderer& renderer = BatchRenderer(r);
+    renderer.sortingOrder = sortingOrder * kBatchesPerOrder + static_cast<int>(r);
+    Mesh& mesh = *renderer.mesh;
+    mesh.positions.clear();
+    mesh.uvs.clear();
+    mesh.colors.clear();
+    mesh.uvs2.clear();
+    mesh.normals.clear();
+    mesh.indices.clear();
+    for (std::size_t index : run) {
+      const Placed& p = placed[index];
+      p.graphic->depth_ = depth++;
+      const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+      for (std::size_t v = p.firstVertex; v < p.firstVertex + p.vertexCount; ++v) {
+        mesh.positions.push_back(vertices[v].position);
+        mesh.uvs.push_back(vertices[v].uv);
+        mesh.colors.push_back(vertices[v].color);
+        mesh.uvs2.push_back(vertices[v].uv2);
+      }
+      for (std::size_t k = p.firstIndex; k < p.firstIndex + p.indexCount; ++k) {
+        mesh.indices.push_back(base + indices[k]);
+      }
+    }
+    mesh.MarkChanged();
+    const Placed& first = placed[run.front()];
+    Material& material = *renderer.material;
+    material.shader = first.shader;
+    material.renderQueue = static_cast<int>(r);
+    material.SetTexture("_MainTex", Ref<Texture>(first.texture));
+    const Rect clip =
+        first.clip.value_or(Rect::FromMinMax(glm::vec2(-kUnbounded), glm::vec2(kUnbounded)));
+    material.SetVector("_ClipRect", {clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
+  }
+  for (std::size_t r = runOrder.size(); r < batchObjects_.size(); ++r) {
+    if (batchObjects_[r]) batchObjects_[r]->SetActive(false);
+  }
+  batches_.resize(std::min(batches_.size(), runOrder.size()));
+}
+
+MeshRenderer& Canvas::BatchRenderer(std::size_t index) {
+  auto& world = World::Current();
+  if (index >= batchObjects_.size() || !batchObjects_[index]) {
+    GameObject& object = world.CreateObject("Canvas batch", &transform);
+    object.layer = gameObject.layer;
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = world.Own(std::make_unique<Mesh>());
+    renderer.mesh->name = gameObject.name;
+    auto material = std::make_unique<Material>(Shader::UI);
+    material->doubleSided = true;
+    material->depthWrite = false;
+    material->depthTest = true;
+    renderer.material = world.Own(std::move(material));
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+    if (index >= batchObjects_.size()) batchObjects_.resize(index + 1);
+    batchObjects_[index] = Ref<GameObject>(object);
+  }
+  GameObject& object = *batchObjects_[index];
+  if (!object.ActiveSelf()) object.SetActive(true);
+  if (batches_.size() <= index) batches_.resize(index + 1);
+  batches_[index] = Ref<MeshRenderer>(object.GetComponent<MeshRenderer>());
+  return *batches_[index];
+}
+
+CanvasSystem::CanvasSystem(World& world) : world_(world) {
+  system_ = world_.AddSystem(Phase::Draw, -100, [this] { RefreshAll(); });
+}
+
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::Add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
+    canvases_.push_back(&canvas);
+  }
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
+void CanvasSystem::RefreshAll() {
+  // Canvases may come and go while others rebuild (a layout can activate objects).
+  auto canvases = canvases_;
+  for (Canvas* canvas : canvases) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) {
+      canvas->Refresh();
+    }
+  }
+}
+
+}  // namespace engine

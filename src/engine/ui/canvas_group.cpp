@@ -1,0 +1,45 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+template <class Fn>
+void ForGroupsAbove(const GameObject& object, Fn fn) {
+  for (const Transform* t = &object.transform; t; t = t->Parent()) {
+    for (auto* group : t->gameObject.GetComponents<CanvasGroup>()) {
+      if (!group->IsEnabled()) continue;
+      if (!fn(*group) || group->ignoreParentGroups) return;
+    }
+  }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = glm::clamp(alpha, 0.0f, 1.0f);
+  Canvas::SetDirty(gameObject);
+}
+
+float CanvasGroup::AlphaFor(const GameObject& object) {
+  float alpha = 1;
+  ForGroupsAbove(object, [&](const CanvasGroup& g) {
+    alpha *= g.alpha_;
+    return true;
+  });
+  return alpha;
+}
+
+bool CanvasGroup::InteractableFor(const GameObject& object) {
+  bool result = true;
+  ForGroupsAbove(object, [&](const CanvasGroup& g) { return result = g.interactable; });
+  return result;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const GameObject& object) {
+  bool result = true;
+  ForGroupsAbove(object, [&](const CanvasGroup& g) { return result = g.blocksRaycasts; });
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "music/beats/beat_structure.h"
+
+#include <cmath>
+
+namespace Zentri {
+
+std::string BeatStructureBase::ToString() const {
+  std::string text;
+  for (const auto& beat : Beats()) text += beat.ToString();
+  return text;
+}
+
+std::optional<BeatInfo> BeatStructureBase::GetBeatInInterval(float fromTime, float toTime) const {
+  for (const auto& beat : Beats()) {
+    if (beat._triggerTime >= fromTime && beat._triggerTime < toTime) return beat;
+  }
+  return std::nullopt;
+}
+
+float BeatStructureBase::CalcAverageBpm() const {
+  const auto beats = Beats();
+  if (beats.empty()) return 0;
+  float sum = 0;
+  for (const auto& beat : beats) sum += beat._bpm;
+  return sum / static_cast<float>(beats.size());
+}
+
+void BeatStructureBase::OnBuildComplete() {
+  _isBuilt = true;
+  _buildCompleteEvent.Invoke();
+}
+
+BeatStructureFixedRpm::BeatStructureFixedRpm(float bpm, float firstBeatOffset, float songLength) {
+  const double interval = 60.0 / bpm;
+  const double end = static_cast<double>(firstBeatOffset) + songLength;
+  // Times are counted from the first beat rather than summed, so they do not drift.
+  for (int k = 0;; ++k) {
+    const double t = firstBeatOffset + interval * k;
+    if (!(t <= end)) break;
+    _beats.emplace_back(k, static_cast<float>(t), -1.0f, static_cast<float>(interval), bpm, -1,
+                        false);
+  }
+  if (!_beats.empty()) _beats.back()._isLastBeat = true;
+  AverageBpm = bpm;
+}
+
+BeatStructureSurvival::BeatStructureSurvival(float bpm, float beatOffset)
+    : currentBpm(bpm), beatInterval(60.0f / bpm), firstBeatOffset(beatOffset) {
+  AverageBpm = bpm;
+  _isBuilt = true;
+}
+
+void BeatStructureSurvival::SetBpm(float newBpm) {
+  currentBpm = newBpm;
+  beatInterval = 60.0f / newBpm;
+}
+
+std::optional<BeatInfo> BeatStructureSurvival::GetBeatInInterval(float fromTime,
+                                                                 float toTime) const {
+  const float k = std::floor((toTime - firstBeatOffset) / beatInterval);
+  if (k - std::floor((fromTime - firstBeatOffset) / beatInterval) < 1) return std::nullopt;
+  return BeatInfo(static_cast<std::int32_t>(k), firstBeatOffset + beatInterval * k, 1.0f,
+                  beatInterval, currentBpm, 0, false);
+}
+
+}  // namespace Zentri
