@@ -17,8 +17,8 @@ namespace kordo::testing {
 // The drivers are unloaded when their display closes; kept loaded, the leak report can still name
 // them and the suppressions above apply.
 inline const bool kDriversPinned = [] {
-  for (const char* library : {"libGLX_mesa.so.0", "libEGL_mesa.so.0",
-                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+  for (const char* library :
+       {"libGLX_mesa.so.0", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
     dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
   }
   return true;

@@ -26,8 +26,8 @@ void GloveTrigger::EnableStateHook() {
   if (isAttached) return;
   auto* input = *InputController::instance;
   if (!input) return;
-  auto* glove = Tools::Objects::FindChild(gameObject, "Boxing Glove Left", true);
-  if (!glove) glove = Tools::Objects::FindChild(gameObject, "Boxing Glove Right", true);
+  auto* glove = ::Tools::Objects::FindChild(gameObject, "Boxing Glove Left", true);
+  if (!glove) glove = ::Tools::Objects::FindChild(gameObject, "Boxing Glove Right", true);
   if (glove) gloveChild = glove->transform;
   platform::Log::Info("Attaching gloves control to event handler: {}", TrackerHandName(hand));
   listener_ = input->_InputEvent.Add(*this, &GloveTrigger::HandleInput);

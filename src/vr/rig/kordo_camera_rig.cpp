@@ -12,7 +12,7 @@ namespace Vorta {
 namespace {
 
 engine::GameObject* Find(engine::GameObject& root, std::string_view name) {
-  return Tools::Objects::FindChild(root, name, true);
+  return ::Tools::Objects::FindChild(root, name, true);
 }
 
 engine::Transform* TransformOf(engine::GameObject* object) {

@@ -33,7 +33,7 @@ engine::Frustum ViewsFrustum(const platform::VrFrame& frame) {
 
 void RigTracking::Awake() {
   auto find = [this](const char* name) -> engine::Transform* {
-    auto* found = Tools::Objects::FindChild(gameObject, name, true);
+    auto* found = ::Tools::Objects::FindChild(gameObject, name, true);
     return found ? &found->transform : nullptr;
   };
   if (!head) head = find("CenterEyeAnchor");
