@@ -23,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics/shape.h"
+#include "engine/ui/ray.h"
 
 namespace engine {
 
@@ -36,10 +37,7 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 /// Whether a query sees trigger colliders.
 enum class QueryTriggers { Include, Ignore };
 
-struct Ray {
-  glm::vec3 origin{0};
-  glm::vec3 direction{0, 0, 1};
-};
+// Ray (origin, direction) is the one the pointers use, so a laser's ray goes to physics as is.
 
 struct RaycastHit {
   /// Valid for the rest of the frame at least (destruction waits until its end).

@@ -12,6 +12,7 @@
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
 #include "vr/calibration/player_height_tracking.h"
+#include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/rig/rig_tracking.h"
@@ -20,7 +21,9 @@ namespace Zentri {
 namespace {
 
 // The beam starts this far out of the controller, so it never shows inside the hand.
-constexpr float kBeamLength = 3.0f;
+constexpr float kBeamStart = 0.05f;
+// Until the pointer first measures it.
+constexpr float kIdleBeamLength = 3.0f;
 constexpr float kGloveColliderRadius = 0.065f;
 
 engine::Ref<engine::Material> HandMaterial(glm::vec4 colour) {
@@ -56,27 +59,36 @@ void BuildHand(engine::GameObject& anchor, GloveSide side, glm::vec4 colour) {
 engine::GameObject& BuildLaserPointer(engine::Transform* parent) {
   auto& world = engine::World::Current();
   auto& pointer = world.CreateObject("LaserPointer", parent);
+  auto& laser = pointer.AddComponent<Vorta::UILaserPointer>();
 
+  // The beam's pivot is where it leaves the controller; its mesh runs one unit along z, so its
+  // z scale is its length.
   auto beamMaterial = world.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
   beamMaterial->SetColor("_Color", engine::Hex(0x9fd4ff, 0.8f));
   auto& beam = world.CreateObject("LaserBeam", &pointer.transform);
-  beam.transform.SetLocalPosition({0, 0, 0.05f + kBeamLength * 0.5f});
-  beam.transform.SetLocalEulerAngles({90, 0, 0});
-  auto& beamRenderer = beam.AddComponent<engine::MeshRenderer>();
+  beam.transform.SetLocalPosition({0, 0, kBeamStart});
+  beam.transform.SetLocalScale({1, 1, kIdleBeamLength});
+  auto& beamMesh = world.CreateObject("BeamMesh", &beam.transform);
+  beamMesh.transform.SetLocalPosition({0, 0, 0.5f});
+  beamMesh.transform.SetLocalEulerAngles({90, 0, 0});
+  auto& beamRenderer = beamMesh.AddComponent<engine::MeshRenderer>();
   beamRenderer.mesh = world.Own(std::make_unique<engine::Mesh>());
-  engine::shapes::Cylinder(*beamRenderer.mesh, 0.0025f, kBeamLength, 8);
+  engine::shapes::Cylinder(*beamRenderer.mesh, 0.0025f, 1, 8);
   beamRenderer.material = beamMaterial;
   beamRenderer.castShadows = false;
 
   auto dotMaterial = world.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
   dotMaterial->SetColor("_Color", engine::Hex(0xffffff));
   auto& dot = world.CreateObject("LaserDot", &pointer.transform);
-  dot.transform.SetLocalPosition({0, 0, 0.05f + kBeamLength});
+  dot.transform.SetLocalPosition({0, 0, kBeamStart + kIdleBeamLength});
   auto& dotRenderer = dot.AddComponent<engine::MeshRenderer>();
   dotRenderer.mesh = world.Own(std::make_unique<engine::Mesh>());
   engine::shapes::Sphere(*dotRenderer.mesh, 0.008f, 12, 8);
   dotRenderer.material = dotMaterial;
   dotRenderer.castShadows = false;
+
+  laser.laserBeamTransform = beam.transform;
+  laser.laserBeamDot = dot;
   return pointer;
 }
 

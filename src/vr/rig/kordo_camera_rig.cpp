@@ -6,6 +6,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "platform/log/log.h"
+#include "vr/pointer/cp_ui_input_module.h"
+#include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
 
 namespace Vorta {
@@ -84,8 +86,8 @@ engine::Routine KordoCameraRig::Initialise() {
   }
 
   if (pointerPrefab && leftHandAnchor && rightHandAnchor) {
-    laserPointerLeft = AttachPointer(*leftHandAnchor, "LaserPointerLeft");
-    laserPointerRight = AttachPointer(*rightHandAnchor, "LaserPointerRight");
+    laserPointerLeft = AttachPointer(*leftHandAnchor, "LaserPointerLeft", Device::LHand);
+    laserPointerRight = AttachPointer(*rightHandAnchor, "LaserPointerRight", Device::RHand);
     platform::Log::Info("Laser pointers attached");
   }
 
@@ -107,6 +109,9 @@ engine::Routine KordoCameraRig::Initialise() {
     platform::Log::Error("Boxing gloves missing from camera rig");
   }
 
+  co_await engine::Until([] { return *CPUIInputModule::instance != nullptr; });
+  (*CPUIInputModule::instance)->activeController = Device::RHand;
+
   co_await engine::Until([] { return *Zentri::Constants::instance != nullptr; });
   OnSwatchChanged();
 
@@ -115,9 +120,11 @@ engine::Routine KordoCameraRig::Initialise() {
   platform::Log::Info("Camera rig ready");
 }
 
-engine::GameObject& KordoCameraRig::AttachPointer(engine::Transform& anchor, const char* name) {
+engine::GameObject& KordoCameraRig::AttachPointer(engine::Transform& anchor, const char* name,
+                                                  Device hand) {
   auto& pointer = engine::World::Current().Instantiate(pointerPrefab, &anchor);
   pointer.name = name;
+  if (auto* laser = pointer.GetComponent<UILaserPointer>()) laser->controller = hand;
   pointer.transform.SetLocalPositionAndRotation({0, -0.005f, 0}, glm::quat(1, 0, 0, 0));
   pointer.SetActive(false);
   return pointer;

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "vr/calibration/glove_trigger.h"
+#include "vr/input/input_types.h"
 #include "vr/rig/ui_camera_rig.h"
 
 namespace Vorta {
@@ -69,7 +70,7 @@ class KordoCameraRig : public UICameraRig {
  private:
   engine::Routine Initialise();
   engine::Routine UpdateComponents();
-  engine::GameObject& AttachPointer(engine::Transform& anchor, const char* name);
+  engine::GameObject& AttachPointer(engine::Transform& anchor, const char* name, Device hand);
   void Apply(ControllerState state);
 
   engine::Ref<engine::Camera> hmdCamera_;

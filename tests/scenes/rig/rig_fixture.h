@@ -7,6 +7,7 @@
 #include "scenes/rig/camera_rig_template.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
+#include "vr/pointer/cp_ui_input_module.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/vr_fixture.h"
 
@@ -19,7 +20,10 @@ class RigTest : public VrWorldTest {
   RigTest() {
     engine::CreateObject("Input").AddComponent<Vorta::InputController>();
     engine::CreateObject("Oculus").AddComponent<Vorta::InputOculus>();
+    module = &engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   }
+
+  Vorta::CPUIInputModule* module = nullptr;
 
   /// Builds the rig with the tuning values present or not, and runs its first frame.
   Vorta::KordoCameraRig& BuildRig(bool withConstants = true) {
