@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shapes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "rig_fixture.h"
+#include "vr/pointer/ui_laser_pointer.h"
+#include "vr/pointer/ui_raycaster.h"
 #include "vr/rig/hand_colours.h"
 
 namespace kordo::testing {
@@ -84,20 +92,42 @@ TEST_F(RigRender, GlovesInGuardShowBothHandColours) {
   EXPECT_GT(rightColour.r, rightColour.b) << "right glove should read orange";
 }
 
-TEST_F(RigRender, ALaserLeavesTheHandInMenus) {
+TEST_F(RigRender, ALaserStopsOnTheMenuButtonItPointsAt) {
   auto& rig = BuildRig();
   StandInGuard();
-  runtime.SetGrip(VrHand::Right, {{0.2f, 1.3f, 0.3f}, engine::Euler(-5, -5, 0)});
-  rig.controllerState(State::showLaser);
-  const Image image = Shot("rig-laser");
+  auto& menu = engine::CreateObject("Menu");
+  menu.AddComponent<engine::Canvas>().SetMetresPerUnit(0.001f);
+  menu.GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 600});
+  menu.transform.SetPosition({0, 1.45f, 1.6f});
+  menu.AddComponent<Vorta::UIRaycaster>();
+  menu.AddComponent<engine::BoxCollider>().size = {1000, 600, 0.1f};
+  menu.AddComponent<engine::Image>().SetColor(engine::Hex(0x26262c));
+  auto& start = engine::CreateObject("Start", &menu.transform);
+  start.AddComponent<engine::Image>().SetColor(engine::Hex(0xe8e4dc));
+  start.GetComponent<engine::RectTransform>()->SetSizeDelta({320, 110});
+  start.AddComponent<engine::Button>();
 
-  // The beam is brighter than the wall beside it, half a metre ahead of the hand.
+  const glm::vec3 hand{0.2f, 1.3f, 0.3f}, target{0, 1.45f, 1.6f};
+  const glm::vec3 dir = glm::normalize(target - hand);
+  runtime.SetGrip(VrHand::Right, {hand, platform::YawPitch(platform::YawDegrees(dir),
+                                                           -glm::degrees(std::asin(dir.y)))});
+  rig.controllerState(State::showLaser);
+  Step(2);
+  const Image image = Shot("rig-laser-menu");
+
   auto* camera = rig.hmdCamera();
-  const glm::vec3 onBeam = rig.laserPointerRight->transform.TransformPoint(glm::vec3(0, 0, 0.6f));
-  const glm::ivec2 p = glm::ivec2(camera->WorldToScreenPoint(onBeam, glm::vec2(image.size)));
-  const float beam = Luminance(image.Mean(p.x - 1, p.y - 1, p.x + 2, p.y + 2));
-  const float beside = Luminance(image.Mean(p.x + 30, p.y - 1, p.x + 33, p.y + 2));
-  EXPECT_GT(beam, beside + 0.1f);
+  auto pixel = [&](glm::vec3 world) {
+    return glm::ivec2(camera->WorldToScreenPoint(world, glm::vec2(image.size)));
+  };
+  // The beam is bright half-way to the button, and it does not run on past the menu.
+  const glm::ivec2 mid = pixel(glm::mix(hand, target, 0.5f));
+  const float onBeam = Luminance(image.Mean(mid.x - 1, mid.y - 1, mid.x + 2, mid.y + 2));
+  const float beside = Luminance(image.Mean(mid.x + 25, mid.y - 1, mid.x + 28, mid.y + 2));
+  EXPECT_GT(onBeam, beside + 0.1f);
+  const float length = rig.laserPointerRight->GetComponent<Vorta::UILaserPointer>()
+                           ->laserBeamTransform->LocalScale()
+                           .z;
+  EXPECT_NEAR(length, glm::distance(hand, target), 0.1f);
 }
 
 }  // namespace
