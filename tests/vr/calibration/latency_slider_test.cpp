@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/world_fixture.h"
+#include "vr/calibration/glove_slider_view.h"
 #include "vr/calibration/latency_slider.h"
 #include "vr/calibration/profile_calibration.h"
 
@@ -45,6 +46,24 @@ TEST_F(LatencySliderTest, ShowsAndStoresWholeMilliseconds) {
 
   slider->SetValue(0.0451f);  // the same millisecond: nothing to save
   EXPECT_EQ(dirtyMarks, 1);
+}
+
+TEST_F(LatencySliderTest, TheGripAngleIsStoredInWholeDegrees) {
+  auto& view = engine::CreateObject("Grip").AddComponent<GloveSliderView>();
+  view._degSlider = slider;
+  view._valueLabel = label;
+  slider->onValueChanged.Clear();
+  slider->onValueChanged.Add([&](float) { view.UpdateValue(); });
+  std::vector<int> applied;
+  GloveSliderView::onGripChanged->Add([&](int angle) { applied.push_back(angle); });
+  slider->SetRange(0, 45);
+
+  slider->SetValue(12.7f);
+  EXPECT_EQ(profile.boxingGripAngle, 12);
+  EXPECT_FLOAT_EQ(slider->Value(), 12);
+  EXPECT_EQ(label->GetText(), "12");
+  EXPECT_EQ(dirtyMarks, 1);
+  EXPECT_EQ(applied, std::vector<int>{12});
 }
 
 TEST(LatencyRules, RoundDownToTheMillisecond) {
