@@ -11,8 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "rig_fixture.h"
+#include "vr/pointer/ui_canvas_control.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/pointer/ui_raycaster.h"
+#include "vr/pointer/z_change_on_hover.h"
 
 namespace kordo::testing {
 namespace {
@@ -44,7 +46,7 @@ class LaserPointerTest : public RigTest {
     menu.GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 600});
     menu.transform.SetPosition(kMenu);
     menu.AddComponent<Vorta::UIRaycaster>();
-    menu.AddComponent<engine::BoxCollider>().size = {1000, 600, 0.1f};  // canvas units
+    menu.AddComponent<Vorta::UICanvasControl>();
 
     auto& start = engine::CreateObject("Start", &menu.transform);
     start.AddComponent<engine::Image>().GetRectTransform().SetSizeDelta({300, 100});
@@ -58,7 +60,7 @@ class LaserPointerTest : public RigTest {
     drags = &handle.AddComponent<DragLog>();
 
     rig->controllerState(State::showLaser);
-    Step(2);
+    Step(4);  // the canvas control has visited every element
   }
 
   // Points `hand` from where it is held at a point of the world.
@@ -78,6 +80,7 @@ class LaserPointerTest : public RigTest {
     runtime.SetIndexTrigger(hand, value);
     Step();
   }
+  engine::GameObject& menu() { return *world.Find("Menu"); }
   float BeamLength(const engine::Ref<engine::GameObject>& pointer) {
     return pointer->GetComponent<Vorta::UILaserPointer>()->laserBeamTransform->LocalScale().z;
   }
@@ -103,6 +106,14 @@ TEST_F(LaserPointerTest, HoverAndClickAButtonAndTheBeamStopsOnIt) {
                    ->laserBeamTransform->gameObject.ActiveSelf())
       << "only the active hand shows its beam";
 
+  EXPECT_EQ(menu().GetComponent<engine::Canvas>()->worldCamera.Get(), rig->hmdCamera());
+  Run(0.25);
+  auto* lift = button->gameObject.GetComponent<Vorta::ZChangeOnHover>();
+  ASSERT_NE(lift, nullptr);
+  EXPECT_FLOAT_EQ(button->gameObject.GetComponent<engine::RectTransform>()->AnchoredPosition3D().z,
+                  -25)
+      << "the hovered button stands out";
+
   Trigger(VrHand::Right, 1);
   EXPECT_EQ(button->CurrentSelectionState(), engine::SelectionState::Pressed);
   Trigger(VrHand::Right, 1);  // held: no second press
@@ -113,6 +124,10 @@ TEST_F(LaserPointerTest, HoverAndClickAButtonAndTheBeamStopsOnIt) {
   Aim(VrHand::Right, kMenu + glm::vec3(0, 0.2f, 0));
   EXPECT_NE(button->CurrentSelectionState(), engine::SelectionState::Highlighted);
   EXPECT_EQ(BeamLength(rig->laserPointerRight), Vorta::UILaserPointer::kMaxLength);
+  Run(0.25);
+  EXPECT_FLOAT_EQ(button->gameObject.GetComponent<engine::RectTransform>()->AnchoredPosition3D().z,
+                  0)
+      << "and sinks back once left";
 }
 
 TEST_F(LaserPointerTest, ADragBeginsOnlyOnceTheRayHasTurned) {
