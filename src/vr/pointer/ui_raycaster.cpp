@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "vr/pointer/cp_ui_input_module.h"
 #include "vr/pointer/cp_ui_pointer_event_data.h"
 #include "vr/rig/kordo_camera_rig.h"
 
@@ -14,6 +17,13 @@ namespace Vorta {
 engine::Camera* UIRaycaster::EventCamera() const {
   auto* rig = *KordoCameraRig::instance;
   return rig ? rig->hmdCamera() : nullptr;
+}
+
+bool UIRaycaster::IsFocussed() const {
+  if (!engine::World::Exists()) return false;
+  auto* module =
+      dynamic_cast<CPUIInputModule*>(engine::EventSystem::Current().CurrentInputModule());
+  return module && module->activeGraphicRaycaster.Get() == this;
 }
 
 void UIRaycaster::Raycast(engine::PointerEventData& eventData,

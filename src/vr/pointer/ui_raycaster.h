@@ -48,6 +48,9 @@ class UIRaycaster : public engine::GraphicRaycaster {
   glm::vec2 GetScreenPosition(const engine::RaycastResult& result) const;
   std::vector<engine::Ref<engine::GameObject>>& GetObjectsUnderPointer() { return lastHovered; }
 
+  /// The laser module leads and keeps this canvas as its focussed one.
+  bool IsFocussed() const;
+
   /// The headset camera of the camera rig.
   engine::Camera* EventCamera() const override;
   int SortOrderPriority() const override { return sortOrder; }
