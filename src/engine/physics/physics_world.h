@@ -21,9 +21,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 #include "engine/core/world.h"
 #include "engine/physics/shape.h"
-#include "engine/ui/ray.h"
 
 namespace engine {
 
@@ -36,8 +36,6 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 /// Whether a query sees trigger colliders.
 enum class QueryTriggers { Include, Ignore };
-
-// Ray (origin, direction) is the one the pointers use, so a laser's ray goes to physics as is.
 
 struct RaycastHit {
   /// Valid for the rest of the frame at least (destruction waits until its end).

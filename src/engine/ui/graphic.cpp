@@ -1,11 +1,11 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/ray.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/ray.h"
 #include "engine/ui/rect_mask.h"
 
 namespace engine {

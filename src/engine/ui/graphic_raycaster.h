@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/ray.h"
 #include "engine/core/statics.h"
 #include "engine/ui/base_raycaster.h"
-#include "engine/ui/ray.h"
 
 namespace engine {
 

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "platform/log/log.h"
-#include "platform/threads/work_tracker.h"
 
 namespace platform {
 
@@ -31,7 +30,6 @@ struct HttpExchange {
   bool tooLarge = false;
   bool localFile = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  std::optional<WorkTracker::Busy> busy;
 };
 
 namespace {
@@ -115,7 +113,6 @@ struct HttpClient::Impl {
     curl_slist_free_all(exchange.headerList);
     exchange.headerList = nullptr;
     exchange.postBody.clear();
-    exchange.busy.reset();
   }
 
   static void Erase(std::vector<std::shared_ptr<HttpExchange>>& list, const HttpExchange* which) {
@@ -287,7 +284,6 @@ HttpHandle HttpClient::Send(HttpRequest request, Completion onComplete) {
     Impl::Release(*exchange, impl_->multi);
     return failAtOnce("The HTTP library could not take the request.");
   }
-  exchange->busy.emplace();
   impl_->active.push_back(exchange);
   return HttpHandle(exchange);
 }

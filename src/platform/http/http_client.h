@@ -1,6 +1,7 @@
 // HTTP requests that never hold up a frame. The game calls Pump once per frame; transfers advance
 // without blocking, and every result, and every completion callback, reaches the caller on the
-// thread that pumps. One client serves one thread.
+// thread that pumps. One client serves one thread. Requests do not hold a virtual clock still:
+// they advance only when pumped, and a server that hangs must not stop the game's time.
 #pragma once
 
 #include <functional>

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 #include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/ui/input_module.h"
-#include "engine/ui/ray.h"
 #include "vr/input/input_types.h"
 #include "vr/pointer/cp_ui_pointer_event_data.h"
 

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ray.h"
 #include "engine/ui/event_data.h"
-#include "engine/ui/ray.h"
 
 namespace Vorta {
 

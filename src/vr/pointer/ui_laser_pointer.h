@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 #include "engine/core/transform.h"
-#include "engine/ui/ray.h"
 #include "vr/input/input_types.h"
 
 namespace Vorta {

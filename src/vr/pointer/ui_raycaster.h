@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/ray.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Vorta {

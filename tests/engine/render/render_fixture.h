@@ -15,7 +15,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/renderer.h"
+#include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
+#include "platform/image/png.h"
 #include "support/world_fixture.h"
 
 namespace kordo::testing {
@@ -46,21 +48,16 @@ struct Image {
     }
     return n ? sum / static_cast<float>(n) : sum;
   }
-  /// Saves as PNG for a person to look at (PPM, then ImageMagick) in the temporary folder's
-  /// "kordo-render"; returns the path of the PNG.
+  /// Saves as PNG for a person to look at, in the temporary folder's "kordo-render"; returns
+  /// the path of the PNG, or empty when it could not be written.
   std::string Save(const std::string& name) const {
     const auto folder = std::filesystem::temp_directory_path() / "kordo-render";
     std::filesystem::create_directories(folder);
-    const std::string base = (folder / name).string();
-    const std::string ppm = base + ".ppm";
-    FILE* file = std::fopen(ppm.c_str(), "wb");
-    if (!file) return {};
-    std::fprintf(file, "P6\n%d %d\n255\n", size.x, size.y);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) std::fwrite(&rgba[i], 1, 3, file);
-    std::fclose(file);
-    const std::string command = "convert '" + ppm + "' '" + base + ".png' 2>/dev/null";
-    if (std::system(command.c_str()) == 0) std::filesystem::remove(ppm);
-    return base + ".png";
+    const auto path = folder / (name + ".png");
+    const auto png = platform::EncodePng(platform::Image{size.x, size.y, rgba});
+    if (!png) return {};
+    const std::string_view bytes(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size());
+    return platform::WriteFileAtomic(path, bytes) ? path.string() : std::string();
   }
 };
 

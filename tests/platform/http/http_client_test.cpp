@@ -247,8 +247,7 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFailAtOnceQuietly) {
   EXPECT_EQ(served, 0);
 }
 
-TEST_F(HttpClientTest, CompletionRunsOnceFromPumpOnThePumpingThreadWhileBusyIsHeld) {
-  const int idle = WorkTracker::Running();
+TEST_F(HttpClientTest, CompletionRunsOnceFromPumpOnThePumpingThread) {
   std::vector<std::thread::id> calls;
   const auto first =
       client.Send(HttpRequest::Get(Url("/text")), [&](HttpState, const HttpResponse&) {
@@ -261,18 +260,15 @@ TEST_F(HttpClientTest, CompletionRunsOnceFromPumpOnThePumpingThreadWhileBusyIsHe
                                     EXPECT_EQ(response.body, "hello, ");
                                     calls.push_back(std::this_thread::get_id());
                                   });
-  EXPECT_EQ(WorkTracker::Running(), idle + 2);
   EXPECT_EQ(client.InFlight(), 2);
   Await(first);
   Await(second);
   client.Pump();
   EXPECT_EQ(calls, (std::vector{std::this_thread::get_id(), std::this_thread::get_id()}));
-  EXPECT_EQ(WorkTracker::Running(), idle);
   EXPECT_EQ(client.InFlight(), 0);
 }
 
 TEST_F(HttpClientTest, DroppingAHandleInFlightCancelsAtOnce) {
-  const int idle = WorkTracker::Running();
   bool called = false;
   {
     const auto handle = client.Send(HttpRequest::Get(Url("/hang")),
@@ -283,7 +279,6 @@ TEST_F(HttpClientTest, DroppingAHandleInFlightCancelsAtOnce) {
     }
     ASSERT_TRUE(hangStarted);
   }
-  EXPECT_EQ(WorkTracker::Running(), idle);
   EXPECT_EQ(client.InFlight(), 0);
   release = true;
   for (int i = 0; i < 50; ++i) client.Pump();
@@ -297,7 +292,6 @@ TEST_F(HttpClientTest, DroppingAHandleInFlightCancelsAtOnce) {
 }
 
 TEST_F(HttpClientTest, HandlesOutliveTheirClient) {
-  const int idle = WorkTracker::Running();
   HttpHandle handle;
   EXPECT_EQ(handle.State(), HttpState::Failed);
   {
@@ -307,7 +301,6 @@ TEST_F(HttpClientTest, HandlesOutliveTheirClient) {
   }
   EXPECT_EQ(handle.State(), HttpState::Failed);
   EXPECT_FALSE(handle.Response().error.empty());
-  EXPECT_EQ(WorkTracker::Running(), idle);
 }
 
 TEST(EncodeFormTest, EscapesAsFormsDo) {

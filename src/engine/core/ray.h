@@ -1,5 +1,5 @@
-// A half-line in world space: where a pointer starts and where it points, and where it meets a
-// plane. The same two fields as the ray that physics queries take.
+// A half-line in world space: where a pointer or a query starts and where it points, and where it
+// meets a plane. Physics queries and the UI's raycasters take the same ray.
 #pragma once
 
 #include <glm/glm.hpp>
