@@ -1,6 +1,7 @@
 #include "vr/rig/kordo_camera_rig.h"
 
 #include "core/constants/constants.h"
+#include "core/fade/screen_fade.h"
 #include "core/tools/objects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -69,6 +70,12 @@ void KordoCameraRig::controllerState(ControllerState state) {
 engine::Routine KordoCameraRig::Initialise() {
   isInitialised_ = true;
   platform::Log::Info("initilising camera rig");
+  // A camera that already has an overlay keeps it: two would fight over its colour.
+  for (auto* camera : engine::World::Current().FindObjectsOfType<engine::Camera>(true)) {
+    if (!camera->GetComponent<Zentri::ScreenFade>()) {
+      camera->gameObject.AddComponent<Zentri::ScreenFade>();
+    }
+  }
 
   leftHandAnchor = TransformOf(Find(gameObject, "LeftHandAnchor"));
   rightHandAnchor = TransformOf(Find(gameObject, "RightHandAnchor"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fade/screen_fade.h"
 #include "core/tools/objects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -43,6 +44,7 @@ TEST_F(RigTest, InitialisesItsPartsAndReportsReady) {
   EXPECT_EQ(head->size, glm::vec3(0.2f));
   EXPECT_NE(rig.hmd->GetComponent<engine::Rigidbody>(), nullptr);
   EXPECT_EQ(engine::Camera::Main(), rig.hmdCamera());
+  EXPECT_EQ(rig.hmd->GetComponents<Zentri::ScreenFade>().size(), 1u) << "the head camera fades";
 
   for (const auto& glove : {rig.boxingGloveLeft, rig.boxingGloveRight}) {
     ASSERT_TRUE(glove);
