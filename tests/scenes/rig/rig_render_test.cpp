@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "rig_fixture.h"
+#include "support/leak_suppressions.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/pointer/ui_raycaster.h"
 #include "vr/rig/hand_colours.h"
