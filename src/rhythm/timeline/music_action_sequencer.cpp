@@ -45,12 +45,14 @@ void MusicActionSequencer::PreloadFirstMusicAction() {
 
 engine::Routine MusicActionSequencer::LoadFirstMusicAction(std::shared_ptr<MusicActionList> keep,
                                                            MusicActionAudio& audioAction) {
+  // `keep` holds the action alive while it loads, also when UpdateSequence replaces the list.
+  (void)keep;
   if (!audioAction.audioClip && audioSourceManager) {
     co_await audioSourceManager->LoadMusicActionAudio(audioAction);
   }
   loading_ = 0;
-  // A later PlaySequence has taken over; its own load starts the clock.
-  if (keep != actionsList_) co_return;
+  // A later PlaySequence stops this routine, and Stop drops the list with it, so the list is
+  // the one this load belongs to (or its replacement through UpdateSequence).
   LocalDspTime::Reset();
   currentActionIndex_ = 0;
   pausedSeekTime_ = -1;
@@ -60,8 +62,8 @@ engine::Routine MusicActionSequencer::LoadFirstMusicAction(std::shared_ptr<Music
   warnedNoPerformer_ = false;
   Pause(false);
   isRunning_ = true;
-  const auto& first = keep->front();
-  startTimeCorrection_ = first ? first->startTime : 0.0;
+  const MusicActionList& actions = *actionsList_;
+  startTimeCorrection_ = !actions.empty() && actions.front() ? actions.front()->startTime : 0.0;
 }
 
 void MusicActionSequencer::UpdateSequence(MusicActionList actions) {
@@ -202,6 +204,7 @@ engine::Routine MusicActionSequencer::LoadAndSchedule(std::shared_ptr<MusicActio
                                                       double startTime,
                                                       MusicActionAudio& audioAction) {
   // `keep` holds the action alive while it loads, even when the list is replaced meanwhile.
+  (void)keep;
   auto* manager = audioSourceManager.Get();
   if (!manager) co_return;
   co_await manager->LoadMusicActionAudio(audioAction);
@@ -210,7 +213,6 @@ engine::Routine MusicActionSequencer::LoadAndSchedule(std::shared_ptr<MusicActio
   } else {
     platform::Log::Error("Audio clip loading failed: {}", audioAction.trackId);
   }
-  (void)keep;
 }
 
 }  // namespace Zentri::MusicActions
