@@ -29,7 +29,7 @@ void MoveCueEffectController::Paint(glm::vec4 colour) {
     if (auto* renderer = ref.Get()) {
       auto& material = renderer->OwnMaterial();
       material.SetColor("_Color", colour);
-      material.SetColor("_Glow", colour * emissionLevel);
+      material.SetColor("_Emission", colour * emissionLevel);
     }
   }
 }
@@ -53,7 +53,7 @@ void MoveCueEffectController::PlayHitEffect(float strength01) {
   for (auto* renderer : burst.GetComponentsInChildren<engine::MeshRenderer>(true)) {
     auto& material = renderer->OwnMaterial();
     material.SetColor("_Color", mainColor);
-    material.SetColor("_Glow", rampColor * (1.0f + strength01));
+    material.SetColor("_Emission", rampColor * (1.0f + strength01));
   }
   StartRoutine(Burst());
 }
