@@ -107,7 +107,10 @@ engine::Routine MoveCueControllerBase::FlashBadHit() {
 const std::vector<engine::Ref<HintGlove>>& MoveCueControllerBase::hints() {
   if (!hintsCached_) {
     hintsCached_ = true;
-    for (auto* hint : gameObject.GetComponentsInChildren<HintGlove>()) _hints.emplace_back(*hint);
+    // Parked cues are inactive when first set up, so inactive hints count too.
+    for (auto* hint : gameObject.GetComponentsInChildren<HintGlove>(true)) {
+      _hints.emplace_back(*hint);
+    }
   }
   return _hints;
 }
