@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_fixture.h"
 #include "rhythm/visuals/move_cue_effect_controller.h"
+#include "support/leak_suppressions.h"
 
 namespace kordo::testing {
 namespace {
