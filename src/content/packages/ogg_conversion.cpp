@@ -13,6 +13,16 @@
 
 namespace Zentri::DLC {
 
+namespace {
+
+/// Frames decoded per read.
+constexpr std::size_t kBlockFrames = 4096;
+/// Far more sound than Vorbis packs into one byte at its lowest quality: a claimed length beyond
+/// this for the file's size is a lie and sizes nothing.
+constexpr std::int64_t kMostFramesPerByte = 16;
+
+}  // namespace
+
 struct OggConversion::ConvertedEvent::Shared {
   // Recursive, so that a listener may leave from inside its own call.
   std::recursive_mutex mutex;
@@ -87,25 +97,26 @@ void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
     job->sampleRate = decoder.SampleRate();
     const auto channels = static_cast<std::size_t>(job->channels);
     const auto maxFrames = static_cast<std::int64_t>(job->limits.maxSeconds * job->sampleRate);
-    // The length the file claims is not trusted: blocks of one second are filled with what is
-    // really decoded and joined into one exact buffer at the end.
-    const auto blockFrames = static_cast<std::size_t>(std::max(job->sampleRate, 1));
-    std::vector<std::vector<float>> blocks;
-    std::size_t filled = 0;  // frames in the last block
+    // The length the file claims only sizes a reservation, and only when it is plausible for the
+    // file's size; the samples are what is really decoded, and a claim that was too long is
+    // trimmed off at the end, so a lie never costs more than the truth.
+    const auto claimed = static_cast<std::int64_t>(decoder.Duration() * job->sampleRate);
+    const auto plausible = std::min<std::int64_t>(
+        maxFrames, static_cast<std::int64_t>(job->bytes.size()) * kMostFramesPerByte);
+    auto& samples = job->samples;
+    if (claimed > 0 && claimed <= plausible)
+      samples.reserve(static_cast<std::size_t>(claimed) * channels);
     std::int64_t frames = 0;
     while (!job->cancelled.load(std::memory_order_relaxed)) {
-      if (blocks.empty() || filled == blockFrames) {
-        blocks.emplace_back(blockFrames * channels);
-        filled = 0;
-      }
-      auto free = std::span(blocks.back()).subspan(filled * channels);
-      const auto read = decoder.Read(free);
+      const auto used = samples.size();
+      samples.resize(used + kBlockFrames * channels);
+      const auto read = decoder.Read(std::span(samples).subspan(used));
+      samples.resize(used + static_cast<std::size_t>(std::max<std::int64_t>(read, 0)) * channels);
       if (read < 0) {
         job->error = decoder.Error();
         break;
       }
       if (read == 0) break;
-      filled += static_cast<std::size_t>(read);
       frames += read;
       if (frames > maxFrames) {
         job->error = fmt::format("The Ogg file is longer than {} seconds.", job->limits.maxSeconds);
@@ -113,14 +124,11 @@ void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
       }
     }
     if (job->error.empty() && frames == 0) job->error = "The Ogg file holds no sound.";
-    if (job->error.empty() && !job->cancelled.load()) {
-      job->samples.resize(static_cast<std::size_t>(frames) * channels);
-      auto* out = job->samples.data();
-      for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto count = (i + 1 == blocks.size() ? filled : blockFrames) * channels;
-        out = std::copy_n(blocks[i].data(), count, out);
-        std::vector<float>().swap(blocks[i]);
-      }
+    if (!job->error.empty() || job->cancelled.load()) {
+      std::vector<float>().swap(samples);
+    } else if (samples.capacity() - samples.size() >
+               static_cast<std::size_t>(job->sampleRate) * channels) {
+      samples.shrink_to_fit();
     }
   }
   decoder.Close();
