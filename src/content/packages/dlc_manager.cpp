@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 
+#include "content/tracks/track_data.h"
 #include "content/tracks/track_definition.h"
 #include "core/tools/data_folders.h"
 #include "engine/records/json.h"
@@ -42,11 +43,6 @@ std::string WithoutBlanks(std::string_view text) {
   std::string out(text);
   std::erase(out, ' ');
   return out;
-}
-
-std::string_view WithoutBom(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  return text;
 }
 
 std::string WhyFailed(const std::exception_ptr& error) {
@@ -207,8 +203,7 @@ std::optional<std::string> DLCManager::ReadEntry(DLCFileReference& package,
                          package.packageName, WhyFailed(std::current_exception()));
     return std::nullopt;
   }
-  if (content.starts_with("\xEF\xBB\xBF")) content.erase(0, 3);
-  return content;
+  return std::string(WorkoutDefinition::WithoutBom(content));
 }
 
 engine::Routine DLCManager::GetWorkoutList() {
@@ -234,7 +229,7 @@ engine::Routine DLCManager::GetWorkoutList() {
         continue;
       }
       WorkoutDefinition::WorkoutPlaylist workout;
-      workout.LoadFromJSON(WithoutBom(text));
+      workout.LoadFromJSON(WorkoutDefinition::WithoutBom(text));
       workoutList.push_back(std::move(workout));
       co_await engine::NextFrame();
     }

@@ -18,10 +18,6 @@ std::string Writable() {
   return Tools::DataFolders::Writable().string();
 }
 
-bool IsPacked(LocationMode mode) {
-  return mode == LocationMode::Workouts || mode == LocationMode::MyWorkout;
-}
-
 bool IsLocal(LocationMode mode) {
   return mode == LocationMode::PlayerData || mode == LocationMode::Editor;
 }
@@ -62,13 +58,13 @@ std::string Paths::WorkoutDefinitionFolder(LocationMode locationMode, Game gameT
 
 std::string Paths::TrackDataFolder(LocationMode locationMode) {
   if (IsLocal(locationMode)) return RootDataFolder(locationMode) + "/TrackData/";
-  if (IsPacked(locationMode)) return "WorkoutData/TrackData/";
+  if (IsPackedLocation(locationMode)) return "WorkoutData/TrackData/";
   return {};
 }
 
 std::string Paths::DefinitionsFolder(LocationMode locationMode) {
   if (IsLocal(locationMode)) return RootDataFolder(locationMode) + "/TrackDefinitions/";
-  if (IsPacked(locationMode)) return "WorkoutData/TrackDefinitions/";
+  if (IsPackedLocation(locationMode)) return "WorkoutData/TrackDefinitions/";
   return {};
 }
 

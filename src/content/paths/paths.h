@@ -27,6 +27,11 @@ class Paths {
   static std::string DefinitionsFolder(LocationMode locationMode);
 };
 
+/// The packed resources, which cannot be written: Workouts and MyWorkout.
+inline bool IsPackedLocation(LocationMode mode) {
+  return mode == LocationMode::Workouts || mode == LocationMode::MyWorkout;
+}
+
 /// The value's name, which names the folder of its workouts.
 std::string GameName(Game game);
 

@@ -14,10 +14,6 @@ namespace Zentri::WorkoutDefinition {
 
 namespace {
 
-bool IsPacked(LocationMode mode) {
-  return mode == LocationMode::Workouts || mode == LocationMode::MyWorkout;
-}
-
 std::string FileStem(std::string_view filePath) {
   const auto slash = filePath.find_last_of("/\\");
   auto name = slash == std::string_view::npos ? filePath : filePath.substr(slash + 1);
@@ -54,7 +50,7 @@ std::string StoredTrackDataText(const std::string& id, LocationMode mode) {
     return packages ? packages->LoadTrackData(id) : std::string();
   }
   const auto folder = Paths::TrackDataFolder(mode);
-  if (IsPacked(mode)) {
+  if (IsPackedLocation(mode)) {
     if (!TrackFile(folder, id, ".trackdata")) return {};
     return PackedResources::ReadText(folder + id + ".trackdata").value_or("");
   }

@@ -12,10 +12,6 @@ namespace Zentri::WorkoutDefinition {
 
 namespace {
 
-bool IsPacked(LocationMode mode) {
-  return mode == LocationMode::Workouts || mode == LocationMode::MyWorkout;
-}
-
 bool Switch(bool Constants::* flag) {
   auto* constants = *Constants::instance;
   return constants && constants->*flag;
@@ -143,7 +139,7 @@ std::string TrackDataManager::GetLocationpathPath(const TrackData::TrackId& trac
     return TrackFile("", id, ".trackdata") ? id + ".trackdata" : std::string();
   }
   const auto folder = Paths::TrackDataFolder(locationMode);
-  if (IsPacked(locationMode)) {
+  if (IsPackedLocation(locationMode)) {
     return TrackFile(folder, id, ".trackdata") ? folder + id + ".trackdata" : std::string();
   }
   const auto root = Paths::RootDataFolder(locationMode);
@@ -156,7 +152,7 @@ std::string TrackDataManager::GetLocationpathPath(const TrackData::TrackId& trac
 
 bool TrackDataManager::SaveTrackData(const TrackData& trackData) {
   const auto path = GetLocationpathPath(trackData.trackId, trackData.locationMode);
-  if (path.empty() || IsPacked(trackData.locationMode) ||
+  if (path.empty() || IsPackedLocation(trackData.locationMode) ||
       trackData.locationMode == LocationMode::Downloadable) {
     platform::Log::Error("The track data of {} has no place to be written",
                          trackData.trackId.trackId);
@@ -187,7 +183,7 @@ bool TrackDataManager::DoesTrackDataExist(const std::string& filePath, LocationM
 bool TrackDataManager::DoesTrackDataExistByID(const TrackData::TrackId& trackId,
                                               LocationMode locationMode, Game gameType) {
   const auto path = GetLocationpathPath(trackId, locationMode, gameType);
-  if (IsPacked(locationMode)) return !path.empty() && PackedResources::TextExists(path);
+  if (IsPackedLocation(locationMode)) return !path.empty() && PackedResources::TextExists(path);
   return NonEmptyFile(path);
 }
 

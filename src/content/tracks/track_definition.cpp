@@ -16,10 +16,6 @@ namespace Zentri::WorkoutDefinition {
 
 namespace {
 
-bool IsPacked(LocationMode mode) {
-  return mode == LocationMode::Workouts || mode == LocationMode::MyWorkout;
-}
-
 std::string ReadWholeFile(const std::optional<std::filesystem::path>& path) {
   if (!path || !platform::IsFile(*path)) return {};
   auto text = platform::ReadFile(*path);
@@ -32,7 +28,7 @@ std::string DefinitionText(const std::string& id, LocationMode mode) {
     return packages ? packages->LoadTrackDefinition(id) : std::string();
   }
   const auto folder = Paths::DefinitionsFolder(mode);
-  if (IsPacked(mode)) {
+  if (IsPackedLocation(mode)) {
     if (!TrackFile(folder, id, ".wdef")) return {};
     return PackedResources::ReadText(folder + id + ".wdef").value_or("");
   }
@@ -90,7 +86,7 @@ bool TrackDefinition::LoadTrackDefinition(const std::string& trackIdString, Loca
 }
 
 bool TrackDefinition::SaveTrackDefinition() {
-  if (IsPacked(locationMode) || locationMode == LocationMode::Downloadable) {
+  if (IsPackedLocation(locationMode) || locationMode == LocationMode::Downloadable) {
     platform::Log::Error("Cant save to resourses you potatoe head !!!!");
     return false;
   }
@@ -121,7 +117,7 @@ void TrackDefinition::LoadTrackData() {
 engine::Routine TrackDefinition::LoadAudioClip() {
   SetStatus(AudioClipStatus::Loading);
   const auto& id = trackId.trackId;
-  if (IsPacked(locationMode)) {
+  if (IsPackedLocation(locationMode)) {
     const auto folder = Paths::TrackDataFolder(locationMode);
     const auto bytes =
         TrackFile(folder, id, "") ? PackedResources::ReadAudio(folder + id) : std::nullopt;
@@ -180,7 +176,7 @@ void TrackDefinition::FreeTrackData() {
 bool TrackDefinition::LoadWaveTextureData() {
   const auto& id = trackId.trackId;
   std::string bytes;
-  if (IsPacked(locationMode)) {
+  if (IsPackedLocation(locationMode)) {
     const auto folder = Paths::TrackDataFolder(locationMode);
     if (TrackFile(folder, id, ".imgdata")) {
       bytes = PackedResources::ReadBytes(folder + id + ".imgdata").value_or("");
