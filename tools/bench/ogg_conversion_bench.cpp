@@ -22,9 +22,18 @@ namespace {
 
 constexpr int kSongSeconds = 180;
 
+/// A file that is removed when the run ends.
+struct TemporaryFile {
+  std::filesystem::path path;
+  ~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
 /// Three minutes of stereo music stand-in (a chord over soft noise), encoded once per run.
 const std::filesystem::path& Song() {
-  static const auto path = [] {
+  static const TemporaryFile song = [] {
     auto file = std::filesystem::temp_directory_path() /
                 ("kordo-bench-song-" + std::to_string(getpid()) + ".ogg");
     auto encoder = platform::Process::Start(
@@ -52,9 +61,9 @@ const std::filesystem::path& Song() {
                        "5",
                        file.string()}});
     if (encoder) encoder->Wait();
-    return file;
+    return TemporaryFile{file};
   }();
-  return path;
+  return song.path;
 }
 
 std::vector<std::uint8_t> SongBytes() {
