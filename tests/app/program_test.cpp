@@ -34,7 +34,10 @@ Outcome RunKordo(std::vector<std::pair<std::string, std::string>> environment,
   if (!process) return run;
   process->Wait();
   for (const auto& line : process->TakeLines()) {
-    if (line.stream == platform::OutputStream::Error) run.errors.push_back(line.text);
+    // Lines of a sanitizer's own runtime ("==PID==...") are not the program's.
+    if (line.stream == platform::OutputStream::Error && line.text.rfind("==", 0) != 0) {
+      run.errors.push_back(line.text);
+    }
   }
   run.exitCode = process->ExitCode();
   return run;
