@@ -95,6 +95,14 @@ TEST(ShippedCollections, HaveTheLayoutTheGeneratorsLookUp) {
     EXPECT_EQ(survival[i]["sequenceIntensity"], i);
     EXPECT_EQ(survival[i]["sequenceMode"], 1);
     EXPECT_GE(survival[i]["sequenceList"].size(), 7u);
+    // Survival plays a sequence for as many beats as it has moves, taking those of each beat.
+    for (const auto& sequence : survival[i]["sequenceList"]) {
+      std::set<int> beats;
+      for (const auto& move : sequence["moveActions"])
+        beats.insert(move["sequenceBeat"].get<int>());
+      EXPECT_EQ(beats.size(), sequence["length"].get<size_t>()) << sequence["sequenceName"];
+      EXPECT_EQ(*beats.rbegin() + 1, sequence["length"].get<int>());
+    }
   }
 
   nlohmann::json definition = nlohmann::json::parse(ReadText(out / "Kordo/Survival/Survival.json"));

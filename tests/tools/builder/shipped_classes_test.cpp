@@ -40,7 +40,8 @@ TEST(ShippedPackages, EveryCategoryOfTheClassBrowserListsSomeClass) {
       if (entry.FileName != "PackageIndex.json") continue;
       std::string index;
       store.Read(entry.ID, index);
-      for (const auto& listed : nlohmann::json::parse(index)["workoutList"]) {
+      nlohmann::json parsed = nlohmann::json::parse(index);
+      for (const auto& listed : parsed["workoutList"]) {
         std::string text;
         ASSERT_TRUE(
             store.Read(*Tabrix::IO::Guid::Parse(listed["fileID"].get<std::string>()), text));

@@ -129,6 +129,28 @@ std::vector<MoveSequenceList> ParseSequenceSource(const std::string& text,
   return lists;
 }
 
+void FillQuietBeats(std::vector<MoveSequenceList>& lists) {
+  for (MoveSequenceList& list : lists) {
+    for (MoveSequence& sequence : list.sequences) {
+      std::vector<MoveAction> filled;
+      for (int beat = 0; beat < sequence.length; ++beat) {
+        bool any = false;
+        for (const MoveAction& move : sequence.moveActions) {
+          if (move.sequenceBeat != beat) continue;
+          filled.push_back(move);
+          any = true;
+        }
+        if (!any) {
+          MoveAction quiet;
+          quiet.sequenceBeat = beat;
+          filled.push_back(quiet);
+        }
+      }
+      sequence.moveActions = std::move(filled);
+    }
+  }
+}
+
 std::string SequenceCollectionJson(const std::vector<MoveSequenceList>& lists) {
   ordered_json collection;
   collection["sequenceLists"] = ordered_json::array();
@@ -185,6 +207,7 @@ void WriteCollections(const std::filesystem::path& content, const ClassLibrary& 
                                " with at least seven sequences");
     }
   }
+  FillQuietBeats(survival);
   WriteOut(out / "Kordo/MoveActionBuckets/Training.sequencecollection",
            SequenceCollectionJson(training));
   WriteOut(out / "Kordo/MoveActionBuckets/Survival.sequencecollection",

@@ -36,6 +36,11 @@ struct MoveSequenceList {
 std::vector<MoveSequenceList> ParseSequenceSource(const std::string& text,
                                                   const std::string& source);
 
+/// Gives every beat of each sequence without a move a move of type `None`: survival plays a
+/// sequence for as many beats as it has moves, so a sequence with quiet beats would otherwise be
+/// cut short.
+void FillQuietBeats(std::vector<MoveSequenceList>& lists);
+
 /// The collection as the game reads it: `sequenceLists` in order, all in random mode.
 std::string SequenceCollectionJson(const std::vector<MoveSequenceList>& lists);
 
