@@ -97,11 +97,14 @@ std::vector<PlacedCue> Choreograph(const SongFacts& song, const ClassIntensity& 
       bar += phraseBars;
       continue;
     }
-    // Each phrase after the first is played from the other side.
+    // Each phrase after the first is played from the other side. The feet change on the last
+    // beat before it when that beat is free, so the phrase can open on its downbeat.
     if (phrases++ > 0) {
       stance = stance == Stance::Left ? Stance::Right : Stance::Left;
-      placer.Place(bars[bar], 0, MoveAction(MoveType::StanceChange, MoveChannel::Kordo_Center),
-                   stance);
+      MoveAction change(MoveType::StanceChange, MoveChannel::Kordo_Center);
+      if (bars[bar] == 0 || !placer.Place(bars[bar] - 1, 0, change, stance)) {
+        placer.Place(bars[bar], 0, change, stance);
+      }
     }
     const Combo& first = PickCombo(tier, intensity.squats, random);
     const Combo& second = PickCombo(tier, intensity.squats, random);
