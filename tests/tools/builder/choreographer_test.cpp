@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "builder_fixture.h"
 
@@ -62,6 +63,34 @@ TEST_P(ChoreographerTest, RestsInBreaksPeaksInChorusesAndWorksBothSides) {
   double share = double(left) / (left + right);
   EXPECT_GT(share, 0.3);
   EXPECT_LT(share, 0.7);
+}
+
+// A phrase repeats a two-bar pattern, so every bar of a chorus but the first two plays what the
+// bar two before it played.
+TEST_P(ChoreographerTest, PhrasesRepeatTheirTwoBarPattern) {
+  SongFacts song = testing::Song(GetParam());
+  std::vector<PlacedCue> cues = Choreograph(song, {3, true, true}, {1, 3}, 5);
+  auto bar = [&](size_t index) {
+    std::vector<std::tuple<MoveType, int, double>> moves;
+    for (const PlacedCue& cue : cues) {
+      if (static_cast<size_t>(cue.beatNumber) / 4 != index) continue;
+      if (cue.timed.move.moveType == MoveType::StanceChange) continue;
+      moves.emplace_back(cue.timed.move.moveType, static_cast<int>(cue.timed.move.moveChannel),
+                         std::fmod(cue.beatNumber, 4.0));
+    }
+    return moves;
+  };
+  int compared = 0;
+  for (const SongSection& section : song.sections) {
+    if (section.kind != "chorus") continue;
+    size_t first =
+        static_cast<size_t>(std::lround((section.start - song.firstBeat) / song.BeatLength())) / 4;
+    for (size_t k = 2; k < 8; ++k, ++compared) {
+      EXPECT_EQ(bar(first + k), bar(first + k - 2)) << "bar " << first + k;
+      EXPECT_FALSE(bar(first + k).empty());
+    }
+  }
+  EXPECT_GT(compared, 0);
 }
 
 TEST_P(ChoreographerTest, ClassesWithoutSquatsNeverLowerTheHead) {
