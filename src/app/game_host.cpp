@@ -2,15 +2,22 @@
 
 #include <csignal>
 
+#include "core/fade/screen_fade.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
+#include "platform/user/local_online_service.h"
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "session/states/environment_switch.h"
+#include "vr/pause/pause_links.h"
+#include "vr/platform/online_host.h"
+#include "vr/platform/platform_manager.h"
+#include "vr/platform/vr_host.h"
 
 namespace kordo {
 namespace {
@@ -54,6 +61,10 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     host->vr_ = std::move(desktop);
   }
 
+  host->online_ =
+      std::make_unique<platform::LocalOnlineService>(platform::LocalOnlineService::Config{
+          .folder = config.home / "data" / "online", .userName = {}});
+
   engine::Application::ClearQuitRequest();
   host->world_ = std::make_unique<engine::World>(
       engine::World::Config{.clock = host->clock_.get(),
@@ -65,8 +76,24 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   renderer.drawEachFrame = !config.scripted;
   if (config.scripted) renderer.SetScreen({1280, 720}, false);
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
+  host->Connect();
   CatchSignals();
   return host;
+}
+
+void GameHost::Connect() {
+  world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
+  world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
+  Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };
+  Vorta::PauseLinks::isFading = [] {
+    auto* fade = *Zentri::ScreenFade::instance;
+    return fade && fade->isFading();
+  };
+  Vorta::PauseLinks::currentEnvironment = []() -> std::optional<int> {
+    auto* environments = *Zentri::EnvironmentSwitch::current;
+    if (!environments) return std::nullopt;
+    return environments->CurrentEnvironment();
+  };
 }
 
 GameHost::~GameHost() {

@@ -20,6 +20,7 @@ class Window;
 class HeadlessContext;
 class DesktopRuntime;
 class ScriptedRuntime;
+class LocalOnlineService;
 }  // namespace platform
 
 namespace kordo {
@@ -51,11 +52,16 @@ class GameHost {
   bool Step();
   /// Draws what the main camera sees into an RGBA picture (top row first) of that size.
   std::vector<std::uint8_t> Screenshot(int width, int height);
+  /// The online service the game talks to, kept under the home's data folder.
+  platform::LocalOnlineService& Online() { return *online_; }
+
   /// Tells the game it is quitting and ends the world.
   void Shutdown();
 
  private:
   GameHost() = default;
+  /// Hands the world what the floors above ask of the app: runtime, online service, links.
+  void Connect();
 
   Config config_;
   std::unique_ptr<engine::Clock> clock_;
@@ -65,6 +71,7 @@ class GameHost {
   platform::ScriptedRuntime* scripted_ = nullptr;
   platform::DesktopRuntime* desktop_ = nullptr;
   platform::InputState input_;
+  std::unique_ptr<platform::LocalOnlineService> online_;
   std::unique_ptr<engine::World> world_;
   bool shutDown_ = false;
 };

@@ -1,12 +1,18 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene.h"
+#include "scenes/lobby/locker_room_scene.h"
 #include "scenes/startup/startup_scene.h"
 
 namespace Zentri {
 
 void RegisterScenes() {
   engine::SceneRegistry::Add(kFirstScene, BuildStartupScene);
+  engine::SceneRegistry::Add(kLoaderScene, BuildLoaderScene);
+  engine::SceneRegistry::Add(kLockerRoomScene, BuildLockerRoomScene);
+  engine::SceneRegistry::Add(kMainScene, BuildMainScene);
+  engine::SceneRegistry::Add(kMainMenuScene, BuildMainMenuScene);
+  engine::SceneRegistry::Add(kNetworkingScene, BuildNetworkingScene);
 }
 
 }  // namespace Zentri

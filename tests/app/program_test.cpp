@@ -25,6 +25,9 @@ Outcome RunKordo(std::vector<std::pair<std::string, std::string>> environment,
   if (stopAfterAWhile) arguments = {"timeout", "-s", "TERM", "4"};
   for (const char* a : {KORDO_BIN_DIR "/kordo", "--home"}) arguments.emplace_back(a);
   arguments.push_back(home);
+  // The game under the leak checker reports what the display's libraries keep at exit; these
+  // tests are about what it says, not about leaks.
+  environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   auto process = platform::Process::Start({.arguments = arguments, .environment = environment});
   EXPECT_TRUE(process) << process.ErrorMessage();
   Outcome run;

@@ -1,11 +1,11 @@
 // What the leak checker should not count: memory that system libraries under SDL and the
-// software OpenGL driver keep until the process ends. Include from exactly one test file of a
-// program that opens a window or an OpenGL context.
+// software OpenGL driver keep until the process ends. Include it in the test files of a program
+// that opens a window or an OpenGL context.
 #pragma once
 
 #include <dlfcn.h>
 
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libGLX_mesa.so\n"
          "leak:swrast_dri.so\n"

@@ -6,8 +6,10 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 
 #include <cerrno>
 #include <condition_variable>
@@ -15,6 +17,7 @@
 #include <exception>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -333,13 +336,27 @@ Result<Process> Process::Start(ProcessOptions options) {
   if (!options.detached) state->busy = std::make_unique<WorkTracker::Busy>();
 
   pid_t pid = -1;
-  int failure = posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
-                             envp.data());
+  int failure = 0;
+  auto spawn = [&] {
+    failure = posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
+                           envp.data());
+  };
+  if (options.lowerPriority) {
+    // A child takes the niceness of the thread that starts it, so a lowered one is started from
+    // a short-lived thread that lowers itself first: the child never runs a moment at full
+    // priority, and this thread's own priority is never touched.
+    std::thread lowered([&] {
+      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowerPriority);
+      spawn();
+    });
+    lowered.join();
+  } else {
+    spawn();
+  }
   if (failure != 0) return SystemError(what, failure);
   state->pid = pid;
   out.CloseWrite();
   err.CloseWrite();
-  if (options.lowerPriority) setpriority(PRIO_PGRP, static_cast<id_t>(pid), kLowerPriority);
 
   int outFd = out.ReleaseRead();
   int errFd = err.ReleaseRead();

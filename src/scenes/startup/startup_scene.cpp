@@ -3,40 +3,87 @@
 #include "core/constants/constants.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/shapes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "services/sound/sound_designs.h"
+#include "services/sound/sound_effect_manager.h"
+#include "vr/platform/oculus_platform_manager.h"
+#include "vr/platform/system_controller.h"
+#include "vr/startup/camera_rig_link.h"
+#include "vr/startup/load_menu.h"
+#include "vr/startup/setup_manager_quest.h"
 
 namespace Zentri {
+namespace {
+
+/// Standing eye height of the stand-in rig, until the headset reports the player's own.
+constexpr float kEyeHeight = 1.66f;
+
+/// The player's eyes and hands below one root that start-up moves. The full camera rig, with
+/// gloves and pointers, takes this one's place and its link.
+engine::GameObject& BuildStandInRig() {
+  auto& rig = engine::CreateObject("CameraRig");
+  auto& tracking = engine::CreateObject("TrackingSpace", &rig.transform);
+  auto& eyes = engine::CreateObject("CenterEyeAnchor", &tracking.transform);
+  eyes.tag = "MainCamera";
+  eyes.transform.SetLocalPosition({0, kEyeHeight, 0});
+  auto& camera = eyes.AddComponent<engine::Camera>();
+  camera.clear = engine::CameraClear::Color;
+  camera.clearColor = engine::Hex(0x0d0a09);
+  camera.fieldOfView = 70;
+  engine::CreateObject("LeftHandAnchor", &tracking.transform)
+      .transform.SetLocalPosition({-0.2f, 1.1f, 0.25f});
+  engine::CreateObject("RightHandAnchor", &tracking.transform)
+      .transform.SetLocalPosition({0.2f, 1.1f, 0.25f});
+
+  engine::Ref<engine::Transform> root(rig.transform);
+  Vorta::CameraRigLink::rig = [root] { return root.Get(); };
+  return rig;
+}
+
+/// The title the hidden player sees while the world loads: it stands on the set-up manager,
+/// which takes it below the floor with the rig and hides it with itself at the end.
+void BuildLoadingScreen(engine::Transform& setup) {
+  auto& screen = engine::CreateObject("LoadingScreen", &setup);
+  screen.AddComponent<engine::RectTransform>().SetSizeDelta({1200, 400});
+  screen.AddComponent<engine::Canvas>().SetMetresPerUnit(0.001f);
+  screen.transform.SetLocalPosition({0, kEyeHeight, 2});
+
+  auto& titleObject = engine::CreateObject("Title", &screen.transform);
+  auto& title = titleObject.AddComponent<engine::Text>();
+  title.GetRectTransform().SetSizeDelta({1200, 400});
+  title.GetRectTransform().SetAnchoredPosition({0, 30});
+  title.EditSettings().font = engine::FontFamily::Display;
+  title.SetFontSize(360);
+  title.SetAlignment(engine::TextAnchor::MiddleCenter);
+  title.SetColor(engine::Hex(0xf4efe8));
+
+  auto& rule = engine::CreateObject("Rule", &screen.transform).AddComponent<engine::Image>();
+  rule.GetRectTransform().SetSizeDelta({320, 8});
+  rule.GetRectTransform().SetAnchoredPosition({0, -150});
+  rule.SetColor(engine::Hex(0xe0913a));
+
+  screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
+}
+
+}  // namespace
 
 void BuildStartupScene(engine::Scene&) {
-  auto& world = engine::World::Current();
   engine::CreateObject("Constants").AddComponent<Constants>();
-
-  auto& eyes = engine::CreateObject("CenterEyeAnchor");
-  eyes.tag = "MainCamera";
-  eyes.transform.SetPosition({0, 1.7f, 0});
-  auto& camera = eyes.AddComponent<engine::Camera>();
-  camera.clear = engine::CameraClear::Sky;
-
-  auto& settings = world.GetService<engine::RenderSettings>();
-  (void)settings;
-
-  auto& sun = engine::CreateObject("Sun");
-  sun.transform.SetRotation(engine::Euler(50, -30, 0));
-  auto& light = sun.AddComponent<engine::Light>();
-  light.castsShadows = true;
-
-  auto floorMesh = world.Own(std::make_unique<engine::Mesh>());
-  engine::shapes::Plane(*floorMesh, {20, 20});
-  auto floorMaterial = world.Own(std::make_unique<engine::Material>(engine::Shader::Lit));
-  floorMaterial->SetColor("_Color", engine::Hex(0x3a2a20));
-  auto& floor = engine::CreateObject("Floor");
-  auto& renderer = floor.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = floorMesh;
-  renderer.material = floorMaterial;
+  // First, so that every later scene's sounds and ambience find their effects.
+  engine::CreateObject("SoundEffects")
+      .AddComponent<SoundEffects::SoundEffectManager>()
+      .soundEffects = SoundEffects::BuildSoundEffectTable(engine::World::Current());
+  BuildStandInRig();
+  // The loader waits for the headset and the platform before it loads the main scene.
+  engine::CreateObject("SystemController").AddComponent<Vorta::SystemController>();
+  engine::CreateObject("PlatformManager").AddComponent<Platform::OculusPlatformManager>();
+  auto& setup = engine::CreateObject("SetupManager");
+  setup.AddComponent<Vorta::SetupManagerQuest>();
+  BuildLoadingScreen(setup.transform);
 }
 
 }  // namespace Zentri

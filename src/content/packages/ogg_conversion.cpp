@@ -1,0 +1,180 @@
+#include "content/packages/ogg_conversion.h"
+
+#include <algorithm>
+#include <mutex>
+#include <span>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "platform/audio_files/ogg_decoder.h"
+#include "platform/threads/work_tracker.h"
+
+namespace Zentri::DLC {
+
+namespace {
+
+/// Frames decoded per read.
+constexpr std::size_t kBlockFrames = 4096;
+/// Far more sound than Vorbis packs into one byte at its lowest quality: a claimed length beyond
+/// this for the file's size is a lie and sizes nothing.
+constexpr std::int64_t kMostFramesPerByte = 16;
+
+}  // namespace
+
+struct OggConversion::ConvertedEvent::Shared {
+  // Recursive, so that a listener may leave from inside its own call.
+  std::recursive_mutex mutex;
+  std::vector<std::pair<int, OnOggConverted>> listeners;
+  int lastId = 0;
+
+  void Raise() {
+    std::scoped_lock lock(mutex);
+    std::vector<int> ids;
+    for (const auto& [id, fn] : listeners) ids.push_back(id);
+    for (const int id : ids) {
+      auto it = std::ranges::find(listeners, id, &std::pair<int, OnOggConverted>::first);
+      if (it == listeners.end()) continue;
+      auto fn = it->second;
+      fn();
+    }
+  }
+};
+
+int OggConversion::ConvertedEvent::Add(OnOggConverted listener) {
+  std::scoped_lock lock(shared_->mutex);
+  shared_->listeners.emplace_back(++shared_->lastId, std::move(listener));
+  return shared_->lastId;
+}
+
+void OggConversion::ConvertedEvent::Remove(int id) {
+  std::scoped_lock lock(shared_->mutex);
+  std::erase_if(shared_->listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+/// What the worker and the main thread share. The worker writes the results, then sets `done`
+/// with release; the main thread reads them only after seeing `done` with acquire.
+struct OggConversion::Job {
+  std::vector<std::uint8_t> bytes;
+  platform::AudioLimits limits;
+  std::shared_ptr<ConvertedEvent::Shared> event;
+  std::unique_ptr<platform::WorkTracker::Busy> busy;
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> done{false};
+
+  int channels = 0;
+  int sampleRate = 0;
+  std::vector<float> samples;
+  std::string error;
+};
+
+OggConversion::OggConversion(platform::AudioLimits limits) : limits_(limits) {
+  onOggConvertedEvent.shared_ = std::make_shared<ConvertedEvent::Shared>();
+}
+
+OggConversion::~OggConversion() {
+  Dispose();
+}
+
+void OggConversion::ConvertFromOgg(std::vector<std::uint8_t> audioData) {
+  if (disposed_ || job_) return;
+  job_ = std::make_shared<Job>();
+  job_->bytes = std::move(audioData);
+  job_->limits = limits_;
+  job_->event = onOggConvertedEvent.shared_;
+  // Taken here, not on the worker, so that a virtual clock cannot run on before it starts.
+  job_->busy = std::make_unique<platform::WorkTracker::Busy>();
+  loadAudioThread_ = std::thread(&OggConversion::LoadOggData, job_);
+}
+
+void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
+  platform::OggDecoder decoder;
+  if (!decoder.Open(job->bytes)) {
+    job->error = decoder.Error();
+  } else {
+    job->channels = decoder.Channels();
+    job->sampleRate = decoder.SampleRate();
+    const auto channels = static_cast<std::size_t>(job->channels);
+    const auto maxFrames = static_cast<std::int64_t>(job->limits.maxSeconds * job->sampleRate);
+    // The length the file claims only sizes a reservation, and only when it is plausible for the
+    // file's size; the samples are what is really decoded, and a claim that was too long is
+    // trimmed off at the end, so a lie never costs more than the truth.
+    const auto claimed = static_cast<std::int64_t>(decoder.Duration() * job->sampleRate);
+    const auto plausible = std::min<std::int64_t>(
+        maxFrames, static_cast<std::int64_t>(job->bytes.size()) * kMostFramesPerByte);
+    auto& samples = job->samples;
+    if (claimed > 0 && claimed <= plausible)
+      samples.reserve(static_cast<std::size_t>(claimed) * channels);
+    std::int64_t frames = 0;
+    while (!job->cancelled.load(std::memory_order_relaxed)) {
+      const auto used = samples.size();
+      samples.resize(used + kBlockFrames * channels);
+      const auto read = decoder.Read(std::span(samples).subspan(used));
+      samples.resize(used + static_cast<std::size_t>(std::max<std::int64_t>(read, 0)) * channels);
+      if (read < 0) {
+        job->error = decoder.Error();
+        break;
+      }
+      if (read == 0) break;
+      frames += read;
+      if (frames > maxFrames) {
+        job->error = fmt::format("The Ogg file is longer than {} seconds.", job->limits.maxSeconds);
+        break;
+      }
+    }
+    if (job->error.empty() && frames == 0) job->error = "The Ogg file holds no sound.";
+    if (!job->error.empty() || job->cancelled.load()) {
+      std::vector<float>().swap(samples);
+    } else if (samples.capacity() - samples.size() >
+               static_cast<std::size_t>(job->sampleRate) * channels) {
+      samples.shrink_to_fit();
+    }
+  }
+  decoder.Close();
+  std::vector<std::uint8_t>().swap(job->bytes);
+  job->done.store(true, std::memory_order_release);
+  if (!job->cancelled.load()) job->event->Raise();
+  job->busy.reset();
+}
+
+bool OggConversion::Failed() const {
+  return !job_ || !job_->done.load(std::memory_order_acquire) || !job_->error.empty() ||
+         job_->samples.empty();
+}
+
+std::string OggConversion::Error() const {
+  if (!job_) return disposed_ ? "The conversion was disposed." : "No conversion was started.";
+  if (!job_->done.load(std::memory_order_acquire)) return "The conversion is still running.";
+  return job_->error;
+}
+
+std::int64_t OggConversion::samplecount() const {
+  if (!job_ || !job_->done.load(std::memory_order_acquire) || job_->channels == 0) return 0;
+  return static_cast<std::int64_t>(job_->samples.size()) / job_->channels;
+}
+
+int OggConversion::Channels() const {
+  return job_ && job_->done.load(std::memory_order_acquire) ? job_->channels : 0;
+}
+
+int OggConversion::SampleRate() const {
+  return job_ && job_->done.load(std::memory_order_acquire) ? job_->sampleRate : 0;
+}
+
+engine::Ref<engine::AudioClip> OggConversion::CreateAudioClipFromOgg(const std::string& name) {
+  if (Failed()) return {};
+  auto samples = std::exchange(job_->samples, {});
+  return engine::World::Current().Own(std::make_unique<engine::AudioClip>(
+      name, job_->channels, job_->sampleRate, std::move(samples)));
+}
+
+void OggConversion::Dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  if (job_) job_->cancelled.store(true);
+  if (loadAudioThread_.joinable()) loadAudioThread_.join();
+  job_.reset();
+}
+
+}  // namespace Zentri::DLC

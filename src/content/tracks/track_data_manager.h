@@ -1,0 +1,84 @@
+// The track library: every track definition the game knows, in four lists by source (packed
+// resources, the player's imported music, the editors' tracks, the content packages), filled once
+// at start across frames; lookups by track id; and the track-data files of imported music.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data.h"
+#include "content/tracks/track_definition.h"
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/core/statics.h"
+
+namespace Zentri::WorkoutDefinition {
+
+using TrackDefinitionList = DLC::TrackDefinitionList;
+
+class TrackDataManager : public engine::Component {
+ public:
+  static inline engine::Static<TrackDataManager*> instance{nullptr};
+
+  TrackDefinitionList trackDefinitionsResources;
+  TrackDefinitionList trackDefinitionsPlayer;
+  TrackDefinitionList trackDefinitionsEditor;
+  /// The package manager's own list, shared.
+  std::shared_ptr<TrackDefinitionList> trackDefinitionsDLC =
+      std::make_shared<TrackDefinitionList>();
+  bool trackDataLoadComplete = false;
+
+  bool trackListLoaded() const { return trackDataLoadComplete; }
+
+  void Start() override;
+  void OnDestroy() override;
+
+  /// A full reload.
+  void LoadTrackDefinitionLists();
+  /// Fills the four lists; at most five local definitions a frame. The packages come last,
+  /// once the package manager is initialised. A definition file that does not read is logged
+  /// and left as it is.
+  engine::Routine LoadTrackDefinitionListAsync();
+
+  /// The first definition of the id: resources, player, editor, then packages.
+  std::shared_ptr<TrackDefinition> GetTrackDefinition(const std::string& trackId) const;
+  TrackDefinitionList GetTrackDefinitionList() const;
+  void UpdateDLCTrackDefinitionList(std::shared_ptr<TrackDefinitionList> list);
+  /// Null for an unknown id; else the definition's track data, loaded once (maybe Failed).
+  TrackData* GetTrackDataByID(const std::string& trackDataId) const;
+
+  /// Where the track data of the id is kept. For the player's and the editor's tracks the
+  /// location's root folder is made first. Empty when the id makes no file name.
+  static std::string GetLocationpathPath(const TrackData::TrackId& trackId,
+                                         LocationMode locationMode, Game gameType = Game::Kordo);
+  /// Compact JSON, replacing any file; false, logged, when it cannot be written.
+  static bool SaveTrackData(const TrackData& trackData);
+  /// Whether the track data of the file's id exists; an empty file counts as missing.
+  static bool DoesTrackDataExist(const std::string& filePath, LocationMode locationMode,
+                                 Game gameType = Game::Kordo);
+  /// The same from an id; packages are answered like files, by the relative name.
+  static bool DoesTrackDataExistByID(const TrackData::TrackId& trackId, LocationMode locationMode,
+                                     Game gameType = Game::Kordo);
+  /// The file's text; empty when it is missing or empty.
+  static std::string TrackDataJsonFromFilePath(const std::string& filePath);
+  static std::string TrackDataJsonFromFileName(const TrackData::TrackId& trackId,
+                                               LocationMode locationMode);
+  /// The record as stored; defaults when the text does not read (logged).
+  static TrackData TrackDataFromJson(const std::string& json);
+  static TrackData TrackDataFromFilename(const TrackData::TrackId& trackId,
+                                         LocationMode locationMode);
+  static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromJSON(const std::string& json);
+  static std::string BeatStructureToJSON(const BeatStructureMadmom& structure);
+
+ private:
+  /// In lookup order.
+  std::array<const TrackDefinitionList*, 4> Lists() const;
+  /// Adds the definition of `text` to `list` unless its id is known already.
+  void AddDefinition(std::string_view text, std::string_view source, LocationMode mode,
+                     TrackDefinitionList& list);
+};
+
+}  // namespace Zentri::WorkoutDefinition

@@ -1,0 +1,77 @@
+// The scene singleton that turns a move action into a flying cue: it keeps the idle and active
+// pools of cue objects (filled ahead, one batch per frame), finds each lane's marker, starts the
+// flight, tracks the player's stance, pauses and parks all cues and takes finished ones back.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/animation_curve.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "music/moves/move_action.h"
+#include "rhythm/cues/move_cue_controller_base.h"
+
+namespace Zentri::Kordo {
+
+/// A cue template for a move type and the hand it is built for (`Both`: any hand).
+struct CueTemplate {
+  MusicActions::MoveType moveType = MusicActions::MoveType::None;
+  CueHand hand = CueHand::Both;
+  engine::Template build;
+};
+
+class MoveCueFactoryKordo : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> moveCueRoot;
+  engine::Ref<engine::GameObject> idleCueRoot;
+  float playerReach = 0.35f;
+  float spawnZ = 14;
+  bool _isTutorial = false;
+  engine::AnimationCurve heightCurve;
+  float beatInterval = 0.5f;
+  std::vector<CueTemplate> cueTemplates;
+  std::vector<engine::Ref<MoveCueControllerBase>> _activeMoveCues;
+  std::vector<engine::Ref<MoveCueControllerBase>> _idleMoveCues;
+  std::unordered_map<std::string, engine::Ref<CueTargetIdentifier>> targetPositions;
+  Stance currentStance = Stance::Left;
+
+  static inline engine::Static<MoveCueFactoryKordo*> instance;
+  /// The shared travel-time shortening of survival play; the flight takes 2 s minus this.
+  static inline engine::Static<float> travelTimeCue{0.0f};
+
+  /// The pool key, e.g. "Left_Boxing_Jab_high"; lane markers carry the same key.
+  static std::string CueDataToString(CueHand hand, MusicActions::MoveType moveType,
+                                     CueTargetIdentifier::Height height);
+  std::string CueDataToString(const MusicActions::MoveAction& moveAction) const;
+
+  void Spawn(const MusicActions::MoveAction& moveAction);
+  /// Re-applies the cue colours and, when the idle pool is empty, starts a batch fill.
+  void PopulateCache();
+  void PopulateCacheForMove(const MusicActions::MoveAction& moveAction, int count);
+  void DisableActiveCues();
+  void PauseAll(bool on);
+  void OnCueFinished(MoveCueControllerBase& moveCue);
+  void SwitchStance();
+  void SetBPM(float bpm) { beatInterval = 60.0f / bpm; }
+  /// The newest cue in flight; only valid while one is.
+  MoveCueControllerBase& latestCue() const { return *_activeMoveCues.back(); }
+  bool IsFilling() const { return filling_; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine FillBatches();
+  MoveCueControllerBase* MakeCue(const MusicActions::MoveAction& moveAction,
+                                 const std::string& key);
+  MoveCueControllerBase* GetMoveFromCache(const MusicActions::MoveAction& moveAction);
+  void Park(MoveCueControllerBase& cue);
+  bool filling_ = false;
+};
+
+}  // namespace Zentri::Kordo

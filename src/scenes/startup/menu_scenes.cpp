@@ -1,0 +1,26 @@
+#include "core/panels/menu_child_switch.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "scenes/startup/startup_scene.h"
+
+namespace Zentri {
+namespace {
+
+/// Menus stand this far in front of the player, at a comfortable reading height.
+constexpr glm::vec3 kMenuPosition{0, 1.5f, 2.0f};
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene&) {
+  auto& menu = engine::CreateObject("MainMenu");
+  menu.transform.SetPosition(kMenuPosition);
+  menu.AddComponent<engine::Animator>();
+  menu.AddComponent<MenuChildSwitch>();
+  engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
+}
+
+void BuildNetworkingScene(engine::Scene&) {
+  engine::CreateObject("MultiplayerNetworking");
+}
+
+}  // namespace Zentri

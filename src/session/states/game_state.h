@@ -1,0 +1,41 @@
+// The base of every game state: the main menu, the prepare, session and results states of each
+// mode, the tutorial and the tool states. A state sits on its own child object below the
+// GameStateManager and is addressed by that object's name; the machine activates its object,
+// then calls OnEnableGameState, and calls OnDisableGameState once its object is inactive again.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace Zentri {
+
+class GameStateManager;
+
+class GameState : public engine::Component {
+ public:
+  /// Runs in the lobby (the locker room); false means a workout environment.
+  bool _usesLobby = true;
+  /// The song being played, for the settings view; set by the session states.
+  std::string currentSongDescription;
+  /// Set by the session states while paused.
+  bool isPaused = false;
+
+  virtual void OnEnableGameState() {}
+  virtual void OnDisableGameState() {}
+  virtual void OnExitToMainMenu() {}
+  virtual void OnPauseState() {}
+  virtual void OnUnPauseState() {}
+  /// The session cannot go on (its audio is missing).
+  virtual void EmergencyExit() {}
+
+  /// The machine, found in the loaded scenes on first use; null when there is none.
+  GameStateManager* gameStateManager();
+  /// Switches to this state; what event-hub links call.
+  void SwitchOn();
+
+ private:
+  engine::Ref<GameStateManager> _gameStateManager;
+};
+
+}  // namespace Zentri

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/events/event_hub.h"
+#include "engine/core/world.h"
+#include "session/states/environment_switch.h"
+#include "session/states/game_state_button.h"
+#include "session/states/game_state_manager.h"
+#include "session/states/showcase_states.h"
+#include "support/world_fixture.h"
+#include "vr/pause/global_pause_controller.h"
+#include "vr/startup/camera_rig_link.h"
+
+namespace Zentri {
+namespace {
+
+using kordo::testing::LogCapture;
+
+/// Every call the machine makes of the environment manager, in order.
+class RecordingEnvironments : public EnvironmentSwitch {
+ public:
+  int CurrentEnvironment() const override { return 0; }
+  void SetDipCameraToBlack(bool dip) override { calls.push_back(dip ? "dip" : "no dip"); }
+  void SelectWorkoutEnvironment(int environment) override {
+    calls.push_back("select " + std::to_string(environment));
+  }
+  void SwitchToLobby() override { calls.push_back("lobby"); }
+  void SwitchToWorkoutEnvironment() override { calls.push_back("workout"); }
+
+  std::vector<std::string> calls;
+};
+
+/// A state that writes each hook it receives into a shared journal.
+class JournalState : public GameState {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void Note(const char* hook) { journal->push_back(gameObject.name + " " + hook); }
+  void OnEnableGameState() override { Note("enable"); }
+  void OnDisableGameState() override { Note("disable"); }
+  void OnPauseState() override { Note("pause"); }
+  void OnUnPauseState() override { Note("unpause"); }
+};
+
+class GameStateManagerTest : public kordo::testing::WorldTest {
+ protected:
+  GameStateManagerTest() {
+    EnvironmentSwitch::current = &environments;
+    auto& rigObject = engine::CreateObject("Rig");
+    engine::Ref<engine::Transform> rigRef(rigObject.transform);
+    Vorta::CameraRigLink::rig = [rigRef] { return rigRef.Get(); };
+    rig = &rigObject.transform;
+
+    auto& machineObject = engine::CreateObject("GameStateManager");
+    machine = &machineObject.AddComponent<GameStateManager>();
+    menu = &AddState("GameStateMenu", true);
+    results = &AddState("GameStateExerciseResults", true);
+    prepare = &AddState("GameStateExercisePrepare", false);
+    machine->inGameStates.push_back(engine::Ref<GameState>(prepare));
+    machine->inGamePos = {0, 0, -1.5f};
+    machine->inGameRot = {0, 90, 0};
+  }
+
+  JournalState& AddState(const std::string& name, bool usesLobby) {
+    auto& state = engine::CreateObject(name, &machine->transform).AddComponent<JournalState>();
+    state._usesLobby = usesLobby;
+    state.journal = &journal;
+    return state;
+  }
+
+  /// Runs the machine's start and its first transition into the menu.
+  void StartInMenu() {
+    Step(3);
+    journal.clear();
+    environments.calls.clear();
+  }
+
+  RecordingEnvironments environments;
+  std::vector<std::string> journal;
+  engine::Transform* rig = nullptr;
+  GameStateManager* machine = nullptr;
+  JournalState* menu = nullptr;
+  JournalState* results = nullptr;
+  JournalState* prepare = nullptr;
+};
+
+TEST_F(GameStateManagerTest, TheFirstSwitchChangesTheEnvironmentWithoutFadeAndEnablesTwoFramesOn) {
+  Step();  // the machine starts and asks for its start state
+  EXPECT_EQ(environments.calls, (std::vector<std::string>{"no dip", "lobby"}));
+  EXPECT_FALSE(results->gameObject.ActiveSelf());
+  EXPECT_EQ(machine->activeState(), nullptr);
+  Step();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(machine->activeState(), menu);
+  Step();
+  EXPECT_EQ(journal, std::vector<std::string>{"GameStateMenu enable"});
+}
+
+TEST_F(GameStateManagerTest, AStateOfTheSameKindIsEnteredWithinTheCall) {
+  StartInMenu();
+  machine->SwitchState("GameStateExerciseResults");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"GameStateMenu disable", "GameStateExerciseResults enable"}));
+  EXPECT_FALSE(menu->gameObject.ActiveSelf());
+  EXPECT_TRUE(results->gameObject.ActiveSelf());
+  EXPECT_TRUE(environments.calls.empty());
+}
+
+TEST_F(GameStateManagerTest, SwitchingToTheActiveStateOnlyHidesTheOthers) {
+  StartInMenu();
+  results->gameObject.SetActive(true);
+  machine->SwitchState("GameStateMenu");
+  Step(3);
+  EXPECT_FALSE(results->gameObject.ActiveSelf());
+  EXPECT_TRUE(menu->gameObject.ActiveSelf());
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(environments.calls.empty());
+}
+
+TEST_F(GameStateManagerTest, AWorkoutStateFadesTheEnvironmentAndStandsTheRigAtTheInGamePose) {
+  StartInMenu();
+  machine->SwitchState("GameStateExercisePrepare");
+  Step(3);
+  EXPECT_EQ(environments.calls, (std::vector<std::string>{"dip", "workout"}));
+  EXPECT_EQ(machine->activeState(), prepare);
+  EXPECT_EQ(rig->Position(), glm::vec3(0, 0, -1.5f));
+  EXPECT_NEAR(rig->EulerAnglesWorld().y, 90, 1e-3);
+}
+
+TEST_F(GameStateManagerTest, TheTutorialsSelectTheirEnvironmentFirst) {
+  AddState("GameStateTutorial", false);
+  AddState("GameStateTutorial_original", false);
+  StartInMenu();
+  machine->SwitchState("GameStateTutorial");
+  Step(3);
+  machine->SwitchState("GameStateTutorial_original");
+  EXPECT_EQ(environments.calls,
+            (std::vector<std::string>{"select 8", "dip", "workout", "select 10"}));
+}
+
+TEST_F(GameStateManagerTest, AnUnknownNameIsAnErrorAndChangesNothing) {
+  StartInMenu();
+  LogCapture log;
+  machine->SwitchState("GameStateNowhere");
+  Step(3);
+  EXPECT_TRUE(log.Contains("GameStateNowhere"));
+  EXPECT_EQ(log.Count(platform::LogType::Error), 1);
+  EXPECT_EQ(machine->activeState(), menu);
+  EXPECT_TRUE(menu->gameObject.ActiveSelf());
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(GameStateManagerTest, AnInactiveStateAtStartIsNoState) {
+  results->gameObject.SetActive(false);
+  StartInMenu();
+  LogCapture log;
+  machine->SwitchState("GameStateExerciseResults");
+  EXPECT_EQ(log.Count(platform::LogType::Error), 1);
+  EXPECT_EQ(machine->StateNamed("GameStateExerciseResults"), nullptr);
+  EXPECT_EQ(machine->activeState(), menu);
+}
+
+TEST_F(GameStateManagerTest, PauseGoesToTheActiveStateOnly) {
+  Vorta::GlobalPauseController::onChangePause->Invoke(true);
+  EXPECT_TRUE(journal.empty()) << "the machine has not started";
+  Step();
+  Vorta::GlobalPauseController::onChangePause->Invoke(true);
+  EXPECT_TRUE(journal.empty()) << "no state is active yet";
+  StartInMenu();
+  Vorta::GlobalPauseController::onChangePause->Invoke(true);
+  Vorta::GlobalPauseController::onChangePause->Invoke(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"GameStateMenu pause", "GameStateMenu unpause"}));
+}
+
+TEST_F(GameStateManagerTest, ASecondMachineRemovesItself) {
+  LogCapture log;
+  auto& second = engine::CreateObject("GameStateManager 2");
+  second.AddComponent<GameStateManager>();
+  Step();
+  EXPECT_TRUE(log.Contains("Trying to creete a second instance of GameStateManager"));
+  EXPECT_EQ(*GameStateManager::instance, machine);
+  EXPECT_EQ(world.Find("GameStateManager 2"), nullptr);
+}
+
+TEST_F(GameStateManagerTest, StatesAndDeferredButtonsReachTheMachine) {
+  StartInMenu();
+  results->SwitchOn();
+  EXPECT_EQ(machine->activeState(), results);
+
+  auto& button = engine::CreateObject("Classes").AddComponent<GameStateButton>();
+  button.stateName = "GameStateSurvivalPrepare";
+  button.immediate = false;
+  button.GoToGameState();
+  EXPECT_EQ(machine->_nextGameState, "GameStateSurvivalPrepare");
+}
+
+class GameStateButtonTest : public kordo::testing::WorldTest {};
+
+TEST_F(GameStateButtonTest, AnImmediateButtonPostsItsOwnStateName) {
+  std::vector<std::string> heard;
+  {
+    engine::World::BuildScope scene(world);
+    auto& hub = engine::CreateObject("Hub").AddComponent<EventHub>();
+    for (const char* name : {"GameStateMenu", "GameStateExercisePrepare", "GameStateTutorial"}) {
+      hub.Link(name)._stringEvent.Add(
+          [&heard, name](const std::string&) { heard.push_back(name); });
+    }
+  }
+  auto& button = engine::CreateObject("Button").AddComponent<GameStateButton>();
+  for (const char* name : {"GameStateMenu", "GameStateExercisePrepare", "GameStateTutorial"}) {
+    button.stateName = name;
+    button.GoToGameState();
+    Step();
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"GameStateMenu", "GameStateExercisePrepare",
+                                             "GameStateTutorial"}));
+}
+
+TEST_F(GameStateButtonTest, AnEmptyNameIsAnError) {
+  LogCapture log;
+  auto& button = engine::CreateObject("Quit button").AddComponent<GameStateButton>();
+  button.GoToGameState();
+  EXPECT_TRUE(log.Contains("Tried to switch to an empty state with button Quit button"));
+  EXPECT_EQ(EventHub::QueuedCount(), 0u);
+}
+
+TEST(TurnYaw, TurnsOnceAroundAndWraps) {
+  struct Case {
+    float start;
+    double t;
+    float yaw;
+  };
+  for (const auto& c : std::vector<Case>{
+           {0, 0, 0}, {0, 2.5, 180}, {300, 2.5, 120}, {90, 5, 90}, {90, 9, 90}, {10, -1, 10}}) {
+    EXPECT_NEAR(TurnYaw(c.start, c.t, 5), c.yaw, 1e-3) << c.start << " at " << c.t;
+  }
+}
+
+class ShowcaseTest : public kordo::testing::WorldTest {};
+
+TEST_F(ShowcaseTest, APanoramaTurnsTheDisplayCameraOnceAndKeepsItsPitch) {
+  auto& camera = engine::CreateObject("Display camera");
+  camera.transform.SetRotation(engine::Euler(10, 30, 0));
+  auto& panorama = engine::CreateObject("Panorama").AddComponent<GameStatePanorama>();
+  panorama._displayCamera = camera;
+  panorama._duration = 2;
+  panorama.OnEnableGameState();
+  Run(1);
+  EXPECT_NEAR(camera.transform.EulerAnglesWorld().y, 210, 2);
+  EXPECT_NEAR(camera.transform.EulerAnglesWorld().x, 10, 1e-2);
+  Run(2);
+  EXPECT_NEAR(camera.transform.EulerAnglesWorld().y, 30, 1e-2);
+}
+
+}  // namespace
+}  // namespace Zentri
