@@ -8,6 +8,8 @@
 #include "builder_fixture.h"
 #include "content/page_writer.h"
 #include "content/pagestore/tovrel.h"
+#include "content/tracks/track_data.h"
+#include "content/tracks/track_definition.h"
 #include "engine/records/json.h"
 #include "music/beats/beat_structure_madmom.h"
 #include "platform/audio_files/ogg_decoder.h"
@@ -124,15 +126,22 @@ TEST_F(PackageTest, EveryCueLandsOnABeatOfItsSongsTrackData) {
       auto definitionEntry = TrackEntry(song.trackDataName, "wdef");
       auto dataEntry = TrackEntry(song.trackDataName, "trackdat");
       ASSERT_TRUE(definitionEntry && dataEntry) << song.trackDataName;
-      nlohmann::json definition = nlohmann::json::parse(Read(*definitionEntry));
-      nlohmann::json data = nlohmann::json::parse(Read(*dataEntry));
-      Zentri::BeatStructureMadmom structure;
-      ASSERT_TRUE(engine::FromJson(data["beatStrucureJSON"].get<std::string>(), structure));
-      const auto& beats = structure._beatList._beats;
+      // Read with the game's own track readers.
+      std::string error;
+      auto definition =
+          Zentri::WorkoutDefinition::ParseTrackDefinition(Read(*definitionEntry), &error);
+      ASSERT_TRUE(definition) << error;
+      EXPECT_EQ(definition->trackId.trackId, song.trackDataName);
+      Zentri::WorkoutDefinition::TrackData data;
+      ASSERT_TRUE(engine::FromJson(Read(*dataEntry), data));
+      EXPECT_EQ(data.trackId.trackId, song.trackDataName);
+      ASSERT_TRUE(data.LoadBeatStructure());
+      const auto& beats = data.beatStructure->_beatList._beats;
       ASSERT_FALSE(beats.empty());
-      EXPECT_FALSE(structure._segmentList._segments.empty());
-      float bpm = definition["bpm"];
-      float delay = definition["firstBeatStartDelay"];
+      EXPECT_FALSE(data.beatStructure->_segmentList._segments.empty());
+      EXPECT_FLOAT_EQ(data.firstBeatOffset, beats.front()._triggerTime);
+      float bpm = definition->bpm;
+      float delay = definition->firstBeatStartDelay;
 
       const auto& actions = *song.musicActionList;
       ASSERT_GE(actions.size(), 3u);
