@@ -31,6 +31,16 @@ kordo_pkg(fluidsynth fluidsynth)
 kordo_pkg(aubio aubio)
 kordo_pkg(httplib cpp-httplib)
 
+# The speech library ships no pkg-config file: its core, its English front end and the voices.
+find_library(flite_core flite REQUIRED)
+add_library(dep::flite INTERFACE IMPORTED GLOBAL)
+foreach(part flite_cmu_us_slt flite_cmu_us_kal flite_cmu_us_awb flite_cmu_us_rms flite_usenglish
+        flite_cmulex)
+  find_library(${part}_lib ${part} REQUIRED)
+  target_link_libraries(dep::flite INTERFACE ${${part}_lib})
+endforeach()
+target_link_libraries(dep::flite INTERFACE ${flite_core} m)
+
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
