@@ -8,6 +8,7 @@
 #include "vr/input/input_oculus.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/pause/menu_state.h"
+#include "vr/pointer/cp_ui_input_module.h"
 
 namespace Zentri {
 namespace {
@@ -22,6 +23,8 @@ void BuildInputAndPause() {
   input.AddComponent<Vorta::InputController>();
   input.AddComponent<Vorta::InputOculus>();
   engine::CreateObject("GlobalPauseController").AddComponent<Vorta::GlobalPauseController>();
+  // The laser pointers' input module: world-space menus are worked through it.
+  engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
 }
 

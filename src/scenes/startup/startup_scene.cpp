@@ -2,16 +2,17 @@
 
 #include "core/constants/constants.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/rig/camera_rig_template.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
+#include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/camera_rig_link.h"
 #include "vr/startup/load_menu.h"
 #include "vr/startup/setup_manager_quest.h"
@@ -19,29 +20,23 @@
 namespace Zentri {
 namespace {
 
-/// Standing eye height of the stand-in rig, until the headset reports the player's own.
+/// Eye height of the loading title, before the headset reports the player's own.
 constexpr float kEyeHeight = 1.66f;
 
-/// The player's eyes and hands below one root that start-up moves. The full camera rig, with
-/// gloves and pointers, takes this one's place and its link.
-engine::GameObject& BuildStandInRig() {
-  auto& rig = engine::CreateObject("CameraRig");
-  auto& tracking = engine::CreateObject("TrackingSpace", &rig.transform);
-  auto& eyes = engine::CreateObject("CenterEyeAnchor", &tracking.transform);
-  eyes.tag = "MainCamera";
-  eyes.transform.SetLocalPosition({0, kEyeHeight, 0});
-  auto& camera = eyes.AddComponent<engine::Camera>();
-  camera.clear = engine::CameraClear::Color;
-  camera.clearColor = engine::Hex(0x0d0a09);
-  camera.fieldOfView = 70;
-  engine::CreateObject("LeftHandAnchor", &tracking.transform)
-      .transform.SetLocalPosition({-0.2f, 1.1f, 0.25f});
-  engine::CreateObject("RightHandAnchor", &tracking.transform)
-      .transform.SetLocalPosition({0.2f, 1.1f, 0.25f});
-
+/// The player's rig, linked for start-up: its root to move, when it is ready, the laser on.
+void BuildRig() {
+  auto& rig = BuildCameraRig(nullptr);
   engine::Ref<engine::Transform> root(rig.transform);
   Vorta::CameraRigLink::rig = [root] { return root.Get(); };
-  return rig;
+  Vorta::CameraRigLink::isInitialised = [] {
+    auto* instance = *Vorta::KordoCameraRig::instance;
+    return instance && instance->isInitialised();
+  };
+  Vorta::CameraRigLink::showLaser = [] {
+    if (auto* instance = *Vorta::KordoCameraRig::instance) {
+      instance->controllerState(Vorta::KordoCameraRig::ControllerState::showLaser);
+    }
+  };
 }
 
 /// The title the hidden player sees while the world loads: it stands on the set-up manager,
@@ -77,7 +72,7 @@ void BuildStartupScene(engine::Scene&) {
   engine::CreateObject("SoundEffects")
       .AddComponent<SoundEffects::SoundEffectManager>()
       .soundEffects = SoundEffects::BuildSoundEffectTable(engine::World::Current());
-  BuildStandInRig();
+  BuildRig();
   // The loader waits for the headset and the platform before it loads the main scene.
   engine::CreateObject("SystemController").AddComponent<Vorta::SystemController>();
   engine::CreateObject("PlatformManager").AddComponent<Platform::OculusPlatformManager>();
