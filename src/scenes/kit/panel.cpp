@@ -1,0 +1,143 @@
+#include "scenes/kit/panel.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace Kit {
+
+namespace {
+
+const Theme& T() {
+  return Theme::Current();
+}
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
+  child.AddComponent<engine::RectTransform>();
+  return child;
+}
+
+engine::Text& StyledText(engine::GameObject& object, const std::string& text, TextRole role) {
+  auto& label = object.AddComponent<engine::Text>();
+  auto& settings = label.EditSettings();
+  settings.font = T().Font(role);
+  settings.fontSize = T().FontSize(role);
+  settings.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
+  label.SetColor(T().TextColour(role));
+  label.raycastTarget = false;
+  label.SetText(text);
+  return label;
+}
+
+}  // namespace
+
+Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
+                    engine::Transform* parent) {
+  auto& object = engine::World::Current().CreateObject(name, parent);
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.SetMetresPerUnit(kMetresPerUnit);
+  object.GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.panel);
+  face.SetCornerRadius(T().radii.panel);
+  auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+  const float pad = T().spacing.panelPadding;
+  column.padding = {pad, pad, pad, pad};
+  column.spacing = T().spacing.loose;
+  column.childForceExpandHeight = false;
+  Panel panel(object);
+  if (!title.empty()) panel.Label(title, TextRole::Display);
+  return panel;
+}
+
+engine::Canvas* Panel::Canvas() const {
+  return object_->GetComponentInParent<engine::Canvas>();
+}
+
+Panel Panel::Group(const std::string& name, bool vertical) const {
+  auto& object = Child(name, *object_);
+  engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
+  if (vertical) {
+    group = &object.AddComponent<engine::VerticalLayoutGroup>();
+  } else {
+    group = &object.AddComponent<engine::HorizontalLayoutGroup>();
+  }
+  group->spacing = T().spacing.normal;
+  group->childForceExpandHeight = false;
+  group->childForceExpandWidth = vertical;
+  return Panel(object);
+}
+
+Panel Panel::Row(const std::string& name) const {
+  return Group(name, false);
+}
+Panel Panel::Column(const std::string& name) const {
+  return Group(name, true);
+}
+
+engine::Text& Panel::Label(const std::string& text, TextRole role) const {
+  return StyledText(Child("Label", *object_), text, role);
+}
+
+engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const {
+  auto& object = Child(label, *object_);
+  const bool primary = style == ButtonStyle::Primary;
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(primary ? T().palette.accent : T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  button.colors = primary ? T().PrimaryTints() : T().SecondaryTints();
+  // The label sizes the button: its width plus room on either side.
+  auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
+  const float side = T().spacing.loose;
+  fit.padding = {side, side, 0, 0};
+  fit.childAlignment = engine::TextAnchor::MiddleCenter;
+  fit.childForceExpandWidth = true;
+  auto& size = object.AddComponent<engine::LayoutElement>();
+  size.minHeight = T().ControlHeight();
+  size.preferredHeight = T().ControlHeight();
+  auto& text = StyledText(Child("Label", object), label, TextRole::Body);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  text.EditSettings().bold = true;
+  if (primary) text.SetColor(T().palette.onAccent);
+  return button;
+}
+
+engine::Image& Panel::ProgressBar(float fraction) const {
+  auto& track = Child("Progress", *object_);
+  auto& back = track.AddComponent<engine::Image>();
+  back.SetColor(T().palette.line);
+  back.SetCornerRadius(T().radii.control / 2);
+  back.raycastTarget = false;
+  auto& size = track.AddComponent<engine::LayoutElement>();
+  size.preferredHeight = T().spacing.normal;
+  auto& fillObject = Child("Fill", track);
+  auto& rect = *fillObject.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(T().radii.control / 2);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(fraction < 0 ? 0 : fraction > 1 ? 1 : fraction);
+  fill.raycastTarget = false;
+  return fill;
+}
+
+engine::Text& Panel::EmptyMessage(const std::string& why) const {
+  auto& text = Label(why, TextRole::Body);
+  text.SetColor(T().palette.mutedText);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  return text;
+}
+
+}  // namespace Kit

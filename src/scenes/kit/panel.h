@@ -1,0 +1,58 @@
+// The builder every menu panel is made with: a world-space canvas in the theme's colours whose
+// widgets are placed by layout groups, so a panel says what it holds and never where.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/game_object.h"
+#include "scenes/kit/theme.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Kit {
+
+enum class ButtonStyle { Primary, Secondary };
+
+class Panel {
+ public:
+  /// A panel of `size` canvas units with its title on top; it stands where its parent puts it.
+  static Panel Create(const std::string& name, glm::vec2 size, const std::string& title,
+                      engine::Transform* parent = nullptr);
+
+  engine::GameObject& Object() const { return *object_; }
+  engine::Canvas* Canvas() const;
+
+  /// A component on the panel's own object: the view that drives what the panel shows.
+  template <class T>
+  T& Add() const {
+    return object_->AddComponent<T>();
+  }
+
+  /// Widgets side by side, or one above the other, inside this panel.
+  Panel Row(const std::string& name) const;
+  Panel Column(const std::string& name) const;
+
+  engine::Text& Label(const std::string& text, TextRole role = TextRole::Body) const;
+  engine::Button& Button(const std::string& label,
+                         ButtonStyle style = ButtonStyle::Secondary) const;
+  /// A bar filled by `fraction` (0 to 1) in the accent colour.
+  engine::Image& ProgressBar(float fraction) const;
+  /// What a list shows when it holds nothing: says why, in the muted colour.
+  engine::Text& EmptyMessage(const std::string& why) const;
+
+ private:
+  explicit Panel(engine::GameObject& object) : object_(&object) {}
+  Panel Group(const std::string& name, bool vertical) const;
+
+  engine::GameObject* object_;
+};
+
+}  // namespace Kit
