@@ -82,6 +82,17 @@ Panel Panel::Column(const std::string& name) const {
   return Group(name, true);
 }
 
+Panel Panel::Grid(const std::string& name, int columns, glm::vec2 cellSize) const {
+  auto& object = Child(name, *object_);
+  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = cellSize;
+  grid.spacing = {T().spacing.tight, T().spacing.tight};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  grid.childAlignment = engine::TextAnchor::UpperCenter;
+  return Panel(object);
+}
+
 engine::Text& Panel::Label(const std::string& text, TextRole role) const {
   return StyledText(Child("Label", *object_), text, role);
 }

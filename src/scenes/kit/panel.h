@@ -40,6 +40,9 @@ class Panel {
   Panel Row(const std::string& name) const;
   Panel Column(const std::string& name) const;
 
+  /// Cells of one size in rows of `columns`, filled in the order children are added.
+  Panel Grid(const std::string& name, int columns, glm::vec2 cellSize) const;
+
   engine::Text& Label(const std::string& text, TextRole role = TextRole::Body) const;
   engine::Button& Button(const std::string& label,
                          ButtonStyle style = ButtonStyle::Secondary) const;
