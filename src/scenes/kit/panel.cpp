@@ -52,6 +52,10 @@ Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& 
   column.padding = {pad, pad, pad, pad};
   column.spacing = T().spacing.loose;
   column.childForceExpandHeight = false;
+  if (size.y <= 0) {
+    object.AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+  }
   Panel panel(object);
   if (!title.empty()) panel.Label(title, TextRole::Display);
   return panel;
@@ -115,6 +119,7 @@ engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const
   auto& size = object.AddComponent<engine::LayoutElement>();
   size.minHeight = T().ControlHeight();
   size.preferredHeight = T().ControlHeight();
+  size.flexibleHeight = 0;  // a button keeps its height however tall its panel is
   auto& text = StyledText(Child("Label", object), label, TextRole::Body);
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;

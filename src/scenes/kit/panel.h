@@ -24,6 +24,7 @@ enum class ButtonStyle { Primary, Secondary };
 class Panel {
  public:
   /// A panel of `size` canvas units with its title on top; it stands where its parent puts it.
+  /// A height of 0 makes it as tall as what it holds.
   static Panel Create(const std::string& name, glm::vec2 size, const std::string& title,
                       engine::Transform* parent = nullptr);
 

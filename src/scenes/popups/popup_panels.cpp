@@ -18,7 +18,7 @@ engine::Text& LabelOf(engine::Button& button) {
 }  // namespace
 
 Zentri::Kordo::YesNoDialoguePopup& BuildYesNoDialogue(engine::Transform* parent) {
-  auto panel = Panel::Create("Panel_YesNoDialogue", {820, 420}, "", parent);
+  auto panel = Panel::Create("Panel_YesNoDialogue", {820, 0}, "", parent);
   auto& view = panel.Add<Zentri::Kordo::YesNoDialoguePopup>();
   view.canvas = panel.Canvas();
   view.headingText = panel.Label("", TextRole::Headline);
@@ -38,7 +38,7 @@ Zentri::Kordo::KeyboardPopup& BuildKeyboardPopup(engine::Transform* parent,
   const auto& theme = Theme::Current();
   const float key = theme.ControlHeight();
   auto panel =
-      Panel::Create("Panel_Keyboard", {10 * (key + theme.spacing.tight) + 80, 640}, "", parent);
+      Panel::Create("Panel_Keyboard", {10 * (key + theme.spacing.tight) + 80, 0}, "", parent);
   auto& keyboard = panel.Add<Zentri::Kordo::KeyboardPopup>();
   keyboard.canvas = panel.Canvas();
   keyboard.textField = panel.Label("", TextRole::Headline);
