@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/kit/pager.h"
 
 namespace Kit {
 
@@ -147,6 +148,20 @@ engine::Image& Panel::ProgressBar(float fraction) const {
   fill.SetFillAmount(fraction < 0 ? 0 : fraction > 1 ? 1 : fraction);
   fill.raycastTarget = false;
   return fill;
+}
+
+Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
+  auto row = Row("Pager");
+  auto& pager = row.Add<Kit::Pager>();
+  auto& down = row.Button("<");
+  pager.label = row.Label("", TextRole::Body);
+  pager.label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& up = row.Button(">");
+  down.onClick.Add(pager, &Kit::Pager::Down);
+  up.onClick.Add(pager, &Kit::Pager::Up);
+  pager.rows = std::move(rows);
+  pager.SetItemCount(0);
+  return pager;
 }
 
 engine::Text& Panel::EmptyMessage(const std::string& why) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -18,6 +19,8 @@ class Transform;
 }  // namespace engine
 
 namespace Kit {
+
+class Pager;
 
 enum class ButtonStyle { Primary, Secondary };
 
@@ -49,6 +52,8 @@ class Panel {
                          ButtonStyle style = ButtonStyle::Secondary) const;
   /// A bar filled by `fraction` (0 to 1) in the accent colour.
   engine::Image& ProgressBar(float fraction) const;
+  /// Down and Up buttons around the "page/pages" label, turning the pages of `rows`.
+  Pager& Pager(std::vector<engine::Ref<engine::GameObject>> rows) const;
   /// What a list shows when it holds nothing: says why, in the muted colour.
   engine::Text& EmptyMessage(const std::string& why) const;
 
