@@ -1,5 +1,7 @@
 #include "scenes/kit/panel.h"
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -7,7 +9,9 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "scenes/kit/pager.h"
 
 namespace Kit {
@@ -127,6 +131,87 @@ engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const
   text.EditSettings().bold = true;
   if (primary) text.SetColor(T().palette.onAccent);
   return button;
+}
+
+namespace {
+
+/// The name of a setting takes the row's width that its control leaves.
+void SettingLabel(engine::Text& text) {
+  text.SetAlignment(engine::TextAnchor::MiddleLeft);
+  text.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+}
+
+/// A child that fills its parent, less `inset` units on each side.
+engine::GameObject& Filling(const std::string& name, engine::GameObject& parent, float inset = 0) {
+  auto& object = Child(name, parent);
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({-2 * inset, -2 * inset});
+  return object;
+}
+
+engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor(colour);
+  image.SetCornerRadius(radius);
+  auto& layout = object.AddComponent<engine::LayoutElement>();
+  layout.preferredWidth = layout.minWidth = size.x;
+  layout.preferredHeight = layout.minHeight = size.y;
+  layout.flexibleWidth = layout.flexibleHeight = 0;
+  return image;
+}
+
+}  // namespace
+
+engine::Toggle& Panel::Toggle(const std::string& label, bool on) const {
+  auto row = Row(label);
+  SettingLabel(row.Label(label));
+  const float height = T().ControlHeight() * 0.7f;
+  auto& boxObject = Child("Switch", row.Object());
+  auto& box = Fixed(boxObject, {height * 1.8f, height}, T().palette.raised, height / 2);
+  auto& toggle = boxObject.AddComponent<engine::Toggle>();
+  toggle.targetGraphic = box;
+  toggle.colors = T().SecondaryTints();
+  auto& check = Filling("On", boxObject, height * 0.12f).AddComponent<engine::Image>();
+  check.SetColor(T().palette.accent);
+  check.SetCornerRadius(height / 2);
+  check.raycastTarget = false;
+  toggle.graphic = check;
+  toggle.SetIsOnWithoutNotify(on);
+  return toggle;
+}
+
+engine::Slider& Panel::Slider(const std::string& label, float min, float max, float value) const {
+  auto row = Row(label);
+  SettingLabel(row.Label(label));
+  const float height = T().ControlHeight() * 0.7f;
+  auto& trackObject = Child("Track", row.Object());
+  auto& track = Fixed(trackObject, {height * 4.5f, height}, T().palette.raised, height / 2);
+  auto& slider = trackObject.AddComponent<engine::Slider>();
+  slider.targetGraphic = track;
+  slider.colors = T().SecondaryTints();
+  auto& area = Filling("Fill Area", trackObject, height * 0.2f);
+  auto& fillObject = Child("Fill", area);
+  fillObject.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+  fillObject.GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(height / 2);
+  fill.raycastTarget = false;
+  slider.fillRect = fill.GetRectTransform();
+  auto& valueText = row.Label("", TextRole::Body);
+  valueText.SetAlignment(engine::TextAnchor::MiddleRight);
+  auto& valueSize = valueText.gameObject.AddComponent<engine::LayoutElement>();
+  valueSize.preferredWidth = valueSize.minWidth = T().FontSize(TextRole::Body) * 2.5f;
+  engine::Ref<engine::Text> shown(valueText);
+  slider.onValueChanged.Add(valueText, [shown](float v) {
+    if (auto* t = shown.Get()) t->SetText(std::to_string(static_cast<int>(std::lround(v))));
+  });
+  slider.SetRange(min, max);
+  slider.SetWholeNumbers(true);
+  slider.SetValue(value);
+  valueText.SetText(std::to_string(static_cast<int>(std::lround(slider.Value()))));
+  return slider;
 }
 
 engine::Image& Panel::ProgressBar(float fraction) const {

@@ -13,6 +13,8 @@
 namespace engine {
 class Button;
 class Canvas;
+class Slider;
+class Toggle;
 class Image;
 class Text;
 class Transform;
@@ -50,6 +52,10 @@ class Panel {
   engine::Text& Label(const std::string& text, TextRole role = TextRole::Body) const;
   engine::Button& Button(const std::string& label,
                          ButtonStyle style = ButtonStyle::Secondary) const;
+  /// A setting that is on or off: its label, then the switch on the right.
+  engine::Toggle& Toggle(const std::string& label, bool on) const;
+  /// A setting within a range: its label, the track, and the value shown as whole numbers.
+  engine::Slider& Slider(const std::string& label, float min, float max, float value) const;
   /// A bar filled by `fraction` (0 to 1) in the accent colour.
   engine::Image& ProgressBar(float fraction) const;
   /// Down and Up buttons around the "page/pages" label, turning the pages of `rows`.

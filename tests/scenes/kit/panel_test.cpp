@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "platform/files/file_system.h"
 #include "platform/image/png.h"
 #include "support/world_fixture.h"
@@ -42,9 +44,11 @@ const Strings kJapanese{"ja",
 
 /// A settings-like panel as a menu would build it, standing 2 m ahead of the eye.
 Panel BuildSettings(const Strings& s) {
-  auto panel = Panel::Create("Settings", {900, 760}, s.title);
+  auto panel = Panel::Create("Settings", {900, 0}, s.title);
   panel.Object().transform.SetPosition({0, 0, kMenuDistance});
   panel.Label(s.music, TextRole::Headline);
+  panel.Slider(s.music, 0, 10, 7);
+  panel.Toggle(s.hint, true);
   panel.ProgressBar(0.65f);
   panel.Label(s.hint, TextRole::Caption);
   panel.EmptyMessage(s.empty);
@@ -85,6 +89,16 @@ TEST_F(PanelTest, ButtonsCarryTheThemesTintsForEveryState) {
   EXPECT_EQ(secondary.colors.pressedColor, theme.SecondaryTints().pressedColor);
   EXPECT_EQ(primary.targetGraphic.Get(), primary.gameObject.GetComponent<engine::Image>());
   EXPECT_GE(primary.GetComponent<engine::RectTransform>()->Size().y, theme.ControlHeight());
+  auto& slider = panel.Slider("Music", 0, 10, 7);
+  auto& toggle = panel.Toggle("Left handed", false);
+  Step();
+  const auto* value =
+      slider.transform.Parent()->gameObject.GetComponentsInChildren<engine::Text>().back();
+  EXPECT_EQ(value->GetText(), "7");
+  slider.SetValue(3.4f);
+  EXPECT_EQ(value->GetText(), "3") << "the label follows the value, in whole steps";
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_EQ(toggle.colors.highlightedColor, theme.SecondaryTints().highlightedColor);
   secondary.SetInteractable(false);
   Step();
   EXPECT_EQ(secondary.CurrentSelectionState(), engine::SelectionState::Disabled);
