@@ -1,0 +1,39 @@
+#include "scenes/kit/pager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/paging.h"
+
+namespace Kit {
+
+int Pager::Pages() const {
+  return PageCount(itemCount_, static_cast<int>(rows.size()));
+}
+
+void Pager::SetItemCount(int count) {
+  itemCount_ = count < 0 ? 0 : count;
+  page_ = 0;
+  Show();
+}
+
+void Pager::Up() {
+  page_ = NextPage(page_, Pages());
+  Show();
+}
+
+void Pager::Down() {
+  page_ = PreviousPage(page_, Pages());
+  Show();
+}
+
+void Pager::Show() {
+  const int rowCount = static_cast<int>(rows.size());
+  const int first = FirstItemOnPage(page_, rowCount);
+  for (int i = 0; i < rowCount; ++i) {
+    if (auto* row = rows[i].Get()) row->SetActive(first + i < itemCount_);
+  }
+  if (auto* text = label.Get()) text->SetText(PageLabel(page_, Pages()));
+  onPageShown.Invoke(first);
+}
+
+}  // namespace Kit

@@ -1,0 +1,42 @@
+// The paged list of every menu: pre-made rows show one page of items at a time, Up and Down turn
+// the pages with wrapping, and a label reads "page/pages". The view fills the rows when told.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Kit {
+
+class Pager : public engine::Component {
+ public:
+  engine::Ref<engine::Text> label;
+  /// The pre-made rows; their count is the rows per page.
+  std::vector<engine::Ref<engine::GameObject>> rows;
+  /// Raised with the index of the first item of the page shown, after the rows beyond the last
+  /// item are hidden: the view fills the rows still shown.
+  engine::Event<int> onPageShown;
+
+  int ItemCount() const { return itemCount_; }
+  int Page() const { return page_; }
+  int Pages() const;
+  /// A new list (or a new filter) starts on the first page.
+  void SetItemCount(int count);
+  void Up();
+  void Down();
+
+ private:
+  void Show();
+
+  int itemCount_ = 0;
+  int page_ = 0;
+};
+
+}  // namespace Kit

@@ -1,0 +1,259 @@
+#include "scenes/kit/panel.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "scenes/kit/pager.h"
+
+namespace Kit {
+
+namespace {
+
+const Theme& T() {
+  return Theme::Current();
+}
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
+  child.AddComponent<engine::RectTransform>();
+  return child;
+}
+
+engine::Text& StyledText(engine::GameObject& object, const std::string& text, TextRole role) {
+  auto& label = object.AddComponent<engine::Text>();
+  auto& settings = label.EditSettings();
+  settings.font = T().Font(role);
+  settings.fontSize = T().FontSize(role);
+  settings.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
+  label.SetColor(T().TextColour(role));
+  label.raycastTarget = false;
+  label.SetText(text);
+  return label;
+}
+
+}  // namespace
+
+Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
+                    engine::Transform* parent) {
+  auto& object = engine::World::Current().CreateObject(name, parent);
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.SetMetresPerUnit(kMetresPerUnit);
+  object.GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.panel);
+  face.SetCornerRadius(T().radii.panel);
+  auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+  const float pad = T().spacing.panelPadding;
+  column.padding = {pad, pad, pad, pad};
+  column.spacing = T().spacing.loose;
+  column.childForceExpandHeight = false;
+  if (size.y <= 0) {
+    object.AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+  }
+  Panel panel(object);
+  if (!title.empty()) panel.Label(title, TextRole::Display);
+  return panel;
+}
+
+engine::Canvas* Panel::Canvas() const {
+  return object_->GetComponentInParent<engine::Canvas>();
+}
+
+Panel Panel::Group(const std::string& name, bool vertical) const {
+  auto& object = Child(name, *object_);
+  engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
+  if (vertical) {
+    group = &object.AddComponent<engine::VerticalLayoutGroup>();
+  } else {
+    group = &object.AddComponent<engine::HorizontalLayoutGroup>();
+  }
+  group->spacing = T().spacing.normal;
+  group->childForceExpandHeight = false;
+  group->childForceExpandWidth = vertical;
+  return Panel(object);
+}
+
+Panel Panel::Row(const std::string& name) const {
+  return Group(name, false);
+}
+Panel Panel::Column(const std::string& name) const {
+  return Group(name, true);
+}
+
+Panel Panel::Grid(const std::string& name, int columns, glm::vec2 cellSize) const {
+  auto& object = Child(name, *object_);
+  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = cellSize;
+  grid.spacing = {T().spacing.tight, T().spacing.tight};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  grid.childAlignment = engine::TextAnchor::UpperCenter;
+  return Panel(object);
+}
+
+engine::Text& Panel::Label(const std::string& text, TextRole role) const {
+  return StyledText(Child("Label", *object_), text, role);
+}
+
+engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const {
+  auto& object = Child(label, *object_);
+  const bool primary = style == ButtonStyle::Primary;
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(primary ? T().palette.accent : T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  button.colors = primary ? T().PrimaryTints() : T().SecondaryTints();
+  // The label sizes the button: its width plus room on either side.
+  auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
+  const float side = T().spacing.loose;
+  fit.padding = {side, side, 0, 0};
+  fit.childAlignment = engine::TextAnchor::MiddleCenter;
+  fit.childForceExpandWidth = true;
+  auto& size = object.AddComponent<engine::LayoutElement>();
+  size.minHeight = T().ControlHeight();
+  size.preferredHeight = T().ControlHeight();
+  size.flexibleHeight = 0;  // a button keeps its height however tall its panel is
+  auto& text = StyledText(Child("Label", object), label, TextRole::Body);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  text.EditSettings().bold = true;
+  if (primary) text.SetColor(T().palette.onAccent);
+  return button;
+}
+
+namespace {
+
+/// The name of a setting takes the row's width that its control leaves.
+void SettingLabel(engine::Text& text) {
+  text.SetAlignment(engine::TextAnchor::MiddleLeft);
+  text.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+}
+
+/// A child that fills its parent, less `inset` units on each side.
+engine::GameObject& Filling(const std::string& name, engine::GameObject& parent, float inset = 0) {
+  auto& object = Child(name, parent);
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({-2 * inset, -2 * inset});
+  return object;
+}
+
+engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor(colour);
+  image.SetCornerRadius(radius);
+  auto& layout = object.AddComponent<engine::LayoutElement>();
+  layout.preferredWidth = layout.minWidth = size.x;
+  layout.preferredHeight = layout.minHeight = size.y;
+  layout.flexibleWidth = layout.flexibleHeight = 0;
+  return image;
+}
+
+}  // namespace
+
+engine::Toggle& Panel::Toggle(const std::string& label, bool on) const {
+  auto row = Row(label);
+  SettingLabel(row.Label(label));
+  const float height = T().ControlHeight() * 0.7f;
+  auto& boxObject = Child("Switch", row.Object());
+  auto& box = Fixed(boxObject, {height * 1.8f, height}, T().palette.raised, height / 2);
+  auto& toggle = boxObject.AddComponent<engine::Toggle>();
+  toggle.targetGraphic = box;
+  toggle.colors = T().SecondaryTints();
+  auto& check = Filling("On", boxObject, height * 0.12f).AddComponent<engine::Image>();
+  check.SetColor(T().palette.accent);
+  check.SetCornerRadius(height / 2);
+  check.raycastTarget = false;
+  toggle.graphic = check;
+  toggle.SetIsOnWithoutNotify(on);
+  return toggle;
+}
+
+engine::Slider& Panel::Slider(const std::string& label, float min, float max, float value) const {
+  auto row = Row(label);
+  SettingLabel(row.Label(label));
+  const float height = T().ControlHeight() * 0.7f;
+  auto& trackObject = Child("Track", row.Object());
+  auto& track = Fixed(trackObject, {height * 4.5f, height}, T().palette.raised, height / 2);
+  auto& slider = trackObject.AddComponent<engine::Slider>();
+  slider.targetGraphic = track;
+  slider.colors = T().SecondaryTints();
+  auto& area = Filling("Fill Area", trackObject, height * 0.2f);
+  auto& fillObject = Child("Fill", area);
+  fillObject.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+  fillObject.GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(height / 2);
+  fill.raycastTarget = false;
+  slider.fillRect = fill.GetRectTransform();
+  auto& valueText = row.Label("", TextRole::Body);
+  valueText.SetAlignment(engine::TextAnchor::MiddleRight);
+  auto& valueSize = valueText.gameObject.AddComponent<engine::LayoutElement>();
+  valueSize.preferredWidth = valueSize.minWidth = T().FontSize(TextRole::Body) * 2.5f;
+  engine::Ref<engine::Text> shown(valueText);
+  slider.onValueChanged.Add(valueText, [shown](float v) {
+    if (auto* t = shown.Get()) t->SetText(std::to_string(static_cast<int>(std::lround(v))));
+  });
+  slider.SetRange(min, max);
+  slider.SetWholeNumbers(true);
+  slider.SetValue(value);
+  valueText.SetText(std::to_string(static_cast<int>(std::lround(slider.Value()))));
+  return slider;
+}
+
+engine::Image& Panel::ProgressBar(float fraction) const {
+  auto& track = Child("Progress", *object_);
+  auto& back = track.AddComponent<engine::Image>();
+  back.SetColor(T().palette.line);
+  back.SetCornerRadius(T().radii.control / 2);
+  back.raycastTarget = false;
+  auto& size = track.AddComponent<engine::LayoutElement>();
+  size.preferredHeight = T().spacing.normal;
+  auto& fillObject = Child("Fill", track);
+  auto& rect = *fillObject.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(T().radii.control / 2);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(fraction < 0 ? 0 : fraction > 1 ? 1 : fraction);
+  fill.raycastTarget = false;
+  return fill;
+}
+
+Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
+  auto row = Row("Pager");
+  auto& pager = row.Add<Kit::Pager>();
+  auto& down = row.Button("<");
+  pager.label = row.Label("", TextRole::Body);
+  pager.label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& up = row.Button(">");
+  down.onClick.Add(pager, &Kit::Pager::Down);
+  up.onClick.Add(pager, &Kit::Pager::Up);
+  pager.rows = std::move(rows);
+  pager.SetItemCount(0);
+  return pager;
+}
+
+engine::Text& Panel::EmptyMessage(const std::string& why) const {
+  auto& text = Label(why, TextRole::Body);
+  text.SetColor(T().palette.mutedText);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  return text;
+}
+
+}  // namespace Kit

@@ -1,0 +1,73 @@
+// The builder every menu panel is made with: a world-space canvas in the theme's colours whose
+// widgets are placed by layout groups, so a panel says what it holds and never where.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/game_object.h"
+#include "scenes/kit/theme.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Slider;
+class Toggle;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Kit {
+
+class Pager;
+
+enum class ButtonStyle { Primary, Secondary };
+
+class Panel {
+ public:
+  /// A panel of `size` canvas units with its title on top; it stands where its parent puts it.
+  /// A height of 0 makes it as tall as what it holds.
+  static Panel Create(const std::string& name, glm::vec2 size, const std::string& title,
+                      engine::Transform* parent = nullptr);
+
+  engine::GameObject& Object() const { return *object_; }
+  engine::Canvas* Canvas() const;
+
+  /// A component on the panel's own object: the view that drives what the panel shows.
+  template <class T>
+  T& Add() const {
+    return object_->AddComponent<T>();
+  }
+
+  /// Widgets side by side, or one above the other, inside this panel.
+  Panel Row(const std::string& name) const;
+  Panel Column(const std::string& name) const;
+
+  /// Cells of one size in rows of `columns`, filled in the order children are added.
+  Panel Grid(const std::string& name, int columns, glm::vec2 cellSize) const;
+
+  engine::Text& Label(const std::string& text, TextRole role = TextRole::Body) const;
+  engine::Button& Button(const std::string& label,
+                         ButtonStyle style = ButtonStyle::Secondary) const;
+  /// A setting that is on or off: its label, then the switch on the right.
+  engine::Toggle& Toggle(const std::string& label, bool on) const;
+  /// A setting within a range: its label, the track, and the value shown as whole numbers.
+  engine::Slider& Slider(const std::string& label, float min, float max, float value) const;
+  /// A bar filled by `fraction` (0 to 1) in the accent colour.
+  engine::Image& ProgressBar(float fraction) const;
+  /// Down and Up buttons around the "page/pages" label, turning the pages of `rows`.
+  Pager& Pager(std::vector<engine::Ref<engine::GameObject>> rows) const;
+  /// What a list shows when it holds nothing: says why, in the muted colour.
+  engine::Text& EmptyMessage(const std::string& why) const;
+
+ private:
+  explicit Panel(engine::GameObject& object) : object_(&object) {}
+  Panel Group(const std::string& name, bool vertical) const;
+
+  engine::GameObject* object_;
+};
+
+}  // namespace Kit

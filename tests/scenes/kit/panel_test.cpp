@@ -1,0 +1,136 @@
+#include "scenes/kit/panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "platform/files/file_system.h"
+#include "platform/image/png.h"
+#include "support/world_fixture.h"
+
+namespace Kit {
+namespace {
+
+struct Strings {
+  const char* language;
+  const char* title;
+  const char* music;
+  const char* hint;
+  const char* back;
+  const char* save;
+  const char* empty;
+};
+
+const Strings kEnglish{"en",
+                       "SETTINGS",
+                       "Music volume",
+                       "Changes apply from the next class.",
+                       "Back",
+                       "Save",
+                       "No saved classes yet: finish a class to keep it here."};
+const Strings kJapanese{"ja",
+                        "設定",
+                        "音楽の音量",
+                        "変更は次のクラスから適用されます。",
+                        "戻る",
+                        "保存",
+                        "保存したクラスはまだありません。"};
+
+/// A settings-like panel as a menu would build it, standing 2 m ahead of the eye.
+Panel BuildSettings(const Strings& s) {
+  auto panel = Panel::Create("Settings", {900, 0}, s.title);
+  panel.Object().transform.SetPosition({0, 0, kMenuDistance});
+  panel.Label(s.music, TextRole::Headline);
+  panel.Slider(s.music, 0, 10, 7);
+  panel.Toggle(s.hint, true);
+  panel.ProgressBar(0.65f);
+  panel.Label(s.hint, TextRole::Caption);
+  panel.EmptyMessage(s.empty);
+  auto buttons = panel.Row("Buttons");
+  buttons.Button(s.back);
+  buttons.Button(s.save, ButtonStyle::Primary);
+  return panel;
+}
+
+class PanelTest : public kordo::testing::WorldTest {};
+
+TEST_F(PanelTest, NoTextIsClippedAtTheThemesSizesInEitherLanguage) {
+  for (const auto* strings : {&kEnglish, &kJapanese}) {
+    auto panel = BuildSettings(*strings);
+    Step();
+    const auto panelRect = panel.Object().GetComponent<engine::RectTransform>()->GetWorldCorners();
+    for (auto* text : panel.Object().GetComponentsInChildren<engine::Text>()) {
+      SCOPED_TRACE(std::string(strings->language) + ": " + text->GetText());
+      EXPECT_TRUE(text->Layout().fits);
+      EXPECT_GT(DegreesForUnits(text->FontSizeUsed()), 1.0f);
+      const auto corners = text->GetRectTransform().GetWorldCorners();
+      EXPECT_GE(corners[0].x, panelRect[0].x - 1e-4f);
+      EXPECT_LE(corners[2].x, panelRect[2].x + 1e-4f);
+      EXPECT_GE(corners[0].y, panelRect[0].y - 1e-4f) << "inside the panel's face";
+    }
+    world.Destroy(panel.Object());
+    Step();
+  }
+}
+
+TEST_F(PanelTest, ButtonsCarryTheThemesTintsForEveryState) {
+  auto panel = Panel::Create("Menu", {600, 400}, "");
+  auto& primary = panel.Button("Start", ButtonStyle::Primary);
+  auto& secondary = panel.Button("Back");
+  Step();
+  const auto& theme = Theme::Current();
+  EXPECT_EQ(primary.colors.highlightedColor, theme.PrimaryTints().highlightedColor);
+  EXPECT_EQ(secondary.colors.pressedColor, theme.SecondaryTints().pressedColor);
+  EXPECT_EQ(primary.targetGraphic.Get(), primary.gameObject.GetComponent<engine::Image>());
+  EXPECT_GE(primary.GetComponent<engine::RectTransform>()->Size().y, theme.ControlHeight());
+  auto& slider = panel.Slider("Music", 0, 10, 7);
+  auto& toggle = panel.Toggle("Left handed", false);
+  Step();
+  const auto* value =
+      slider.transform.Parent()->gameObject.GetComponentsInChildren<engine::Text>().back();
+  EXPECT_EQ(value->GetText(), "7");
+  slider.SetValue(3.4f);
+  EXPECT_EQ(value->GetText(), "3") << "the label follows the value, in whole steps";
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_EQ(toggle.colors.highlightedColor, theme.SecondaryTints().highlightedColor);
+  secondary.SetInteractable(false);
+  Step();
+  EXPECT_EQ(secondary.CurrentSelectionState(), engine::SelectionState::Disabled);
+}
+
+class PanelPicture : public kordo::testing::RenderTest {};
+
+TEST_F(PanelPicture, ASettingsPanelSeenFromTwoMetres) {
+  auto& eye = world.CreateObject("Eye");
+  eye.tag = "MainCamera";
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.fieldOfView = 90;  // about a headset's
+  camera.clear = engine::CameraClear::Color;
+  camera.clearColor = Theme::Current().palette.backdrop;
+  const int width = 960, height = 960;
+  auto target = world.Own(std::make_unique<engine::Texture>(width, height));
+  camera.targetTexture = target;
+  for (const auto* strings : {&kEnglish, &kJapanese}) {
+    auto panel = BuildSettings(*strings);
+    Step();
+    Step();
+    platform::Image picture{width, height, renderer->ReadTexture(*target)};
+    kordo::testing::Image shot{{width, height}, picture.rgba};
+    shot.Save(std::string("kit_settings_") + strings->language);
+    // The panel's charcoal face fills the middle; its title stands out white above.
+    EXPECT_LT(kordo::testing::Luminance(
+                  shot.Mean(width / 2 - 20, height / 2 - 20, width / 2 + 20, height / 2 + 20)),
+              0.3f);
+    world.Destroy(panel.Object());
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace Kit
