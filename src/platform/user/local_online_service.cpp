@@ -1,6 +1,5 @@
 #include "platform/user/local_online_service.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/files/file_system.h"
 #include "platform/log/log.h"
 #include "platform/user/user_picture.h"
 
@@ -37,48 +37,6 @@ std::string LoginName() {
   throw std::runtime_error("the machine's user has no login name");
 }
 
-// Replaces `path` as a whole or not at all: a temporary file beside it, flushed to the disk,
-// then renamed over it.
-void WriteFileAtomically(const fs::path& path, const std::string& text) {
-  const fs::path temporary = path.string() + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    throw std::runtime_error(
-        fmt::format("cannot write {}: {}", temporary.string(), std::strerror(errno)));
-  }
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw std::runtime_error(
-          fmt::format("cannot write {}: {}", temporary.string(), std::strerror(error)));
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw std::runtime_error(
-        fmt::format("cannot flush {}: {}", temporary.string(), std::strerror(error)));
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw std::runtime_error(
-        fmt::format("cannot replace {}: {}", path.string(), std::strerror(error)));
-  }
-  // The rename itself lasts once the folder's entry is on the disk too.
-  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
-
 // The file's object, an empty one when the file does not exist yet. A file that is not a JSON
 // object is an error, and stays as it is.
 json ReadObject(const fs::path& path) {
@@ -95,7 +53,9 @@ json ReadObject(const fs::path& path) {
 }
 
 void WriteObject(const fs::path& path, const json& value) {
-  WriteFileAtomically(path, value.dump(2) + "\n");
+  if (auto written = WriteFileAtomic(path, value.dump(2) + "\n"); !written) {
+    throw std::runtime_error(written.ErrorMessage());
+  }
 }
 
 }  // namespace
