@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/constants/app_version_view.h"
 #include "core/constants/constants.h"
 #include "core/observables/observable_value.h"
 #include "core/registry/global.h"
@@ -84,6 +85,21 @@ TEST_F(CoreTest, ConstantsClearTheirSwitchesAndTakeOverrides) {
   made->SetNetworkDisconnectedFlag(true);
   made->SetNetworkDisconnectedFlag(false);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CoreTest, TheVersionLabelShowsVAndTheVersionLoggedOnce) {
+  LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    auto& object = engine::CreateObject("Version");
+    auto& label = object.AddComponent<engine::Text>();
+    object.AddComponent<AppVersionView>()._label = label;
+    Step();
+    EXPECT_EQ(label.GetText(), "v" + VersionControl::Version());
+    EXPECT_NE(label.GetText(), "v");
+  }
+  int logged = 0;
+  for (const auto& line : log.lines) logged += line.message.rfind("Version number:", 0) == 0;
+  EXPECT_EQ(logged, 1);
 }
 
 }  // namespace

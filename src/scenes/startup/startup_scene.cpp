@@ -1,5 +1,6 @@
 #include "scenes/startup/startup_scene.h"
 
+#include "core/constants/app_version_view.h"
 #include "core/constants/constants.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -60,6 +61,14 @@ void BuildLoadingScreen(engine::Transform& setup) {
   rule.GetRectTransform().SetSizeDelta({320, 8});
   rule.GetRectTransform().SetAnchoredPosition({0, -150});
   rule.SetColor(engine::Hex(0xe0913a));
+
+  auto& version = engine::CreateObject("Version", &screen.transform).AddComponent<engine::Text>();
+  version.GetRectTransform().SetSizeDelta({400, 60});
+  version.GetRectTransform().SetAnchoredPosition({0, -200});
+  version.SetFontSize(36);
+  version.SetAlignment(engine::TextAnchor::MiddleCenter);
+  version.SetColor(engine::Hex(0x9a918a));
+  version.gameObject.AddComponent<AppVersionView>()._label = version;
 
   screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
 }
