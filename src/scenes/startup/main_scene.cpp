@@ -1,9 +1,11 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/events/global_events.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
 #include "vr/pause/global_pause_controller.h"
@@ -16,6 +18,11 @@ namespace {
 void BuildGlobal() {
   auto& global = engine::CreateObject("Global");
   engine::CreateObject("MenuState", &global.transform).AddComponent<Vorta::MenuState>();
+  engine::CreateObject("GlobalEvents", &global.transform).AddComponent<GlobalEvents>();
+  *GlobalEvents::isTutorial = [] {
+    const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
+    return factory && factory->_isTutorial;
+  };
 }
 
 void BuildInputAndPause() {
@@ -38,6 +45,14 @@ void BuildStates() {
       engine::CreateObject("GameStateMenu", &machineObject.transform).AddComponent<GameStateMenu>();
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
+
+  // The world-space exit button sends whatever state is active back to the main menu.
+  if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
+    engine::Ref<GameStateManager> ref(machine);
+    events->exitToMainMenu = [ref] {
+      if (auto* m = ref.Get(); m && m->activeState()) m->activeState()->OnExitToMainMenu();
+    };
+  }
 
   auto& hub = engine::CreateObject("EventHub").AddComponent<EventHub>();
   for (auto* state : machineObject.GetComponentsInChildren<GameState>(true)) {
