@@ -11,6 +11,7 @@
 #include "scenes/rig/camera_rig_template.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
+#include "services/sound/ui_sound_effect_manager.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -81,6 +82,7 @@ void BuildStartupScene(engine::Scene&) {
   engine::CreateObject("SoundEffects")
       .AddComponent<SoundEffects::SoundEffectManager>()
       .soundEffects = SoundEffects::BuildSoundEffectTable(engine::World::Current());
+  engine::CreateObject("UISoundEffects").AddComponent<SoundEffects::UISoundEffectManager>();
   BuildRig();
   // The loader waits for the headset and the platform before it loads the main scene.
   engine::CreateObject("SystemController").AddComponent<Vorta::SystemController>();
