@@ -12,6 +12,7 @@
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
 #include "vr/calibration/player_height_tracking.h"
+#include "vr/cameras/hmd_clamp.h"
 #include "vr/events/global_events.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
@@ -108,6 +109,7 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
   auto& camera = head.AddComponent<engine::Camera>();
   camera.nearClip = 0.02f;
   head.AddComponent<Vorta::PlayerHeightTracking>();
+  head.AddComponent<Vorta::HMDClamp>();
 
   const Vorta::HandColours& colours = Vorta::currentHandColours;
   BuildHand(world.CreateObject("LeftHandAnchor", &space.transform), GloveSide::Left, colours.left1);

@@ -1,10 +1,14 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/cameras/hd_camera_switch.h"
+#include "vr/cameras/hmd_clamp.h"
+#include "vr/cameras/smooth_camera_tracker.h"
 #include "vr/events/global_events.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
@@ -63,12 +67,27 @@ void BuildStates() {
   }
 }
 
+/// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
+/// it follows the player from behind, or rides on the head while clamped.
+void BuildSpectatorCamera() {
+  auto& world = engine::World::Current();
+  auto& spectator = engine::CreateObject(Vorta::HMDClamp::kRecordingCameraName);
+  auto& camera = spectator.AddComponent<engine::Camera>();
+  camera.depth = 1;  // over the head's view in the window
+  spectator.AddComponent<Vorta::HDCameraSwitch>();
+  auto& tracker = spectator.AddComponent<Vorta::SmoothCameraTracker>();
+  if (auto* head = world.Find("CenterEyeAnchor")) {
+    tracker.target = engine::Ref<engine::Transform>(&head->transform);
+  }
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
   BuildStates();
+  BuildSpectatorCamera();
 }
 
 }  // namespace Zentri
