@@ -1,6 +1,8 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
@@ -26,6 +28,7 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -53,6 +56,7 @@ void BuildStates() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
+  BuildProfiles();
   BuildStates();
 }
 
