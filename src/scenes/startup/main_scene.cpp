@@ -2,7 +2,9 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
@@ -37,6 +39,7 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -86,6 +89,7 @@ void BuildSpectatorCamera() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
+  BuildProfiles();
   BuildStates();
   BuildSpectatorCamera();
 }
