@@ -1,3 +1,6 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "scenes/startup/startup_scene.h"
@@ -28,6 +31,16 @@ void BuildInputAndPause() {
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
 }
 
+/// The content library: the packages, then the tracks and the workout catalogue read from them.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+}
+
 /// The states below their machine, each linked on the event hub under its own name.
 void BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
@@ -53,6 +66,7 @@ void BuildStates() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
+  BuildContent();
   BuildStates();
 }
 
