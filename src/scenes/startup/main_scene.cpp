@@ -1,3 +1,6 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -40,6 +43,16 @@ void BuildInputAndPause() {
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
+}
+
+/// The content library: the packages, then the tracks and the workout catalogue read from them.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -90,6 +103,7 @@ void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
   BuildProfiles();
+  BuildContent();
   BuildStates();
   BuildSpectatorCamera();
 }
