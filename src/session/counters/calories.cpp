@@ -6,8 +6,8 @@
 
 namespace Zentri {
 
-float CalorieFactor(float elapsedSeconds, float incrementPerSecond, float adjustment) {
-  return elapsedSeconds * incrementPerSecond + adjustment;
+float CalorieFactor(double elapsedSeconds, float incrementPerSecond, float adjustment) {
+  return static_cast<float>(elapsedSeconds * incrementPerSecond + adjustment);
 }
 
 void Calories::Reset() {
@@ -28,7 +28,7 @@ void Calories::Add(float cals, bool isHmd) {
 }
 
 void Calories::Update() {
-  if (IsCounting()) _elapsedTime += static_cast<float>(engine::Time().deltaTime);
+  if (IsCounting()) _elapsedTime += engine::Time().deltaTime;
 }
 
 }  // namespace Zentri

@@ -9,7 +9,7 @@
 namespace Zentri {
 
 /// The factor a frame's mechanical kilocalories are taken by after `elapsed` seconds of counting.
-float CalorieFactor(float elapsedSeconds, float incrementPerSecond, float adjustment);
+float CalorieFactor(double elapsedSeconds, float incrementPerSecond, float adjustment);
 
 class Calories : public ObservableValue<float> {
  public:
@@ -18,7 +18,8 @@ class Calories : public ObservableValue<float> {
 
   State _state = State::Idle;
   float multiplierIncrementPerSecond = kIncrementPerSecond;
-  float _elapsedTime = 0;
+  /// Seconds of counting; kept in double so that hours of frames add up exactly.
+  double _elapsedTime = 0;
 
   void Reset() override;
   void StartCount() { _state = State::Counting; }
