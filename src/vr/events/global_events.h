@@ -12,7 +12,6 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/statics.h"
-// Where an in-game message appears: the enum the message music action stores.
 #include "music/actions/music_action_performer.h"
 
 namespace engine {
