@@ -12,6 +12,8 @@
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
 #include "vr/calibration/player_height_tracking.h"
+#include "vr/cameras/hmd_clamp.h"
+#include "vr/events/global_events.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -44,8 +46,12 @@ void BuildHand(engine::GameObject& anchor, GloveSide side, glm::vec4 colour) {
       world.CreateObject(left ? "quest_l_controller" : "quest_r_controller", &anchor.transform);
   BuildControllerModel(model, side);
 
+  // The grip angle turns this holder, and the glove's own pose stays the profile's.
+  auto& holder = world.CreateObject(
+      left ? Zentri::GlobalEvents::kLeftControllerName : Zentri::GlobalEvents::kRightControllerName,
+      &anchor.transform);
   auto& glove =
-      world.CreateObject(left ? "Boxing Glove Left" : "Boxing Glove Right", &anchor.transform);
+      world.CreateObject(left ? "Boxing Glove Left" : "Boxing Glove Right", &holder.transform);
   BuildGloveModel(glove, side, HandMaterial(colour));
   auto& collider = glove.AddComponent<engine::SphereCollider>();
   collider.center = {0, 0.005f, 0.02f};
@@ -103,6 +109,7 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
   auto& camera = head.AddComponent<engine::Camera>();
   camera.nearClip = 0.02f;
   head.AddComponent<Vorta::PlayerHeightTracking>();
+  head.AddComponent<Vorta::HMDClamp>();
 
   const Vorta::HandColours& colours = Vorta::currentHandColours;
   BuildHand(world.CreateObject("LeftHandAnchor", &space.transform), GloveSide::Left, colours.left1);

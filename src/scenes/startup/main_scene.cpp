@@ -1,9 +1,15 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/cameras/hd_camera_switch.h"
+#include "vr/cameras/hmd_clamp.h"
+#include "vr/cameras/smooth_camera_tracker.h"
+#include "vr/events/global_events.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
 #include "vr/pause/global_pause_controller.h"
@@ -16,6 +22,11 @@ namespace {
 void BuildGlobal() {
   auto& global = engine::CreateObject("Global");
   engine::CreateObject("MenuState", &global.transform).AddComponent<Vorta::MenuState>();
+  engine::CreateObject("GlobalEvents", &global.transform).AddComponent<GlobalEvents>();
+  *GlobalEvents::isTutorial = [] {
+    const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
+    return factory && factory->_isTutorial;
+  };
 }
 
 void BuildInputAndPause() {
@@ -39,6 +50,14 @@ void BuildStates() {
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
 
+  // The world-space exit button sends whatever state is active back to the main menu.
+  if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
+    engine::Ref<GameStateManager> ref(machine);
+    events->exitToMainMenu = [ref] {
+      if (auto* m = ref.Get(); m && m->activeState()) m->activeState()->OnExitToMainMenu();
+    };
+  }
+
   auto& hub = engine::CreateObject("EventHub").AddComponent<EventHub>();
   for (auto* state : machineObject.GetComponentsInChildren<GameState>(true)) {
     engine::Ref<GameState> target(state);
@@ -48,12 +67,27 @@ void BuildStates() {
   }
 }
 
+/// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
+/// it follows the player from behind, or rides on the head while clamped.
+void BuildSpectatorCamera() {
+  auto& world = engine::World::Current();
+  auto& spectator = engine::CreateObject(Vorta::HMDClamp::kRecordingCameraName);
+  auto& camera = spectator.AddComponent<engine::Camera>();
+  camera.depth = 1;  // over the head's view in the window
+  spectator.AddComponent<Vorta::HDCameraSwitch>();
+  auto& tracker = spectator.AddComponent<Vorta::SmoothCameraTracker>();
+  if (auto* head = world.Find("CenterEyeAnchor")) {
+    tracker.target = engine::Ref<engine::Transform>(&head->transform);
+  }
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
   BuildStates();
+  BuildSpectatorCamera();
 }
 
 }  // namespace Zentri
