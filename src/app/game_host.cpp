@@ -13,10 +13,13 @@
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "profiles/account/kordo_user.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
+#include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
 
 namespace kordo {
@@ -85,6 +88,29 @@ void GameHost::Connect() {
   world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
   world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
   Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };
+  Zentri::Localisation::LocalisationManager::activeHeadset =
+      []() -> std::optional<Zentri::Localisation::HeadsetKind> {
+    using Zentri::Localisation::HeadsetKind;
+    auto* system = *Vorta::SystemController::instance;
+    if (!system || system->activeDevice == Vorta::HMDDevice::None) return std::nullopt;
+    switch (system->activeDevice) {
+      case Vorta::HMDDevice::OculusQuest:
+      case Vorta::HMDDevice::PicoNeo:
+        return HeadsetKind::Standalone;
+      case Vorta::HMDDevice::PSVR:
+        return HeadsetKind::Console;
+      default:
+        return HeadsetKind::Other;
+    }
+  };
+  Zentri::Profiles::KordoUser::leaderboardWriter =
+      [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
+        online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
+          if (!written.Ok()) {
+            platform::Log::Error("The score for {} was not kept: {}", leaderboard, written.error);
+          }
+        });
+      };
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();

@@ -1,8 +1,13 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
@@ -37,6 +42,17 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
+}
+
+/// The content library: the packages, then the tracks and the workout catalogue read from them.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -86,6 +102,8 @@ void BuildSpectatorCamera() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
+  BuildProfiles();
+  BuildContent();
   BuildStates();
   BuildSpectatorCamera();
 }
