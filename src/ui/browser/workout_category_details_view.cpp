@@ -34,6 +34,8 @@ void WorkoutCategoryDetailsView::Awake() {
 }
 
 engine::Routine WorkoutCategoryDetailsView::WaitForCatalogue() {
+  // The tiles are counted on a frame after the panel woke, never while it is being put together.
+  co_await engine::NextFrame();
   co_await engine::Until(CatalogueLoaded);
   if (auto* packages = *DLC::DLCManager::instance) {
     packages->onDLCUpdatedEvent.Add(*this, &WorkoutCategoryDetailsView::OnDLCAdded);

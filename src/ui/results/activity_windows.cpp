@@ -7,14 +7,11 @@
 #include <fmt/format.h>
 
 #include "core/tools/system_time.h"
+#include "profiles/results/file_time.h"
 
 namespace Zentri::Kordo::UI {
 
 namespace {
-
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-/// Seconds from 1 January 1601 to 1 January 1970.
-constexpr std::int64_t kEpochOffsetSeconds = 11'644'473'600;
 
 /// Local midnight `dayShift` days after the date of `local`.
 engine::Clock::WallTime LocalMidnight(std::tm local, int dayShift) {
@@ -27,16 +24,10 @@ engine::Clock::WallTime LocalMidnight(std::tm local, int dayShift) {
 }
 
 FileTimeWindow Between(engine::Clock::WallTime start, engine::Clock::WallTime end) {
-  return {ToFileTime(start), ToFileTime(end) - 1};
+  return {Profiles::ToFileTime(start), Profiles::ToFileTime(end) - 1};
 }
 
 }  // namespace
-
-std::int64_t ToFileTime(engine::Clock::WallTime time) {
-  const auto ticks = std::chrono::duration_cast<
-      std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(time.time_since_epoch());
-  return ticks.count() + kEpochOffsetSeconds * kTicksPerSecond;
-}
 
 FileTimeWindow TodayWindow(engine::Clock::WallTime now) {
   const std::tm local = Tools::SystemTime::Local(now);

@@ -9,10 +9,7 @@
 
 namespace Zentri::Kordo::UI {
 
-/// Stored time stamps: 100-nanosecond ticks since 1 January 1601, UTC.
-std::int64_t ToFileTime(engine::Clock::WallTime time);
-
-/// Both ends belong to the window.
+/// A range of stored time stamps (file times); both ends belong to it.
 struct FileTimeWindow {
   std::int64_t first = 0;
   std::int64_t last = 0;

@@ -3,9 +3,22 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "profiles/results/workout_results.h"
 #include "ui/results/hit_rate.h"
 
 namespace Zentri::Kordo::UI {
+
+void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time,
+                               engine::Ease ease) {
+  int hits = 0;
+  int generated = 0;
+  for (const auto& move : _moves) {
+    const auto stats = resultsSet.GetMoveStats(move);
+    hits += stats._numHit;
+    generated += stats._numGenerated;
+  }
+  ShowCounts(hits, generated, time, ease);
+}
 
 void MoveStatsView::ShowCounts(int hits, int generated, float time, engine::Ease ease) {
   Stop();

@@ -17,6 +17,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace Zentri::Profiles {
+struct WorkoutResultsSet;
+}
+
 namespace Zentri::Kordo::UI {
 
 /// How long the figures take to grow, and along which ease, unless a scene says otherwise.
@@ -30,6 +34,9 @@ class MoveStatsView : public engine::Component {
   /// The moves this gauge groups.
   std::vector<MusicActions::MoveAction> _moves;
 
+  /// Shows the share of this gauge's moves hit over every result of the set.
+  void UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time = kStatsAnimTime,
+                  engine::Ease ease = kStatsEasing);
   /// Shows `hits` of `generated` cues, the fill growing over `time` seconds along `ease`; a
   /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
   void ShowCounts(int hits, int generated, float time = kStatsAnimTime,

@@ -1,6 +1,8 @@
 // The activity windows at their edges in a zone with summer time, and the figures' texts.
 #include "ui/results/activity_windows.h"
 
+#include "profiles/results/file_time.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,17 +47,13 @@ class ActivityWindows : public ::testing::Test {
   std::optional<std::string> saved_;
 };
 
-TEST_F(ActivityWindows, FileTimesCountFrom1601) {
-  EXPECT_EQ(ToFileTime(std::chrono::system_clock::from_time_t(0)), 116444736000000000LL);
-}
-
 TEST_F(ActivityWindows, ADayEndsOneTickBeforeLocalMidnight) {
   const auto today = TodayWindow(Local(2026, 12, 29, 15, 0));
-  const auto midnight = ToFileTime(Local(2026, 12, 30, 0, 0));
+  const auto midnight = Profiles::ToFileTime(Local(2026, 12, 30, 0, 0));
   EXPECT_TRUE(today.Contains(midnight - 1));
   EXPECT_FALSE(today.Contains(midnight));
-  EXPECT_TRUE(today.Contains(ToFileTime(Local(2026, 12, 29, 0, 0))));
-  EXPECT_FALSE(today.Contains(ToFileTime(Local(2026, 12, 29, 0, 0)) - 1));
+  EXPECT_TRUE(today.Contains(Profiles::ToFileTime(Local(2026, 12, 29, 0, 0))));
+  EXPECT_FALSE(today.Contains(Profiles::ToFileTime(Local(2026, 12, 29, 0, 0)) - 1));
 }
 
 TEST_F(ActivityWindows, TheDaySummerTimeEndsHasTwentyFiveHours) {
@@ -66,8 +64,8 @@ TEST_F(ActivityWindows, TheDaySummerTimeEndsHasTwentyFiveHours) {
 TEST_F(ActivityWindows, AWeekRunsFromMondayToSundayNight) {
   // 3 January 2027 is a Sunday; its week began on Monday 28 December 2026.
   const auto week = ThisWeekWindow(Local(2027, 1, 3, 23, 59));
-  EXPECT_EQ(week.first, ToFileTime(Local(2026, 12, 28, 0, 0)));
-  EXPECT_EQ(week.last + 1, ToFileTime(Local(2027, 1, 4, 0, 0)));
+  EXPECT_EQ(week.first, Profiles::ToFileTime(Local(2026, 12, 28, 0, 0)));
+  EXPECT_EQ(week.last + 1, Profiles::ToFileTime(Local(2027, 1, 4, 0, 0)));
   EXPECT_EQ(ThisWeekWindow(Local(2026, 12, 28, 0, 0)).first, week.first) << "Monday itself";
 }
 
