@@ -20,11 +20,13 @@
 #include "profiles/account/kordo_user.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
+#include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo {
 namespace {
@@ -75,6 +77,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     context = host->window_.get();
     auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
     host->desktop_ = desktop.get();
+    host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
     host->vr_ = std::move(desktop);
   }
 
@@ -148,6 +151,11 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    // The body keys move head and fists only while the gloves are out.
+    auto* rig = *Vorta::KordoCameraRig::instance;
+    const bool playing =
+        rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
+    desktopBody_->Update(input_, world_->time.unscaledTime, playing, *desktop_);
   } else {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }
