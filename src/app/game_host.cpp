@@ -3,9 +3,11 @@
 #include <csignal>
 
 #include "core/fade/screen_fade.h"
+#include "core/tools/data_folders.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
@@ -39,6 +41,16 @@ void CatchSignals() {
 std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& error) {
   std::unique_ptr<GameHost> host(new GameHost());
   host->config_ = config;
+
+  // The writable data folder lies in the home; the built content lies in share/kordo/ beside bin/.
+  std::error_code ignored;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  Tools::DataFolders::Set(config.home / "data",
+                          program.parent_path().parent_path() / "share" / "kordo");
+  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
+    error = made.ErrorMessage();
+    return nullptr;
+  }
 
   if (config.display == DisplayMode::Headset) {
     error = "no headset: this build has no headset runtime yet";
