@@ -1,5 +1,7 @@
 #include "app/game_host.h"
 
+#include <filesystem>
+
 #include <csignal>
 
 #include "core/constants/constants.h"

@@ -1,11 +1,24 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/hud/session_objects.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/exercise/game_state_exercise_prepare.h"
+#include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/cameras/hd_camera_switch.h"
+#include "vr/cameras/hmd_clamp.h"
+#include "vr/cameras/smooth_camera_tracker.h"
+#include "vr/events/global_events.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
 #include "vr/pause/global_pause_controller.h"
@@ -18,6 +31,12 @@ namespace {
 void BuildGlobal() {
   auto& global = engine::CreateObject("Global");
   engine::CreateObject("MenuState", &global.transform).AddComponent<Vorta::MenuState>();
+  engine::CreateObject("GlobalEvents", &global.transform).AddComponent<GlobalEvents>();
+  *GlobalEvents::isTutorial = [] {
+    const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
+    return factory && factory->_isTutorial;
+  };
+  Hud::BuildSessionCounters(global);
 }
 
 void BuildInputAndPause() {
@@ -31,6 +50,16 @@ void BuildInputAndPause() {
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
+/// The content library: the packages, then the tracks and the workout catalogue read from them.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+}
+
 /// The states below their machine, each linked on the event hub under its own name.
 void BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
@@ -42,6 +71,29 @@ void BuildStates() {
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
 
+  // A class: prepared, played and its results shown in the workout environment.
+  auto& playArea = Hud::BuildSessionObjects();
+  auto inGame = [&](GameState& state) {
+    state._usesLobby = false;
+    machine.inGameStates.push_back(engine::Ref<GameState>(state));
+  };
+  inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
+             .AddComponent<GameStateExercisePrepare>());
+  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
+             .AddComponent<GameStateExercise>());
+  auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
+                      .AddComponent<GameStateExerciseResults>();
+  results._gameArea = playArea;
+  inGame(results);
+
+  // The world-space exit button sends whatever state is active back to the main menu.
+  if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
+    engine::Ref<GameStateManager> ref(machine);
+    events->exitToMainMenu = [ref] {
+      if (auto* m = ref.Get(); m && m->activeState()) m->activeState()->OnExitToMainMenu();
+    };
+  }
+
   auto& hub = engine::CreateObject("EventHub").AddComponent<EventHub>();
   for (auto* state : machineObject.GetComponentsInChildren<GameState>(true)) {
     engine::Ref<GameState> target(state);
@@ -51,13 +103,29 @@ void BuildStates() {
   }
 }
 
+/// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
+/// it follows the player from behind, or rides on the head while clamped.
+void BuildSpectatorCamera() {
+  auto& world = engine::World::Current();
+  auto& spectator = engine::CreateObject(Vorta::HMDClamp::kRecordingCameraName);
+  auto& camera = spectator.AddComponent<engine::Camera>();
+  camera.depth = 1;  // over the head's view in the window
+  spectator.AddComponent<Vorta::HDCameraSwitch>();
+  auto& tracker = spectator.AddComponent<Vorta::SmoothCameraTracker>();
+  if (auto* head = world.Find("CenterEyeAnchor")) {
+    tracker.target = engine::Ref<engine::Transform>(&head->transform);
+  }
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
   BuildProfiles();
+  BuildContent();
   BuildStates();
+  BuildSpectatorCamera();
 }
 
 }  // namespace Zentri
