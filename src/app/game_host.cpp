@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
 #include "engine/audio/mixer.h"
@@ -18,6 +19,7 @@
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
 #include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
 #include "vr/input/desktop_body.h"
@@ -33,6 +35,25 @@ namespace {
 
 extern "C" void OnSignal(int) {
   engine::Application::Quit();
+}
+
+const char* ControllerFamilyName(Vorta::InputDeviceFamily family) {
+  using Vorta::InputDeviceFamily;
+  switch (family) {
+    case InputDeviceFamily::Undefined:
+      return "Undefined";
+    case InputDeviceFamily::Vive:
+      return "Vive";
+    case InputDeviceFamily::Touch:
+      return "Touch";
+    case InputDeviceFamily::WMR:
+      return "WMR";
+    case InputDeviceFamily::SantaCruz:
+      return "SantaCruz";
+    case InputDeviceFamily::PSVR:
+      return "PSVR";
+  }
+  return "Undefined";
 }
 
 void CatchSignals() {
@@ -119,6 +140,17 @@ void GameHost::Connect() {
       default:
         return HeadsetKind::Other;
     }
+  };
+  Zentri::Analytics::AnalyticsManager::applicationFacts =
+      [vr = vr_.get()]() -> std::optional<Zentri::Analytics::ApplicationFacts> {
+    auto* system = *Vorta::SystemController::instance;
+    if (!system) return std::nullopt;
+    return Zentri::Analytics::ApplicationFacts{
+        .version = Zentri::VersionControl::Version(),
+        .displayType = Vorta::HMDDeviceName(system->activeDevice),
+        .displayModel = std::string(vr->Name()),
+        .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
+    };
   };
   Zentri::Profiles::KordoUser::leaderboardWriter =
       [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
