@@ -11,6 +11,7 @@
 
 #include "app/game_host.h"
 #include "content/workouts/workout_definition_manager.h"
+#include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
 #include "platform/image/png.h"
@@ -196,6 +197,13 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
       {"get-ready", [] { return StateName() == "GameStateExercisePrepare"; }, false},
       {"introduction", [] { return Exercise() && !Exercise()->hasStarted; }, true},
       {"first song", [this] { return spawned > 3; }, true},
+      {"between songs", [] { return Exercise() && Exercise()->currentSong == 1; }, true},
+      {"last cue",
+       [] {
+         return Exercise() && Exercise()->currentSong == 1 &&
+                Global::Get<Zentri::CountdownTimer>()->value() < 4;
+       },
+       true},
   };
   std::size_t expected = 0;
   for (const auto& moment : moments) {
@@ -203,7 +211,7 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
     Choose(2);
     spawned = 0;
     Start();
-    ASSERT_TRUE(StepUntil(moment.reached, 120));
+    ASSERT_TRUE(StepUntil(moment.reached, 900));
     StepFor(0.5);
     GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
     StepFor(0.5);
@@ -217,6 +225,71 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
       EXPECT_EQ(Results().back().workoutId, id);
     }
   }
+
+  // A restart leaves the running class for a fresh one of the same workout.
+  Choose(2);
+  spawned = 0;
+  Start();
+  ASSERT_TRUE(StepUntil([this] { return spawned > 3; }, 60));
+  Start();
+  ASSERT_TRUE(Reach("GameStateExercisePrepare", 5));
+  EXPECT_EQ(Results().size(), expected + 1);
+  ASSERT_TRUE(Reach("GameStateExercise", 10));
+  EXPECT_EQ(Global::Get<Zentri::Score>()->value(), 0);
+  EXPECT_EQ(Results().size(), expected + 1);
+}
+
+TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
+  Choose();
+  Start();
+  ASSERT_TRUE(StepUntil([] { return Exercise() && !Exercise()->hasStarted; }, 10));
+  StepFor(1);
+  auto& intro = *Exercise()->introAudioSource;
+  ASSERT_TRUE(intro.IsPlaying()) << "the trainer speaks before the first song";
+  GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
+  StepFor(0.2);
+  const double spoken = intro.Time();
+  StepFor(30);
+  EXPECT_FALSE(intro.IsPlaying());
+  EXPECT_EQ(intro.Time(), spoken);
+  EXPECT_FALSE(Exercise()->hasStarted) << "no song starts while paused";
+  GlobalPauseController::UnPause(GlobalPauseController::PlayerPaused);
+  StepFor(0.5);
+  EXPECT_TRUE(intro.IsPlaying());
+  EXPECT_GT(intro.Time(), spoken);
+
+  ASSERT_TRUE(StepUntil([this] { return spawned > 6; }, 60));
+  auto* timer = Global::Get<Zentri::CountdownTimer>();
+  auto* calories = Global::Get<Zentri::Calories>();
+  EXPECT_TRUE(calories->IsCounting()) << "calories count from the first song";
+  GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
+  StepFor(0.1);
+  const float clock = timer->value();
+  const int thrown = spawned;
+  const double counted = calories->_elapsedTime;
+  StepFor(20);
+  EXPECT_EQ(timer->value(), clock);
+  EXPECT_EQ(spawned, thrown);
+  EXPECT_EQ(calories->_elapsedTime, counted);
+  GlobalPauseController::UnPause(GlobalPauseController::PlayerPaused);
+  StepFor(5);
+  EXPECT_LT(timer->value(), clock - 4);
+  EXPECT_GT(spawned, thrown);
+}
+
+TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
+  const std::string id = Choose();
+  Zentri::Constants::instance->forceAudioFail = true;
+  Start();
+  ASSERT_TRUE(Reach("GameStateExercise", 10));
+  ASSERT_TRUE(Reach("GameStateMenu", 60));
+  StepFor(1);
+  EXPECT_TRUE(log.Contains("Audio clip failed"));
+  ASSERT_EQ(Results().size(), 1u) << "stored once, although the state is left after the exit";
+  EXPECT_FALSE(Results().front().completed);
+  EXPECT_EQ(Results().front().workoutId, id) << "under its own workout";
+  EXPECT_EQ((*Zentri::CurrentWorkout::instance)->_workout, nullptr);
+  EXPECT_EQ(Global::Get<Zentri::CountdownTimer>()->value(), 0);
 }
 
 }  // namespace
