@@ -46,6 +46,8 @@ engine::Text& StyledText(engine::GameObject& object, const std::string& text, Te
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
                     engine::Transform* parent) {
   auto& object = engine::World::Current().CreateObject(name, parent);
+  // Made here rather than by the canvas as it wakes: inside a scene build nothing wakes yet.
+  object.AddComponent<engine::RectTransform>();
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetMetresPerUnit(kMetresPerUnit);
   object.GetComponent<engine::RectTransform>()->SetSizeDelta(size);

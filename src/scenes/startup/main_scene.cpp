@@ -1,6 +1,8 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/gym/environment_list.h"
+#include "scenes/menus/pause_menu_panel.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
@@ -36,7 +38,7 @@ void BuildInputAndPause() {
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
-void BuildStates() {
+EventHub& BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
   auto& machine = machineObject.AddComponent<GameStateManager>();
   machine._startGameState = "GameStateMenu";
@@ -61,6 +63,7 @@ void BuildStates() {
       if (auto* s = target.Get()) s->SwitchOn();
     });
   }
+  return hub;
 }
 
 }  // namespace
@@ -68,7 +71,9 @@ void BuildStates() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
-  BuildStates();
+  auto& hub = BuildStates();
+  BuildEnvironmentManager();
+  Kit::BuildInGamePauseMenu(hub);
 }
 
 }  // namespace Zentri

@@ -1,6 +1,7 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "scenes/menus/environment_panel.h"
 #include "scenes/startup/startup_scene.h"
 
 namespace Zentri {
@@ -17,6 +18,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu.AddComponent<engine::Animator>();
   menu.AddComponent<MenuChildSwitch>();
   engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
+  Kit::BuildEnvironmentPanel(&menu.transform).SetActive(false);
 }
 
 void BuildNetworkingScene(engine::Scene&) {
