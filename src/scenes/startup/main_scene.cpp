@@ -6,7 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
+#include "scenes/menus/pause_menu_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -65,7 +67,7 @@ void BuildContent() {
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
-void BuildStates() {
+EventHub& BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
   auto& machine = machineObject.AddComponent<GameStateManager>();
   machine._startGameState = "GameStateMenu";
@@ -105,6 +107,7 @@ void BuildStates() {
       if (auto* s = target.Get()) s->SwitchOn();
     });
   }
+  return hub;
 }
 
 /// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
@@ -128,7 +131,9 @@ void BuildMainScene(engine::Scene&) {
   BuildInputAndPause();
   BuildProfiles();
   BuildContent();
-  BuildStates();
+  auto& hub = BuildStates();
+  BuildEnvironmentManager();
+  Kit::BuildInGamePauseMenu(hub);
   BuildSpectatorCamera();
 }
 
