@@ -5,10 +5,14 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/hud/session_objects.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/exercise/game_state_exercise_prepare.h"
+#include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "vr/cameras/hd_camera_switch.h"
@@ -32,6 +36,7 @@ void BuildGlobal() {
     const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
     return factory && factory->_isTutorial;
   };
+  Hud::BuildSessionCounters(global);
 }
 
 void BuildInputAndPause() {
@@ -65,6 +70,21 @@ void BuildStates() {
       engine::CreateObject("GameStateMenu", &machineObject.transform).AddComponent<GameStateMenu>();
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
+
+  // A class: prepared, played and its results shown in the workout environment.
+  auto& playArea = Hud::BuildSessionObjects();
+  auto inGame = [&](GameState& state) {
+    state._usesLobby = false;
+    machine.inGameStates.push_back(engine::Ref<GameState>(state));
+  };
+  inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
+             .AddComponent<GameStateExercisePrepare>());
+  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
+             .AddComponent<GameStateExercise>());
+  auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
+                      .AddComponent<GameStateExerciseResults>();
+  results._gameArea = playArea;
+  inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
