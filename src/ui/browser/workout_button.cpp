@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/localisation/localisation_manager.h"
-#include "session/states/game_state_manager.h"
+#include "ui/browser/class_selection.h"
 #include "ui/browser/workout_list_rules.h"
 
 namespace Zentri::Kordo::UI {
@@ -100,10 +100,7 @@ void WorkoutButton::ShowNew(bool isNew) {
 }
 
 void WorkoutButton::OnClick() {
-  if (!workout_) return;
-  if (auto* machine = *GameStateManager::instance) {
-    machine->_nextGameState = "GameStateExercisePrepare";
-  }
+  if (workout_) SelectClass(*workout_);
 }
 
 }  // namespace Zentri::Kordo::UI

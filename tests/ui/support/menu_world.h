@@ -64,7 +64,7 @@ class MenuWorld : public WorldTest {
     Zentri::Profiles::WorkoutResults result;
     result.workoutId = workoutId;
     result.completed = true;
-    result.caloriesBurned = 123.45f;
+    result.caloriesBurned = 123.4f;
     result.duration = 605;
     result.kordo.score = score;
     result.kordo.highestStreak = 42;
