@@ -82,6 +82,8 @@ void DisabledLook::Update() {
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
                     engine::Transform* parent) {
   auto& object = engine::World::Current().CreateObject(name, parent);
+  // Its own rectangle now: in a scene being built the canvas makes one only once it wakes.
+  object.AddComponent<engine::RectTransform>();
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetMetresPerUnit(kMetresPerUnit);
   // Worked by the laser: hit by its rays, stopping its beam, every control lifting on hover.
