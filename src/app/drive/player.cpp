@@ -239,6 +239,10 @@ void Player::Box(BoxerStyle style) {
   boxer_->SetStyle(style, host_->World().time.fixedTime);
 }
 
+void Player::Throw(const Zentri::Body::Action& action) {
+  boxer_->Throw(action, host_->World().time.fixedTime);
+}
+
 bool Player::Shot(const std::filesystem::path& file) {
   platform::Image image{kShotWidth, kShotHeight, host_->Screenshot(kShotWidth, kShotHeight)};
   const auto png = platform::EncodePng(image);

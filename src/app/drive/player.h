@@ -64,6 +64,8 @@ class Player {
   bool Click(const std::string& nameOrText);
   bool PressBack();
   void Box(BoxerStyle style);
+  /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
+  void Throw(const Zentri::Body::Action& action);
   /// Saves what the player sees, 1280 x 720, as a PNG.
   bool Shot(const std::filesystem::path& file);
   Status CurrentStatus();
