@@ -1,11 +1,16 @@
 #include "app/game_host.h"
 
+#include <filesystem>
+
 #include <csignal>
 
+#include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
+#include "core/tools/data_folders.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
@@ -13,11 +18,15 @@
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
 #include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
+#include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
 #include "vr/rig/kordo_camera_rig.h"
 
@@ -26,6 +35,25 @@ namespace {
 
 extern "C" void OnSignal(int) {
   engine::Application::Quit();
+}
+
+const char* ControllerFamilyName(Vorta::InputDeviceFamily family) {
+  using Vorta::InputDeviceFamily;
+  switch (family) {
+    case InputDeviceFamily::Undefined:
+      return "Undefined";
+    case InputDeviceFamily::Vive:
+      return "Vive";
+    case InputDeviceFamily::Touch:
+      return "Touch";
+    case InputDeviceFamily::WMR:
+      return "WMR";
+    case InputDeviceFamily::SantaCruz:
+      return "SantaCruz";
+    case InputDeviceFamily::PSVR:
+      return "PSVR";
+  }
+  return "Undefined";
 }
 
 void CatchSignals() {
@@ -38,6 +66,16 @@ void CatchSignals() {
 std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& error) {
   std::unique_ptr<GameHost> host(new GameHost());
   host->config_ = config;
+
+  // The writable data folder lies in the home; the built content lies in share/kordo/ beside bin/.
+  std::error_code ignored;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  Tools::DataFolders::Set(config.home / "data",
+                          program.parent_path().parent_path() / "share" / "kordo");
+  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
+    error = made.ErrorMessage();
+    return nullptr;
+  }
 
   if (config.display == DisplayMode::Headset) {
     error = "no headset: this build has no headset runtime yet";
@@ -88,6 +126,40 @@ void GameHost::Connect() {
   world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
   world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
   Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };
+  Zentri::Localisation::LocalisationManager::activeHeadset =
+      []() -> std::optional<Zentri::Localisation::HeadsetKind> {
+    using Zentri::Localisation::HeadsetKind;
+    auto* system = *Vorta::SystemController::instance;
+    if (!system || system->activeDevice == Vorta::HMDDevice::None) return std::nullopt;
+    switch (system->activeDevice) {
+      case Vorta::HMDDevice::OculusQuest:
+      case Vorta::HMDDevice::PicoNeo:
+        return HeadsetKind::Standalone;
+      case Vorta::HMDDevice::PSVR:
+        return HeadsetKind::Console;
+      default:
+        return HeadsetKind::Other;
+    }
+  };
+  Zentri::Analytics::AnalyticsManager::applicationFacts =
+      [vr = vr_.get()]() -> std::optional<Zentri::Analytics::ApplicationFacts> {
+    auto* system = *Vorta::SystemController::instance;
+    if (!system) return std::nullopt;
+    return Zentri::Analytics::ApplicationFacts{
+        .version = Zentri::VersionControl::Version(),
+        .displayType = Vorta::HMDDeviceName(system->activeDevice),
+        .displayModel = std::string(vr->Name()),
+        .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
+    };
+  };
+  Zentri::Profiles::KordoUser::leaderboardWriter =
+      [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
+        online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
+          if (!written.Ok()) {
+            platform::Log::Error("The score for {} was not kept: {}", leaderboard, written.error);
+          }
+        });
+      };
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();
