@@ -7,6 +7,7 @@
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
+#include "core/tools/system_time.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
@@ -171,6 +172,12 @@ void GameHost::Connect() {
           Zentri::Profiles::MoveStats{entry.value._numGenerated, entry.value._numHit});
     }
     accounts->SaveWorkoutResults(summary);
+    // The device's history keeps the session too, for the activity charts.
+    auto* user = *Zentri::Profiles::KordoUser::instance;
+    if (auto* history = user ? user->StatsData() : nullptr) {
+      Zentri::Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
+      history->Save();
+    }
   };
   Zentri::Profiles::KordoUser::leaderboardWriter =
       [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
