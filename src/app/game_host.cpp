@@ -1,11 +1,15 @@
 #include "app/game_host.h"
 
+#include <filesystem>
+
 #include <csignal>
 
 #include "core/fade/screen_fade.h"
+#include "core/tools/data_folders.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
@@ -13,10 +17,13 @@
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "profiles/account/kordo_user.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
+#include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
 
 namespace kordo {
@@ -36,6 +43,16 @@ void CatchSignals() {
 std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& error) {
   std::unique_ptr<GameHost> host(new GameHost());
   host->config_ = config;
+
+  // The writable data folder lies in the home; the built content lies in share/kordo/ beside bin/.
+  std::error_code ignored;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  Tools::DataFolders::Set(config.home / "data",
+                          program.parent_path().parent_path() / "share" / "kordo");
+  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
+    error = made.ErrorMessage();
+    return nullptr;
+  }
 
   if (config.display == DisplayMode::Headset) {
     error = "no headset: this build has no headset runtime yet";
@@ -85,6 +102,29 @@ void GameHost::Connect() {
   world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
   world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
   Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };
+  Zentri::Localisation::LocalisationManager::activeHeadset =
+      []() -> std::optional<Zentri::Localisation::HeadsetKind> {
+    using Zentri::Localisation::HeadsetKind;
+    auto* system = *Vorta::SystemController::instance;
+    if (!system || system->activeDevice == Vorta::HMDDevice::None) return std::nullopt;
+    switch (system->activeDevice) {
+      case Vorta::HMDDevice::OculusQuest:
+      case Vorta::HMDDevice::PicoNeo:
+        return HeadsetKind::Standalone;
+      case Vorta::HMDDevice::PSVR:
+        return HeadsetKind::Console;
+      default:
+        return HeadsetKind::Other;
+    }
+  };
+  Zentri::Profiles::KordoUser::leaderboardWriter =
+      [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
+        online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
+          if (!written.Ok()) {
+            platform::Log::Error("The score for {} was not kept: {}", leaderboard, written.error);
+          }
+        });
+      };
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();

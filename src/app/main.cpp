@@ -1,14 +1,11 @@
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/game_host.h"
 #include "app/options.h"
 #include "core/constants/constants.h"
-#include "core/tools/data_folders.h"
 #include "engine/core/world.h"
-#include "platform/files/file_system.h"
 #include "platform/log/log.h"
 #include "scenes/scene_list.h"
 
@@ -32,16 +29,6 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const auto& options = *parsed.options;
-
-  // The writable data folder lies in the home; the built content lies in share/kordo/ beside bin/.
-  std::error_code ignored;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  Tools::DataFolders::Set(options.home / "data",
-                          program.parent_path().parent_path() / "share" / "kordo");
-  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
-    std::fprintf(stderr, "kordo: %s\n", made.ErrorMessage().c_str());
-    return 1;
-  }
 
   std::vector<std::string> switches;
   for (const auto& set : options.sets) switches.push_back(set.name);

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/tools/png_files.h"
 #include "platform/files/file_system.h"
 
 namespace Tools {
+
+platform::Status IO::SaveToPng(const engine::Texture& tex, const std::string& path) {
+  return Util::SavePNG(path, tex);
+}
 
 platform::Status IO::WriteStringToDisk(const std::string& filename, std::string_view content) {
   return platform::WriteFileAtomic(filename, content);

@@ -8,6 +8,7 @@
 
 #include "core/stores/save_data.h"
 #include "core/tools/data_paths.h"
+#include "engine/render/texture.h"
 #include "platform/files/result.h"
 #include "platform/log/log.h"
 
@@ -26,6 +27,8 @@ class IO {
   static std::vector<std::string> GetVisibleFiles(const std::string& path,
                                                   std::string_view fileFilter);
   static std::vector<std::string> GetVisibleDirectories(const std::string& path);
+  /// Replaces the file at `path` with the picture as a PNG (RGBA8 textures with pixels only).
+  static platform::Status SaveToPng(const engine::Texture& tex, const std::string& path);
   /// The roots the file browser starts from: the system's root and the mounted volumes.
   static std::vector<std::string> GetDrives();
 

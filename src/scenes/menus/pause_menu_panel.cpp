@@ -11,6 +11,8 @@
 #include "scenes/kit/panel.h"
 #include "scenes/menus/glove_adjustment_panel.h"
 #include "scenes/menus/localised.h"
+#include "services/sound/ui_sound_effect_player.h"
+#include "session/exercise/end_workout_button.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
 #include "vr/pause/global_pause_controller.h"
@@ -65,17 +67,15 @@ void Restart() {
   Pause::UnPause(Pause::PlayerPaused);
 }
 
-void Quit() {
-  Zentri::EventHub::InvokeString("GameStateMenu");
-  Pause::UnPause(Pause::PlayerPaused);
-}
-
 }  // namespace
 
 void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   auto& world = engine::World::Current();
   auto& root = world.CreateObject("InGameUI");
   auto& controller = root.AddComponent<InGamePauseMenuController>();
+  auto& quit = root.AddComponent<Zentri::EndWorkoutButton>();
+  // The menu's controls sound as the main menu's do.
+  root.AddComponent<Zentri::SoundEffects::UISoundEffectInstaller>();
   auto& menu = world.CreateObject("InGamePauseMenu", &root.transform);
 
   auto panel = Panel::Create("PauseMenuPanel", {720, 0}, Localised("INGAME_PAUSE_TITLE", "Paused"),
@@ -91,7 +91,8 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   restart.onClick.Add(controller, Restart);
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
-  buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class")).onClick.Add(controller, Quit);
+  buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"))
+      .onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
 
   engine::Ref<InGamePauseMenuController> owner(controller);
   auto& gloves = BuildGloveAdjustmentPanel(&menu.transform, [owner] {

@@ -1,12 +1,25 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/gym/environment_list.h"
+#include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
+#include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/exercise/game_state_exercise_prepare.h"
+#include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/cameras/hd_camera_switch.h"
+#include "vr/cameras/hmd_clamp.h"
+#include "vr/cameras/smooth_camera_tracker.h"
 #include "vr/events/global_events.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
@@ -25,6 +38,7 @@ void BuildGlobal() {
     const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
     return factory && factory->_isTutorial;
   };
+  Hud::BuildSessionCounters(global);
 }
 
 void BuildInputAndPause() {
@@ -35,6 +49,17 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
+}
+
+/// The content library: the packages, then the tracks and the workout catalogue read from them.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -47,6 +72,21 @@ EventHub& BuildStates() {
       engine::CreateObject("GameStateMenu", &machineObject.transform).AddComponent<GameStateMenu>();
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
+
+  // A class: prepared, played and its results shown in the workout environment.
+  auto& playArea = Hud::BuildSessionObjects();
+  auto inGame = [&](GameState& state) {
+    state._usesLobby = false;
+    machine.inGameStates.push_back(engine::Ref<GameState>(state));
+  };
+  inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
+             .AddComponent<GameStateExercisePrepare>());
+  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
+             .AddComponent<GameStateExercise>());
+  auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
+                      .AddComponent<GameStateExerciseResults>();
+  results._gameArea = playArea;
+  inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
@@ -66,14 +106,31 @@ EventHub& BuildStates() {
   return hub;
 }
 
+/// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
+/// it follows the player from behind, or rides on the head while clamped.
+void BuildSpectatorCamera() {
+  auto& world = engine::World::Current();
+  auto& spectator = engine::CreateObject(Vorta::HMDClamp::kRecordingCameraName);
+  auto& camera = spectator.AddComponent<engine::Camera>();
+  camera.depth = 1;  // over the head's view in the window
+  spectator.AddComponent<Vorta::HDCameraSwitch>();
+  auto& tracker = spectator.AddComponent<Vorta::SmoothCameraTracker>();
+  if (auto* head = world.Find("CenterEyeAnchor")) {
+    tracker.target = engine::Ref<engine::Transform>(&head->transform);
+  }
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
+  BuildProfiles();
+  BuildContent();
   auto& hub = BuildStates();
   BuildEnvironmentManager();
   Kit::BuildInGamePauseMenu(hub);
+  BuildSpectatorCamera();
 }
 
 }  // namespace Zentri

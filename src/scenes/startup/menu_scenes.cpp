@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/sound/ui_sound_effect_manager.h"
+#include "services/sound/ui_sound_effect_player.h"
 
 namespace Zentri {
 namespace {
@@ -17,6 +19,9 @@ void BuildMainMenuScene(engine::Scene&) {
   menu.transform.SetPosition(kMenuPosition);
   menu.AddComponent<engine::Animator>();
   menu.AddComponent<MenuChildSwitch>();
+  // Every control of every panel sounds its hover and press, from where the menu stands.
+  menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
+  menu.AddComponent<SoundEffects::UISoundEffectLocator>();
   engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
   Kit::BuildEnvironmentPanel(&menu.transform).SetActive(false);
 }

@@ -11,6 +11,8 @@
 #include "scenes/rig/camera_rig_template.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
+#include "services/sound/ui_sound_effect_manager.h"
+#include "vr/cameras/recenter_room.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -26,7 +28,11 @@ constexpr float kEyeHeight = 1.66f;
 
 /// The player's rig, linked for start-up: its root to move, when it is ready, the laser on.
 void BuildRig() {
-  auto& rig = BuildCameraRig(nullptr);
+  // The play space moves so that the player's recentred spot is its centre; the rig within it
+  // is free to be parked while the scenes load.
+  auto& playSpace = engine::CreateObject("PlaySpace");
+  playSpace.AddComponent<Vorta::RecenterRoom>();
+  auto& rig = BuildCameraRig(&playSpace.transform);
   engine::Ref<engine::Transform> root(rig.transform);
   Vorta::CameraRigLink::rig = [root] { return root.Get(); };
   Vorta::CameraRigLink::isInitialised = [] {
@@ -81,6 +87,7 @@ void BuildStartupScene(engine::Scene&) {
   engine::CreateObject("SoundEffects")
       .AddComponent<SoundEffects::SoundEffectManager>()
       .soundEffects = SoundEffects::BuildSoundEffectTable(engine::World::Current());
+  engine::CreateObject("UISoundEffects").AddComponent<SoundEffects::UISoundEffectManager>();
   BuildRig();
   // The loader waits for the headset and the platform before it loads the main scene.
   engine::CreateObject("SystemController").AddComponent<Vorta::SystemController>();

@@ -1,4 +1,5 @@
 #include "core/tools/png_files.h"
+#include "core/tools/io.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(PngFiles, SavedPictureLoadsBackPixelForPixel) {
   }
   const auto file = (folder / "avatar.png").string();
   ASSERT_TRUE(Util::SavePNG(file, picture));
-  ASSERT_TRUE(Util::SavePNG(file, picture));  // replacing an existing file
+  ASSERT_TRUE(Tools::IO::SaveToPng(picture, file));  // replacing an existing file
 
   const auto loaded = Util::LoadPNG(file);
   ASSERT_NE(loaded, nullptr);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/toggle.h"
 #include "services/sound/ambience_players.h"
 #include "services/sound/ui_sound_effect_manager.h"
+#include "services/sound/ui_sound_effect_player.h"
 #include "sound_test_fixture.h"
 
 namespace Zentri::SoundEffects::testing {
@@ -83,6 +87,37 @@ TEST_F(ControlSoundsTest, ASecondControlSoundManagerRemovesItself) {
   EXPECT_TRUE(log.Contains("Trying to create a second instance of UISoundEffectManager Manager"));
   EXPECT_FALSE(gone);
   EXPECT_EQ(*UISoundEffectManager::instance, &controls);
+}
+
+TEST_F(ControlSoundsTest, AnInstalledMenuSoundsItsControlsOnly) {
+  engine::GameObject* play = nullptr;
+  engine::GameObject* toggle = nullptr;
+  engine::GameObject* label = nullptr;
+  UISoundEffectInstaller* installer = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    auto& menu = engine::CreateObject("Menu");
+    installer = &menu.AddComponent<UISoundEffectInstaller>();
+    auto& row = engine::CreateObject("Row", &menu.transform);
+    play = &engine::CreateObject("Play", &row.transform);
+    play->AddComponent<engine::Button>();
+    play->AddComponent<UISoundEffectOverride>().buttonPressOverride = Id::Kordo_UISelectPlay;
+    toggle = &engine::CreateObject("Squats", &row.transform);
+    toggle->AddComponent<engine::Toggle>();
+    label = &engine::CreateObject("Title", &menu.transform);
+  }
+  Step();
+  ASSERT_TRUE(installer->installed());
+  EXPECT_NE(play->GetComponent<UISoundEffectPlayer>(), nullptr);
+  EXPECT_NE(toggle->GetComponent<UISoundEffectPlayer>(), nullptr);
+  EXPECT_EQ(label->GetComponent<UISoundEffectPlayer>(), nullptr);
+  EXPECT_EQ(UISoundEffectInstaller::Install(*play), 0) << "a control is equipped once";
+
+  engine::PointerEventData pointer(world.GetService<engine::EventSystem>());
+  engine::ExecuteEvents::Execute<engine::IPointerEnterHandler>(toggle, pointer);
+  engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(toggle, pointer);
+  engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(play, pointer);
+  EXPECT_EQ(Flat(), (std::vector<engine::AudioClip*>{hover.Get(), click.Get(), this->play.Get()}));
 }
 
 class AmbienceTest : public SoundTest {

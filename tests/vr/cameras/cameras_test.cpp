@@ -5,9 +5,12 @@
 #include "core/constants/constants.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/base_input.h"
+#include "platform/window/input_state.h"
 #include "support/world_fixture.h"
 #include "vr/calibration/profile_calibration.h"
 #include "vr/cameras/hd_camera_switch.h"
+#include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/recenter_room.h"
 #include "vr/cameras/smooth_camera_tracker.h"
 
@@ -149,6 +152,36 @@ TEST_F(CamerasTest, TheDesktopCameraStaysWhereItIsWanted) {
     Step();
     EXPECT_EQ(camera.ActiveSelf(), c.active) << c.hd << c.editor << c.follow;
   }
+}
+
+TEST_F(CamerasTest, ZeroClampsTheRecordingCameraToTheHeadWhileFilming) {
+  auto& constants = AddConstants();
+  platform::InputState keys;
+  engine::BaseInput::SetState(&keys);
+  auto& head = engine::CreateObject("CenterEyeAnchor");
+  head.transform.SetPosition({0.1f, 1.6f, 0.2f});
+  head.AddComponent<HMDClamp>();
+  auto& recorder = engine::CreateObject(HMDClamp::kRecordingCameraName);
+  recorder.AddComponent<engine::Camera>();
+
+  auto pressZero = [&] {
+    keys.pressed[static_cast<int>(platform::Key::Num0)] = true;
+    Step();
+    keys.pressed = {};
+  };
+  pressZero();  // the flythrough switch is off: nothing happens
+  EXPECT_EQ(recorder.transform.Position(), glm::vec3(0));
+  constants.videoFlythrough = true;
+  pressZero();
+  EXPECT_EQ(recorder.transform.Position(), head.transform.Position());
+  head.transform.SetPosition({0, 1.5f, 0});
+  Step();
+  EXPECT_EQ(recorder.transform.Position(), glm::vec3(0, 1.5f, 0)) << "it follows while clamped";
+  pressZero();
+  head.transform.SetPosition({1, 1, 1});
+  Step();
+  EXPECT_EQ(recorder.transform.Position(), glm::vec3(0, 1.5f, 0)) << "and stays once freed";
+  engine::BaseInput::SetState(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "session/counters/session_cue_link.h"
+
+#include "core/registry/global.h"
+#include "session/counters/hit_streak.h"
+#include "session/counters/hud_texts.h"
+#include "session/counters/score.h"
+#include "session/stats/current_workout.h"
+
+namespace Zentri {
+
+void SessionCueLink::Awake() {
+  Kordo::CueSession::current = this;
+}
+
+void SessionCueLink::OnDestroy() {
+  if (*Kordo::CueSession::current == this) Kordo::CueSession::current = nullptr;
+}
+
+void SessionCueLink::AddHitStreak(int hits) {
+  if (auto* streak = Global::Get<HitStreak>()) streak->Add(hits);
+}
+
+void SessionCueLink::ResetHitStreak() {
+  if (auto* streak = Global::Get<HitStreak>()) streak->Reset();
+}
+
+void SessionCueLink::AddScore(int points) {
+  if (auto* score = Global::Get<Score>()) score->Add(points);
+}
+
+void SessionCueLink::SetStance(Stance stance) {
+  if (auto* value = Global::Get<StanceValue>()) value->SetValue(stance);
+}
+
+void SessionCueLink::SetBigText(const std::string& key) {
+  if (auto* text = Global::Get<BigText>()) text->SetValue(key);
+}
+
+void SessionCueLink::AddPunchSpeed(float metresPerSecond) {
+  if (auto* workout = *CurrentWorkout::instance) workout->_stateStats.AddPunch(metresPerSecond);
+}
+
+}  // namespace Zentri
