@@ -15,6 +15,7 @@
 #include "session/exercise/end_workout_button.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
+#include "vr/calibration/glove_adjustment.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
 
@@ -100,6 +101,12 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   });
   gloves.SetActive(false);
   menu.SetActive(false);
+
+  // The rig follows the glove adjustment mode from the menu state.
+  if (auto* rig = *Vorta::KordoCameraRig::instance;
+      rig && !rig->gameObject.GetComponent<Vorta::GloveAdjustment_Main>()) {
+    rig->gameObject.AddComponent<Vorta::GloveAdjustment_Main>();
+  }
 
   engine::Ref<engine::GameObject> shown(menu);
   engine::Ref<engine::GameObject> adjust(gloves);
