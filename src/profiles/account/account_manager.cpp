@@ -7,6 +7,8 @@
 #include "platform/files/path_in_folder.h"
 #include "platform/log/log.h"
 #include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 
 namespace Zentri::Profiles {
@@ -14,6 +16,14 @@ namespace {
 
 const char* TrueFalse(bool value) {
   return value ? "True" : "False";
+}
+
+void PostProfileCreated(const Profile& profile) {
+  Analytics::AnalyticsEventProfileCreated created;
+  created.weightKg = profile.settings.weightKg;
+  created.gender = ToString(profile.settings.gender);
+  created.age = profile.settings.age;
+  Analytics::AnalyticsManager::PostEvent("profile_created", std::move(created));
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ void AccountManager::Creating() {
   CreateDefaultProfile();
   SaveChanges();
   BecomeReady();
+  PostProfileCreated(*CurrentProfile());
 }
 
 void AccountManager::CreateDefaultProfile() {
@@ -182,7 +193,9 @@ Profile* AccountManager::CreateProfile(const std::string& name, const std::strin
   account_->CreateProfile(name, defaultLocale);
   current_ = account_->profiles.size() - 1;
   SaveChanges();
+  // Announced first, so that the event goes out under the new profile's identity.
   profileChanged->Invoke();
+  PostProfileCreated(*CurrentProfile());
   return CurrentProfile();
 }
 
@@ -195,7 +208,9 @@ void AccountManager::DeleteCurrentProfile() {
     if (account_->profiles[i].isDefaultAccount) current_ = i;
   }
   SaveChanges();
+  // Announced first, so that the event goes out under the identity of the profile now current.
   profileChanged->Invoke();
+  Analytics::AnalyticsManager::PostEvent("delete_profile");
 }
 
 void AccountManager::SavePlaylists(PlaylistCloudSave playlistCloudSave) {

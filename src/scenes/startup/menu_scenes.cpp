@@ -1,6 +1,7 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "scenes/menus/environment_panel.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/sound/ui_sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_player.h"
@@ -22,6 +23,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
   menu.AddComponent<SoundEffects::UISoundEffectLocator>();
   engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
+  Kit::BuildEnvironmentPanel(&menu.transform).SetActive(false);
 }
 
 void BuildNetworkingScene(engine::Scene&) {

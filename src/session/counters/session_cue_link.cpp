@@ -1,6 +1,8 @@
 #include "session/counters/session_cue_link.h"
 
 #include "core/registry/global.h"
+#include "profiles/account/account_manager.h"
+#include "rhythm/clock/session_links.h"
 #include "session/counters/hit_streak.h"
 #include "session/counters/hud_texts.h"
 #include "session/counters/score.h"
@@ -10,6 +12,12 @@ namespace Zentri {
 
 void SessionCueLink::Awake() {
   Kordo::CueSession::current = this;
+  // The timeline fires everything earlier by the player's own audio latency.
+  *SessionLinks::audioLatency = [] {
+    auto* accounts = *Profiles::AccountManager::instance;
+    auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+    return profile ? profile->settings.audioLatency : SessionLinks::kNewProfileLatency;
+  };
 }
 
 void SessionCueLink::OnDestroy() {

@@ -1,6 +1,7 @@
 // Joins the cues to the session's counters: a hit adds to the streak and the score, a miss
 // breaks the streak, a stance switch and the rest message reach the HUD, and every accepted
-// punch's speed goes into the running statistics. Installed while its object exists.
+// punch's speed goes into the running statistics. Installed while its object exists; it also
+// gives the timeline the current profile's audio latency.
 #pragma once
 
 #include "engine/core/component.h"
