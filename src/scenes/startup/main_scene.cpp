@@ -1,11 +1,14 @@
 #include "content/packages/dlc_manager.h"
 #include "content/tracks/track_data_manager.h"
+#include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
+#include "scenes/menus/pause_menu_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -50,7 +53,8 @@ void BuildInputAndPause() {
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
-/// The content library: the packages, then the tracks and the workout catalogue read from them.
+/// The content library: the packages, the tracks and the workout catalogue read from them, and
+/// the player's own playlists.
 void BuildContent() {
   auto& content = engine::CreateObject("Content");
   engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
@@ -58,10 +62,12 @@ void BuildContent() {
       .AddComponent<WorkoutDefinition::TrackDataManager>();
   engine::CreateObject("WorkoutDefinitionManager", &content.transform)
       .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+  engine::CreateObject("PlaylistManager", &content.transform)
+      .AddComponent<WorkoutDefinition::PlaylistManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
-void BuildStates() {
+EventHub& BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
   auto& machine = machineObject.AddComponent<GameStateManager>();
   machine._startGameState = "GameStateMenu";
@@ -102,6 +108,7 @@ void BuildStates() {
       if (auto* s = target.Get()) s->SwitchOn();
     });
   }
+  return hub;
 }
 
 /// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
@@ -125,7 +132,9 @@ void BuildMainScene(engine::Scene&) {
   BuildInputAndPause();
   BuildProfiles();
   BuildContent();
-  BuildStates();
+  auto& hub = BuildStates();
+  BuildEnvironmentManager();
+  Kit::BuildInGamePauseMenu(hub);
   BuildSpectatorCamera();
 }
 
