@@ -6,6 +6,7 @@
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/cues/cue_templates.h"
 #include "scenes/hud/hud.h"
+#include "scenes/hud/results_panel.h"
 #include "session/counters/calorie_counter_installer.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
@@ -42,7 +43,7 @@ void BuildSessionCounters(engine::GameObject& global) {
   Counter<Calories>(global, "Calories");
 }
 
-engine::GameObject& BuildSessionObjects() {
+SessionObjects BuildSessionObjects() {
   auto& session = engine::CreateObject("Session");
   session.AddComponent<CurrentWorkout>();
   session.AddComponent<SessionCueLink>();
@@ -59,7 +60,8 @@ engine::GameObject& BuildSessionObjects() {
   auto& playArea = engine::CreateObject("PlayArea", &session.transform);
   Kordo::CueScene::BuildCueFactory(&playArea.transform);
   BuildHud(&playArea.transform);
-  return playArea;
+  auto& results = BuildResultsPanel(&session.transform);
+  return {&playArea, &results};
 }
 
 }  // namespace Zentri::Hud

@@ -78,7 +78,7 @@ EventHub& BuildStates() {
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
 
   // A class: prepared, played and its results shown in the workout environment.
-  auto& playArea = Hud::BuildSessionObjects();
+  const auto session = Hud::BuildSessionObjects();
   auto inGame = [&](GameState& state) {
     state._usesLobby = false;
     machine.inGameStates.push_back(engine::Ref<GameState>(state));
@@ -89,7 +89,8 @@ EventHub& BuildStates() {
              .AddComponent<GameStateExercise>());
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
-  results._gameArea = playArea;
+  results._gameArea = *session.playArea;
+  results._resultsView = *session.results;
   inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
