@@ -3,9 +3,10 @@
 #include "engine/core/game_object.h"
 
 HistoryRecorder* HistoryRecorder::For(const Vorta::ControllerMotionTracker& tracker) {
-  const engine::Transform* root = tracker.transform.Parent();
-  if (!root) root = &tracker.transform;
-  for (auto* recorder : root->gameObject.GetComponentsInChildren<HistoryRecorder>(true)) {
+  // The recorder sits still in the tracking space, often beside the glove's holder rather than
+  // below it: look through the whole rig.
+  auto& root = const_cast<engine::Transform&>(tracker.transform).Root();
+  for (auto* recorder : root.gameObject.GetComponentsInChildren<HistoryRecorder>(true)) {
     if (recorder->_moveTracker.Get() == &tracker) return recorder;
   }
   return nullptr;

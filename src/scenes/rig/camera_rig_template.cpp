@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
@@ -58,6 +59,10 @@ void BuildHand(engine::GameObject& anchor, GloveSide side, glm::vec4 colour) {
   collider.radius = kGloveColliderRadius;
   glove.AddComponent<engine::Rigidbody>();
   glove.AddComponent<Vorta::GlovePositionPersistance>();
+  Kordo::CueScene::EquipScoringGlove(glove,
+                                     left ? Vorta::ControllerMotionTracker::Hand::Left
+                                          : Vorta::ControllerMotionTracker::Hand::Right,
+                                     *anchor.transform.Parent());
 }
 
 }  // namespace

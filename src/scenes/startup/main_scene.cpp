@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/cues/cue_showcase.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/logs/player_log.h"
 #include "session/states/game_state_manager.h"
@@ -37,6 +38,8 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  // Waits for its switch; without it, it does nothing.
+  engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
