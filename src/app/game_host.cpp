@@ -1,11 +1,17 @@
 #include "app/game_host.h"
 
+#include <filesystem>
+
 #include <csignal>
 
+#include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
+#include "core/tools/data_folders.h"
+#include "core/tools/system_time.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
@@ -13,17 +19,44 @@
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/localisation/localisation_manager.h"
+#include "session/exercise/session_results_link.h"
 #include "session/states/environment_switch.h"
+#include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
+#include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo {
 namespace {
 
 extern "C" void OnSignal(int) {
   engine::Application::Quit();
+}
+
+const char* ControllerFamilyName(Vorta::InputDeviceFamily family) {
+  using Vorta::InputDeviceFamily;
+  switch (family) {
+    case InputDeviceFamily::Undefined:
+      return "Undefined";
+    case InputDeviceFamily::Vive:
+      return "Vive";
+    case InputDeviceFamily::Touch:
+      return "Touch";
+    case InputDeviceFamily::WMR:
+      return "WMR";
+    case InputDeviceFamily::SantaCruz:
+      return "SantaCruz";
+    case InputDeviceFamily::PSVR:
+      return "PSVR";
+  }
+  return "Undefined";
 }
 
 void CatchSignals() {
@@ -36,6 +69,16 @@ void CatchSignals() {
 std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& error) {
   std::unique_ptr<GameHost> host(new GameHost());
   host->config_ = config;
+
+  // The writable data folder lies in the home; the built content lies in share/kordo/ beside bin/.
+  std::error_code ignored;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  Tools::DataFolders::Set(config.home / "data",
+                          program.parent_path().parent_path() / "share" / "kordo");
+  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
+    error = made.ErrorMessage();
+    return nullptr;
+  }
 
   if (config.display == DisplayMode::Headset) {
     error = "no headset: this build has no headset runtime yet";
@@ -58,6 +101,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     context = host->window_.get();
     auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
     host->desktop_ = desktop.get();
+    host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
     host->vr_ = std::move(desktop);
   }
 
@@ -85,6 +129,67 @@ void GameHost::Connect() {
   world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
   world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
   Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };
+  Zentri::Localisation::LocalisationManager::activeHeadset =
+      []() -> std::optional<Zentri::Localisation::HeadsetKind> {
+    using Zentri::Localisation::HeadsetKind;
+    auto* system = *Vorta::SystemController::instance;
+    if (!system || system->activeDevice == Vorta::HMDDevice::None) return std::nullopt;
+    switch (system->activeDevice) {
+      case Vorta::HMDDevice::OculusQuest:
+      case Vorta::HMDDevice::PicoNeo:
+        return HeadsetKind::Standalone;
+      case Vorta::HMDDevice::PSVR:
+        return HeadsetKind::Console;
+      default:
+        return HeadsetKind::Other;
+    }
+  };
+  Zentri::Analytics::AnalyticsManager::applicationFacts =
+      [vr = vr_.get()]() -> std::optional<Zentri::Analytics::ApplicationFacts> {
+    auto* system = *Vorta::SystemController::instance;
+    if (!system) return std::nullopt;
+    return Zentri::Analytics::ApplicationFacts{
+        .version = Zentri::VersionControl::Version(),
+        .displayType = Vorta::HMDDeviceName(system->activeDevice),
+        .displayModel = std::string(vr->Name()),
+        .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
+    };
+  };
+  Zentri::SessionResultsLink::save = [](const Zentri::SessionSummary& session) {
+    auto* accounts = *Zentri::Profiles::AccountManager::instance;
+    if (!accounts) {
+      platform::Log::Error("No account: the workout {} was not stored", session.workoutId);
+      return;
+    }
+    Zentri::Profiles::SessionSummary summary{.completed = session.isCompleted,
+                                             .workoutId = session.workoutId,
+                                             .caloriesBurned = session.calories,
+                                             .duration = session.duration,
+                                             .startTime = session.startTime,
+                                             .score = session.score,
+                                             .highestStreak = session.highestStreak,
+                                             .moveStats = {}};
+    for (const auto& entry : session.moveStats) {
+      summary.moveStats.emplace_back(
+          static_cast<Zentri::Profiles::EntryMoveIdStats::StatType>(entry.key),
+          Zentri::Profiles::MoveStats{entry.value._numGenerated, entry.value._numHit});
+    }
+    accounts->SaveWorkoutResults(summary);
+    // The device's history keeps the session too, for the activity charts.
+    auto* user = *Zentri::Profiles::KordoUser::instance;
+    if (auto* history = user ? user->StatsData() : nullptr) {
+      Zentri::Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
+      history->Save();
+    }
+  };
+  Zentri::Profiles::KordoUser::leaderboardWriter =
+      [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
+        online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
+          if (!written.Ok()) {
+            platform::Log::Error("The score for {} was not kept: {}", leaderboard, written.error);
+          }
+        });
+      };
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();
@@ -108,6 +213,11 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    // The body keys move head and fists only while the gloves are out.
+    auto* rig = *Vorta::KordoCameraRig::instance;
+    const bool playing =
+        rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
+    desktopBody_->Update(input_, world_->time.unscaledTime, playing, *desktop_);
   } else {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }

@@ -208,7 +208,7 @@ std::optional<std::string> DLCManager::ReadEntry(DLCFileReference& package,
 
 engine::Routine DLCManager::GetWorkoutList() {
   workoutListLoaded = false;
-  workoutList.clear();
+  workoutList->clear();
   // By index: a package opened meanwhile is appended behind the one being walked.
   for (std::size_t p = 0; p < dlcReferences.size(); ++p) {
     for (std::size_t w = 0; w < dlcReferences[p].dlcPackage.workoutList.size(); ++w) {
@@ -229,8 +229,12 @@ engine::Routine DLCManager::GetWorkoutList() {
         continue;
       }
       WorkoutDefinition::WorkoutPlaylist workout;
-      workout.LoadFromJSON(WorkoutDefinition::WithoutBom(text));
-      workoutList.push_back(std::move(workout));
+      if (workout.LoadFromJSON(WorkoutDefinition::WithoutBom(text))) {
+        workoutList->push_back(std::move(workout));
+      } else {
+        platform::Log::Error("The workout {} of {} does not read and is left out",
+                             listed.workoutName, package.packageName);
+      }
       co_await engine::NextFrame();
     }
   }

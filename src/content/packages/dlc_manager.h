@@ -71,7 +71,9 @@ class DLCManager : public engine::Component {
   /// Raised by the menus' own changes; nothing here raises it.
   engine::Event<> onDLCUpdatedEvent;
   std::vector<DLCFileReference> dlcReferences;
-  std::vector<WorkoutDefinition::WorkoutPlaylist> workoutList;
+  /// The workout catalogue takes this list object itself.
+  std::shared_ptr<WorkoutDefinition::WorkoutList> workoutList =
+      std::make_shared<WorkoutDefinition::WorkoutList>();
   bool workoutListLoaded = false;
   /// Shared with the track library, which takes this list object itself.
   std::shared_ptr<TrackDefinitionList> trackDefinitionsList =
@@ -84,7 +86,8 @@ class DLCManager : public engine::Component {
   engine::Routine Init();
   engine::Routine LoadDLC();
   engine::Routine LoadDLCIndex(std::string packName);
-  /// One workout per frame, then workoutListLoaded.
+  /// One workout per frame, then workoutListLoaded. A workout entry that cannot be read is
+  /// logged and left out.
   engine::Routine GetWorkoutList();
   /// A frame's pause after each definition at an entry position that is a multiple of 5.
   engine::Routine LoadTrackDefinitions();

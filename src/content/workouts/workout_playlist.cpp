@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/tracks/track_data_manager.h"
+#include "content/tracks/track_definition.h"
 #include "engine/core/world.h"
 #include "engine/records/json.h"
 #include "platform/files/file_system.h"
@@ -14,7 +16,9 @@ namespace Zentri::WorkoutDefinition {
 using namespace MusicActions;
 
 SongDefinition::SongDefinition(const SongDefinition& other)
-    : trackDataName(other.trackDataName), serialisedActionList(other.serialisedActionList) {
+    : trackDataName(other.trackDataName),
+      serialisedActionList(other.serialisedActionList),
+      trackDefinition(other.trackDefinition) {
   if (other.musicActionList) musicActionList = CopyList(*other.musicActionList);
 }
 
@@ -33,9 +37,27 @@ MusicActionAudio* SongDefinition::GetFirstAudioAction() const {
 
 void SongDefinition::ClearSongAudioClips() {
   auto* audio = GetFirstAudioAction();
-  if (!audio || !audio->audioClip) return;
-  engine::World::Current().DestroyAsset(*audio->audioClip);
-  audio->audioClip = {};
+  if (audio && audio->audioClip) {
+    // The action holds the definition's clip: the definition frees it below.
+    if (!trackDefinition || trackDefinition->audioClip != audio->audioClip) {
+      engine::World::Current().DestroyAsset(*audio->audioClip);
+    }
+    audio->audioClip = {};
+  }
+  if (trackDefinition) trackDefinition->FreeTrackData();
+}
+
+TrackDefinition* SongDefinition::ResolveTrackDefinition() {
+  if (!trackDefinition) {
+    if (auto* library = *TrackDataManager::instance) {
+      trackDefinition = library->GetTrackDefinition(trackDataName);
+    }
+  }
+  return trackDefinition.get();
+}
+
+AudioClipStatus SongDefinition::AudioStatus() const {
+  return trackDefinition ? trackDefinition->Status() : AudioClipStatus::Failed;
 }
 
 void SongDefinition::EditMoveAction(MoveChannel channel, float beatNumber, MoveType moveType,
@@ -156,6 +178,17 @@ void WorkoutPlaylist::PreSave(std::span<const SongTrackFacts> songTracks) {
   }
 }
 
+void WorkoutPlaylist::PreSave() {
+  std::vector<SongTrackFacts> facts;
+  if (songs) {
+    for (auto& song : *songs) {
+      const auto* track = song.ResolveTrackDefinition();
+      facts.push_back(track ? SongTrackFacts{track->genreMask, track->duration} : SongTrackFacts{});
+    }
+  }
+  PreSave(facts);
+}
+
 std::string WorkoutPlaylist::ToJSON() {
   if (songs) {
     for (auto& song : *songs) {
@@ -191,7 +224,16 @@ bool WorkoutPlaylist::SaveToPath(const std::filesystem::path& folder) {
 
 void WorkoutPlaylist::AddSong(SongDefinition song) {
   if (!songs) songs.emplace();
+  const auto name = song.trackDataName;
   songs->push_back(std::move(song));
+  PostSongListEdit("playlist_add_song", name);
+}
+
+void WorkoutPlaylist::PostSongListEdit(std::string eventName, std::string songName) {
+  PlaylistSongEdit edit{std::move(eventName), workoutId().Text(), std::move(songName),
+                        static_cast<int>(songs ? songs->size() : 0), 0};
+  edit.totalPlaylistTime = CalcTotalLength();
+  onSongListEdited->Invoke(edit);
 }
 
 WorkoutPlaylist::SongDefinition& WorkoutPlaylist::AddSong(std::string_view trackId) {
@@ -203,12 +245,26 @@ WorkoutPlaylist::SongDefinition& WorkoutPlaylist::AddSong(std::string_view track
 
 void WorkoutPlaylist::RemoveSong(std::size_t index) {
   if (!songs || index >= songs->size()) return;
+  auto name = (*songs)[index].trackDataName;
   songs->erase(songs->begin() + static_cast<std::ptrdiff_t>(index));
+  PostSongListEdit("playlist_remove_song", std::move(name));
 }
 
 void WorkoutPlaylist::ClearAllAudioClips() {
   if (!songs) return;
   for (auto& song : *songs) song.ClearSongAudioClips();
+}
+
+float WorkoutPlaylist::CalcTotalLength() {
+  float total = 0;
+  if (songs) {
+    for (auto& song : *songs) {
+      if (const auto* track = song.ResolveTrackDefinition()) total += track->duration;
+    }
+  }
+  if (!definition) definition.emplace();
+  definition->duration = total;
+  return total;
 }
 
 }  // namespace Zentri::WorkoutDefinition

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,11 +13,17 @@
 #include <vector>
 
 #include "content/workouts/workout_id.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/records/record.h"
 #include "music/actions/music_action.h"
 #include "music/actions/music_action_list_serializer.h"
 
 namespace Zentri::WorkoutDefinition {
+
+class TrackDefinition;
+enum class AudioClipStatus : std::int32_t;
 
 enum class WorkoutStyle : std::int32_t {
   Undefined = 0,
@@ -83,6 +90,9 @@ struct SongDefinition {
   MusicActions::MusicActionListSerializable serialisedActionList;
   /// The live actions, rebuilt from serialisedActionList when the record is read.
   std::optional<MusicActions::MusicActionList> musicActionList;
+  /// The track library's definition of trackDataName, resolved when first needed and shared
+  /// with every other user of the track; the playlist store gives its songs their own.
+  std::shared_ptr<TrackDefinition> trackDefinition;
 
   SongDefinition() = default;
   SongDefinition(const SongDefinition& other);
@@ -92,8 +102,14 @@ struct SongDefinition {
 
   /// The first audio action of the list, or null.
   MusicActions::MusicActionAudio* GetFirstAudioAction() const;
-  /// Destroys the clip of the first audio action, when it has one.
+  /// Destroys the clip of the first audio action, when it has one, then frees the audio of the
+  /// track definition, when it was resolved.
   void ClearSongAudioClips();
+  /// The track definition, resolved through the track library when missing; null for a track the
+  /// library does not know (or before it exists).
+  TrackDefinition* ResolveTrackDefinition();
+  /// The audio status of the resolved definition; Failed when the track is unknown.
+  AudioClipStatus AudioStatus() const;
   /// Sets the type of the move cue on this channel and beat, adds one when there is none, or
   /// with MoveType::None deletes it; then re-times the song by its track's tempo.
   void EditMoveAction(MusicActions::MoveChannel channel, float beatNumber,
@@ -105,8 +121,22 @@ struct SongDefinition {
   KORDO_FIELDS(trackDataName, serialisedActionList)
 };
 
+/// What an edit of a playlist's songs tells analytics: "playlist_add_song" or
+/// "playlist_remove_song" with the playlist's id, the song, the song count and the total length
+/// after the edit.
+struct PlaylistSongEdit {
+  std::string eventName;
+  std::string playlistId;
+  std::string songName;
+  int numSongs = 0;
+  float totalPlaylistTime = 0;
+};
+
 class WorkoutPlaylist {
  public:
+  /// Raised by AddSong(song) and RemoveSong; the analytics connect to it.
+  static inline engine::Static<engine::Event<const PlaylistSongEdit&>> onSongListEdited;
+
   using WorkoutInfo = Zentri::WorkoutDefinition::WorkoutInfo;
   using SongDefinition = Zentri::WorkoutDefinition::SongDefinition;
 
@@ -133,6 +163,10 @@ class WorkoutPlaylist {
   /// Derives trackGenre, duration and hasSquats; `songTracks` holds the facts of each song's
   /// track, in song order (a song past its end adds nothing).
   void PreSave(std::span<const SongTrackFacts> songTracks);
+  /// PreSave with the facts of each song's track from the track library.
+  void PreSave();
+  /// PreSave, then the catalogue's SaveWorkout at that place.
+  bool Save(LocationMode locationMode);
   /// Writes "<folder>/<workoutName>.workoutplaylist.txt", rebuilding the stored action lists
   /// first. Logs "Path failure" and writes nothing when the folder is missing, and refuses a
   /// name that is empty or does not make one plain file name in it.
@@ -140,13 +174,31 @@ class WorkoutPlaylist {
   /// The compact JSON that SaveToPath writes, with the stored action lists rebuilt.
   std::string ToJSON();
 
+  /// Appends the song and raises onSongListEdited.
   void AddSong(SongDefinition song);
+  /// Appends a song of the track, without an event or a new length.
   SongDefinition& AddSong(std::string_view trackId);
-  /// Does nothing for an index outside the list.
+  /// Removes the song and raises onSongListEdited; nothing for an index outside the list.
   void RemoveSong(std::size_t index);
   void ClearAllAudioClips();
+  /// The sum of the durations of the songs whose track the library knows, also stored as the
+  /// header's duration; 0 without songs.
+  float CalcTotalLength();
+
+  /// Loads the audio of one song and gives it to the song's first audio action. The record must
+  /// outlive the routine. A song that is missing, whose track is unknown or whose audio does not
+  /// load logs "Preload failed"; its AudioStatus() then tells the caller.
+  engine::Routine PreloadTrack(std::size_t songIndex);
+  /// The same for every song: the loads start one after another, then each is awaited in turn.
+  engine::Routine PreloadTracks();
 
   void VisitFields(engine::FieldVisitor& v);
+
+ private:
+  void PostSongListEdit(std::string eventName, std::string songName);
 };
+
+/// The workout catalogue's list. Entries keep their place until the list is next loaded.
+using WorkoutList = std::vector<WorkoutPlaylist>;
 
 }  // namespace Zentri::WorkoutDefinition

@@ -1,6 +1,6 @@
 // Writes a tracked controller's position, relative to the recorder, into a point queue once per
-// frame. A recorder sits still in the space that holds the gloves (the tracking space), one per
-// glove; the punch test reads the queue of the glove's tracker as its recent path.
+// frame. A recorder sits on the object that holds the gloves (the tracking space), one per glove;
+// the punch test reads the queue of the glove's tracker as its recent path.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,7 +13,7 @@ class HistoryRecorder : public engine::Component {
   engine::Ref<Vorta::ControllerMotionTracker> _moveTracker;
   PointQueue _positionHistory{30};
 
-  /// The recorder that follows `tracker`, anywhere in the hierarchy that holds the tracker.
+  /// The recorder that follows `tracker`, among the components below the tracker's parent.
   static HistoryRecorder* For(const Vorta::ControllerMotionTracker& tracker);
 
   void Update() override;

@@ -24,7 +24,6 @@
 #include "scenes/cues/in_game_feedback.h"
 #include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
-#include "session/feedback/hit_score_display_controller.h"
 #include "vr/events/global_events.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -60,12 +59,6 @@ class ShowcaseSession final : public CueSession {
   void AddScore(int points) override { score += points; }
   void SetStance(Stance value) override {
     if (stance) stance->SetValue(value);
-  }
-  bool ShowScore(int points, int baseScore, glm::vec3 position) override {
-    auto* popup = *HitScoreDisplayController::instance;
-    if (!popup) return false;
-    popup->ShowScore(points, baseScore, position);
-    return true;
   }
   void DisplayMessage(const std::string& key, int position) override {
     if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {

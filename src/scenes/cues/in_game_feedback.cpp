@@ -22,6 +22,7 @@
 #include "services/localisation/localisation_manager.h"
 #include "session/feedback/feedback_message.h"
 #include "session/feedback/hit_score_display_controller.h"
+#include "session/feedback/in_game_only.h"
 #include "session/feedback/power_meter.h"
 #include "session/feedback/stance_text_view.h"
 #include "session/feedback/stand_selector.h"
@@ -92,8 +93,9 @@ void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
 
 void StanceLabel(Transform& root, const FeedbackLinks& links) {
   auto& anchor = engine::CreateObject("PlayPanelAnchor", &root);
-  anchor.transform.SetLocalPosition({-0.95f, 1.05f, 1.7f});
-  anchor.transform.SetLocalEulerAngles({0, -25, 0});
+  // Low on the left, below the side readouts, tipped up to the eyes.
+  anchor.transform.SetLocalPosition({-0.85f, 0.75f, 1.6f});
+  anchor.transform.SetLocalEulerAngles({25, -28, 0});
   auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
   auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -166,8 +168,8 @@ void FloorStand(Transform& root, const FeedbackLinks& links) {
 void PowerGauge(Transform& root, const FeedbackLinks& links) {
   constexpr int kSegments = 10;
   auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
-  panel.Object().transform.SetLocalPosition({0.95f, 1.05f, 1.7f});
-  panel.Object().transform.SetLocalEulerAngles({0, 25, 0});
+  panel.Object().transform.SetLocalPosition({0.85f, 0.8f, 1.6f});
+  panel.Object().transform.SetLocalEulerAngles({25, 28, 0});
   auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
   auto column = panel.Column("Segments");
@@ -193,10 +195,12 @@ void PowerGauge(Transform& root, const FeedbackLinks& links) {
 
 GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
   auto& root = engine::CreateObject("InGameFeedback", parent);
+  root.AddComponent<InGameOnly>();
   ScorePopup(root.transform, links);
-  MessagePopup(root.transform, MessagePosition::LEFT, {-0.75f, 1.95f, 2.2f});
-  MessagePopup(root.transform, MessagePosition::RIGHT, {0.75f, 1.95f, 2.2f});
-  MessagePopup(root.transform, MessagePosition::CENTER, {0, 2.25f, 2.3f});
+  // Above the lanes and below the big text, clear of the cues and of the side readouts.
+  MessagePopup(root.transform, MessagePosition::LEFT, {-0.6f, 1.85f, 2.2f});
+  MessagePopup(root.transform, MessagePosition::RIGHT, {0.6f, 1.85f, 2.2f});
+  MessagePopup(root.transform, MessagePosition::CENTER, {0, 1.95f, 2.3f});
   StanceLabel(root.transform, links);
   FloorStand(root.transform, links);
   PowerGauge(root.transform, links);
@@ -204,6 +208,7 @@ GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
 }
 
 void AttachHeadHitEffects(GameObject& camera) {
+  if (camera.GetComponent<HeadHitEffects>()) return;
   auto& world = engine::World::Current();
   auto& vignette = engine::CreateObject("HeadHitVignette", &camera.transform);
   vignette.transform.SetLocalPosition({0, 0, 0.05f});

@@ -18,11 +18,11 @@ struct FeedbackLinks {
   PointQueue* powerHistory = nullptr;
 };
 
-/// Every feedback piece below `parent`, placed for a player standing at the origin facing +z.
-/// Built at run time, not inside a scene's build: its canvases must wake as they are made.
+/// Every feedback piece below `parent`, placed for a player standing at the origin facing +z;
+/// it shows only before and during a workout.
 engine::GameObject& BuildInGameFeedback(engine::Transform* parent, const FeedbackLinks& links);
 
-/// Puts the head-hit vignette in front of `camera`'s object.
+/// Puts the head-hit vignette in front of `camera`'s object, once.
 void AttachHeadHitEffects(engine::GameObject& camera);
 
 }  // namespace Zentri::Kordo::CueScene

@@ -1,6 +1,7 @@
 #include "scenes/kit/panel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -13,10 +14,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/kit/pager.h"
+#include "scenes/kit/parts.h"
+#include "vr/pointer/ui_canvas_control.h"
+#include "vr/pointer/ui_raycaster.h"
 
 namespace Kit {
 
-namespace {
+namespace Parts {
 
 const Theme& T() {
   return Theme::Current();
@@ -41,13 +45,50 @@ engine::Text& StyledText(engine::GameObject& object, const std::string& text, Te
   return label;
 }
 
-}  // namespace
+engine::GameObject& Filling(const std::string& name, engine::GameObject& parent, float inset) {
+  auto& object = Child(name, parent);
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({-2 * inset, -2 * inset});
+  return object;
+}
+
+engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor(colour);
+  image.SetCornerRadius(radius);
+  auto& layout = object.AddComponent<engine::LayoutElement>();
+  layout.preferredWidth = layout.minWidth = size.x;
+  layout.preferredHeight = layout.minHeight = size.y;
+  layout.flexibleWidth = layout.flexibleHeight = 0;
+  return image;
+}
+
+}  // namespace Parts
+
+using namespace Parts;
+
+void DisabledLook::Update() {
+  const auto* selectable = control.Get();
+  if (!selectable) return;
+  const bool usable = selectable->IsInteractable();
+  if (usable == shownUsable_) return;
+  shownUsable_ = usable;
+  const glm::vec4 muted = T().palette.mutedText * glm::vec4(1, 1, 1, 0.7f);
+  if (auto* l = label.Get()) l->SetColor(usable ? labelColour : muted);
+  if (auto* i = icon.Get()) i->SetColor(usable ? iconColour : muted);
+}
 
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
                     engine::Transform* parent) {
   auto& object = engine::World::Current().CreateObject(name, parent);
+  // Inside a scene's build the canvas wakes only later, so its rect is added here.
+  object.AddComponent<engine::RectTransform>();
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetMetresPerUnit(kMetresPerUnit);
+  // Worked by the laser: hit by its rays, stopping its beam, every control lifting on hover.
+  object.AddComponent<Vorta::UIRaycaster>();
+  object.AddComponent<Vorta::UICanvasControl>();
   object.GetComponent<engine::RectTransform>()->SetSizeDelta(size);
   auto& face = object.AddComponent<engine::Image>();
   face.SetColor(T().palette.panel);
@@ -107,7 +148,25 @@ engine::Text& Panel::Label(const std::string& text, TextRole role) const {
 }
 
 engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const {
-  auto& object = Child(label, *object_);
+  return MakeButton(*object_, label, std::nullopt, style);
+}
+
+engine::Button& Panel::Button(const std::string& label, Kit::Icon icon, ButtonStyle style) const {
+  return MakeButton(*object_, label, icon, style);
+}
+
+engine::Image& Panel::IconImage(Kit::Icon icon, float size) const {
+  const float side = size > 0 ? size : T().FontSize(TextRole::Body);
+  auto& image = Fixed(Child("Icon", *object_), {side, side}, T().palette.text, 0);
+  image.SetTexture(IconTexture(icon));
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Button& Parts::MakeButton(engine::GameObject& parent, const std::string& label,
+                                  std::optional<Icon> icon, ButtonStyle style) {
+  const bool iconOnly = label.empty() && icon;
+  auto& object = Child(iconOnly ? "IconButton" : label, parent);
   const bool primary = style == ButtonStyle::Primary;
   auto& face = object.AddComponent<engine::Image>();
   face.SetColor(primary ? T().palette.accent : T().palette.raised);
@@ -117,19 +176,37 @@ engine::Button& Panel::Button(const std::string& label, ButtonStyle style) const
   button.colors = primary ? T().PrimaryTints() : T().SecondaryTints();
   // The label sizes the button: its width plus room on either side.
   auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
-  const float side = T().spacing.loose;
+  const float side = iconOnly ? 0 : T().spacing.loose;
   fit.padding = {side, side, 0, 0};
+  fit.spacing = T().spacing.tight + 4;
   fit.childAlignment = engine::TextAnchor::MiddleCenter;
-  fit.childForceExpandWidth = true;
+  fit.childForceExpandWidth = !icon;
+  fit.childForceExpandHeight = !icon;  // an icon keeps its square
   auto& size = object.AddComponent<engine::LayoutElement>();
   size.minHeight = T().ControlHeight();
   size.preferredHeight = T().ControlHeight();
   size.flexibleHeight = 0;  // a button keeps its height however tall its panel is
-  auto& text = StyledText(Child("Label", object), label, TextRole::Body);
-  text.SetAlignment(engine::TextAnchor::MiddleCenter);
-  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  text.EditSettings().bold = true;
-  if (primary) text.SetColor(T().palette.onAccent);
+  if (iconOnly) size.minWidth = size.preferredWidth = T().ControlHeight();
+  const glm::vec4 ink = primary ? T().palette.onAccent : T().palette.text;
+  auto& look = object.AddComponent<DisabledLook>();
+  look.control = engine::Ref<engine::Selectable>(button);
+  if (icon) {
+    const float side = T().FontSize(TextRole::Body) * 1.15f;
+    auto& image = Fixed(Child("Icon", object), {side, side}, ink, 0);
+    image.SetTexture(IconTexture(*icon));
+    image.raycastTarget = false;
+    look.icon = engine::Ref<engine::Graphic>(image);
+    look.iconColour = ink;
+  }
+  if (!iconOnly) {
+    auto& text = StyledText(Child("Label", object), label, TextRole::Body);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text.EditSettings().bold = true;
+    text.SetColor(ink);
+    look.label = engine::Ref<engine::Graphic>(text);
+    look.labelColour = ink;
+  }
   return button;
 }
 
@@ -139,26 +216,6 @@ namespace {
 void SettingLabel(engine::Text& text) {
   text.SetAlignment(engine::TextAnchor::MiddleLeft);
   text.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
-}
-
-/// A child that fills its parent, less `inset` units on each side.
-engine::GameObject& Filling(const std::string& name, engine::GameObject& parent, float inset = 0) {
-  auto& object = Child(name, parent);
-  auto& rect = *object.GetComponent<engine::RectTransform>();
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({-2 * inset, -2 * inset});
-  return object;
-}
-
-engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
-  auto& image = object.AddComponent<engine::Image>();
-  image.SetColor(colour);
-  image.SetCornerRadius(radius);
-  auto& layout = object.AddComponent<engine::LayoutElement>();
-  layout.preferredWidth = layout.minWidth = size.x;
-  layout.preferredHeight = layout.minHeight = size.y;
-  layout.flexibleWidth = layout.flexibleHeight = 0;
-  return image;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // widgets are placed by layout groups, so a panel says what it holds and never where.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/game_object.h"
+#include "scenes/kit/icons.h"
 #include "scenes/kit/theme.h"
 
 namespace engine {
@@ -20,9 +22,27 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Zentri {
+class DiscreteSlider;
+class ScrollRectDragSnap;
+}  // namespace Zentri
+
 namespace Kit {
 
 class Pager;
+class RadialGauge;
+class Tabs;
+class Tile;
+struct ScrollList;
+
+/// What a tile shows: a generated picture (by seed), a title, a line below it and an optional
+/// badge in its corner ("NEW").
+struct TileContent {
+  std::string title;
+  std::string subtitle;
+  std::string badge;
+  std::uint32_t picture = 0;
+};
 
 enum class ButtonStyle { Primary, Secondary };
 
@@ -52,6 +72,24 @@ class Panel {
   engine::Text& Label(const std::string& text, TextRole role = TextRole::Body) const;
   engine::Button& Button(const std::string& label,
                          ButtonStyle style = ButtonStyle::Secondary) const;
+  /// The same with an icon before the label; with an empty label, a square icon button.
+  engine::Button& Button(const std::string& label, Kit::Icon icon,
+                         ButtonStyle style = ButtonStyle::Secondary) const;
+  /// An icon on its own, as tall as body text unless `size` says otherwise.
+  engine::Image& IconImage(Kit::Icon icon, float size = 0) const;
+  /// A row of category tabs, one of them selected.
+  Tabs& Tabs(const std::vector<std::string>& labels, int selected = 0) const;
+  /// A tile that can be pressed: picture on top, title and subtitle below, badge in the corner.
+  /// It fills the cell it is given (a grid's or a list's).
+  Tile& Tile(const TileContent& content) const;
+  /// A list that scrolls sideways in whole steps between two arrows, `visible` items of
+  /// `itemSize` at a time; the laser can drag it too. Items are added with ScrollList::Item.
+  ScrollList ScrollList(const std::string& name, glm::vec2 itemSize, int visible) const;
+  /// A bar of `segments` that light up to a level and fade out.
+  Zentri::DiscreteSlider& SegmentMeter(int segments) const;
+  /// A ring filled to `fraction` with a figure in its middle and a caption under the figure.
+  RadialGauge& RadialGauge(float fraction, const std::string& figure,
+                           const std::string& caption) const;
   /// A setting that is on or off: its label, then the switch on the right.
   engine::Toggle& Toggle(const std::string& label, bool on) const;
   /// A setting within a range: its label, the track, and the value shown as whole numbers.
@@ -64,6 +102,7 @@ class Panel {
   engine::Text& EmptyMessage(const std::string& why) const;
 
  private:
+  friend struct ScrollList;
   explicit Panel(engine::GameObject& object) : object_(&object) {}
   Panel Group(const std::string& name, bool vertical) const;
 

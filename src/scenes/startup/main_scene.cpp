@@ -1,10 +1,22 @@
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/workouts/playlist_manager.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/gym/environment_list.h"
+#include "scenes/hud/session_objects.h"
+#include "scenes/menus/pause_menu_panel.h"
+#include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/exercise/game_state_exercise_prepare.h"
+#include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "vr/cameras/hd_camera_switch.h"
@@ -28,6 +40,7 @@ void BuildGlobal() {
     const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
     return factory && factory->_isTutorial;
   };
+  Hud::BuildSessionCounters(global);
 }
 
 void BuildInputAndPause() {
@@ -40,10 +53,24 @@ void BuildInputAndPause() {
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
   // Waits for its switch; without it, it does nothing.
   engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
+  engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
+}
+
+/// The content library: the packages, the tracks and the workout catalogue read from them, and
+/// the player's own playlists.
+void BuildContent() {
+  auto& content = engine::CreateObject("Content");
+  engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
+  engine::CreateObject("TrackDataManager", &content.transform)
+      .AddComponent<WorkoutDefinition::TrackDataManager>();
+  engine::CreateObject("WorkoutDefinitionManager", &content.transform)
+      .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+  engine::CreateObject("PlaylistManager", &content.transform)
+      .AddComponent<WorkoutDefinition::PlaylistManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
-void BuildStates() {
+EventHub& BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
   auto& machine = machineObject.AddComponent<GameStateManager>();
   machine._startGameState = "GameStateMenu";
@@ -52,6 +79,21 @@ void BuildStates() {
       engine::CreateObject("GameStateMenu", &machineObject.transform).AddComponent<GameStateMenu>();
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
+
+  // A class: prepared, played and its results shown in the workout environment.
+  auto& playArea = Hud::BuildSessionObjects();
+  auto inGame = [&](GameState& state) {
+    state._usesLobby = false;
+    machine.inGameStates.push_back(engine::Ref<GameState>(state));
+  };
+  inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
+             .AddComponent<GameStateExercisePrepare>());
+  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
+             .AddComponent<GameStateExercise>());
+  auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
+                      .AddComponent<GameStateExerciseResults>();
+  results._gameArea = playArea;
+  inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
@@ -68,6 +110,7 @@ void BuildStates() {
       if (auto* s = target.Get()) s->SwitchOn();
     });
   }
+  return hub;
 }
 
 /// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
@@ -89,7 +132,11 @@ void BuildSpectatorCamera() {
 void BuildMainScene(engine::Scene&) {
   BuildGlobal();
   BuildInputAndPause();
-  BuildStates();
+  BuildProfiles();
+  BuildContent();
+  auto& hub = BuildStates();
+  BuildEnvironmentManager();
+  Kit::BuildInGamePauseMenu(hub);
   BuildSpectatorCamera();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "rhythm/cues/cue_session.h"
 
 namespace Zentri {
 
@@ -19,6 +20,12 @@ std::string ScoreLabel(int score, int multiplier) {
 
 void HitScoreDisplayController::Start() {
   instance = this;
+  engine::Ref<HitScoreDisplayController> self(*this);
+  *Kordo::CueSession::scorePopup = [self](int score, int baseScore, glm::vec3 position) {
+    auto* popup = self.Get();
+    if (popup) popup->ShowScore(score, baseScore, position);
+    return popup != nullptr;
+  };
   if (!scoreText) {
     if (auto* text = gameObject.GetComponentInChildren<engine::Text>(true)) scoreText = *text;
   }
@@ -28,7 +35,10 @@ void HitScoreDisplayController::Start() {
 }
 
 void HitScoreDisplayController::OnDestroy() {
-  if (*instance == this) instance = nullptr;
+  if (*instance == this) {
+    instance = nullptr;
+    *Kordo::CueSession::scorePopup = nullptr;
+  }
 }
 
 void HitScoreDisplayController::ShowScore(int score, int /*baseScore*/, glm::vec3 startPosition) {

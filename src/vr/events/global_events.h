@@ -12,15 +12,13 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/statics.h"
+#include "music/actions/music_action_performer.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace Zentri {
-
-/// Where an in-game message appears, as the message music action and the cue hits ask.
-enum class MessagePosition { CENTER = 0, LEFT = 1, RIGHT = 2, BOTH = 3, NONE = 4 };
 
 class GlobalEvents : public engine::Component {
  public:

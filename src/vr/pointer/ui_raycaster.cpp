@@ -71,7 +71,11 @@ void UIRaycaster::Raycast(engine::PointerEventData& /*eventData*/,
 
   m_RaycastResults.clear();
   if (!canvas->IsEnabled()) return;
-  GraphicRaycast(*canvas, ray, m_RaycastResults);
+  if (useOptimisedRaycast) {
+    GraphicRaycastOptimised(*canvas, ray, m_RaycastResults);
+  } else {
+    GraphicRaycast(*canvas, ray, m_RaycastResults);
+  }
 
   for (const auto& hit : m_RaycastResults) {
     auto& object = hit.graphic->gameObject;
@@ -113,6 +117,68 @@ void UIRaycaster::GraphicRaycast(engine::Canvas& canvas, const engine::Ray& ray,
   results.insert(results.end(), s_SortedGraphics.begin(), s_SortedGraphics.end());
 }
 
+namespace {
+
+/// The rectangle test on a point of the rectangle's plane: bottom and left edges inside.
+bool InsideEdges(glm::vec3 point, glm::vec3 corner0, glm::vec3 bottom, glm::vec3 left,
+                 glm::vec3& worldPos) {
+  const glm::vec3 p = point - corner0;
+  const float u = glm::dot(p, bottom), v = glm::dot(p, left);
+  const float bottomSq = glm::dot(bottom, bottom), leftSq = glm::dot(left, left);
+  if (u < 0 || v < 0 || u >= bottomSq || v >= leftSq) return false;
+  worldPos = corner0 + left * (v / leftSq) + bottom * (u / bottomSq);
+  return true;
+}
+
+}  // namespace
+
+void UIRaycaster::GraphicRaycastOptimised(engine::Canvas& canvas, const engine::Ray& ray,
+                                          std::vector<RaycastHit>& results) {
+  auto* canvasRect = canvas.gameObject.GetComponent<engine::RectTransform>();
+  if (!canvasRect) return;
+  canvasCorners = canvasRect->GetWorldCorners();
+  const glm::vec3 normal =
+      glm::cross(canvasCorners[1] - canvasCorners[0], canvasCorners[3] - canvasCorners[0]);
+  const float distance = engine::IntersectPlane(ray, canvasCorners[0], normal);
+  if (distance < 0) return;
+  const glm::vec3 onPlane = engine::PointOnRay(ray, distance);
+  const engine::Camera* camera = EventCamera();
+  s_SortedGraphics.clear();
+  const auto& graphics = canvas.Graphics();
+  if (raycache.size() < graphics.size()) raycache.resize(graphics.size());
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    engine::Graphic* graphic = graphics[i];
+    if (!graphic->raycastTarget || graphic->Depth() == -1 ||
+        &graphic->gameObject == pointer.Get()) {
+      continue;
+    }
+    auto& cache = raycache[i];
+    const glm::vec3 position = graphic->transform.Position();
+    const void* key = &graphic->GetRectTransform();
+    if (cache.key != key || cache.oldposition != position) {
+      cache.key = key;
+      cache.corners = graphic->GetRectTransform().GetWorldCorners();
+      cache.BottomEdge = cache.corners[3] - cache.corners[0];
+      cache.LeftEdge = cache.corners[1] - cache.corners[0];
+      cache.oldposition = position;
+    }
+    if (cullContentsToCanvasBorders &&
+        (cache.corners[0].y > canvasCorners[1].y || cache.corners[1].y < canvasCorners[0].y)) {
+      continue;
+    }
+    glm::vec3 point;
+    if (!InsideEdges(onPlane, cache.corners[0], cache.BottomEdge, cache.LeftEdge, point)) continue;
+    if (graphic->Raycast(engine::WorldToScreenPoint(camera, point), camera)) {
+      s_SortedGraphics.push_back({graphic, point, false});
+    }
+  }
+  std::sort(s_SortedGraphics.begin(), s_SortedGraphics.end(),
+            [](const RaycastHit& a, const RaycastHit& b) {
+              return a.graphic->Depth() > b.graphic->Depth();
+            });
+  results.insert(results.end(), s_SortedGraphics.begin(), s_SortedGraphics.end());
+}
+
 bool UIRaycaster::RayIntersectsRectTransform(const engine::RectTransform& rect,
                                              const engine::Ray& ray, glm::vec3& worldPos) {
   worldPos = glm::vec3(0);
@@ -121,12 +187,7 @@ bool UIRaycaster::RayIntersectsRectTransform(const engine::RectTransform& rect,
   const glm::vec3 left = corners[1] - corners[0];
   const float distance = engine::IntersectPlane(ray, corners[0], glm::cross(left, bottom));
   if (distance < 0) return false;
-  const glm::vec3 p = engine::PointOnRay(ray, distance) - corners[0];
-  const float u = glm::dot(p, bottom), v = glm::dot(p, left);
-  const float bottomSq = glm::dot(bottom, bottom), leftSq = glm::dot(left, left);
-  if (u < 0 || v < 0 || u >= bottomSq || v >= leftSq) return false;
-  worldPos = corners[0] + left * (v / leftSq) + bottom * (u / bottomSq);
-  return true;
+  return InsideEdges(engine::PointOnRay(ray, distance), corners[0], bottom, left, worldPos);
 }
 
 glm::vec2 UIRaycaster::GetScreenPosition(const engine::RaycastResult& result) const {

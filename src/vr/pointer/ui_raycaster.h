@@ -2,6 +2,7 @@
 // the canvas and with every drawn graphic's rectangle, and returns the hits drawn last first.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,9 +24,22 @@ class UIRaycaster : public engine::GraphicRaycaster {
     bool fromMouse = false;
   };
 
+  /// One graphic's corners and edges, taken again only when it moved or was replaced.
+  struct Raycache {
+    std::array<glm::vec3, 4> corners{};
+    glm::vec3 oldposition{0};
+    glm::vec3 BottomEdge{0};
+    glm::vec3 LeftEdge{0};
+    const void* key = nullptr;
+  };
+
   /// This canvas's cursor: never hit itself, and the target of RaycastPointer.
   engine::Ref<engine::GameObject> pointer;
   int sortOrder = 0;
+  /// For canvases of many elements: meet the canvas plane once and test cached corners.
+  bool useOptimisedRaycast = false;
+  /// With the optimised test: graphics wholly above or below the canvas are not tested.
+  bool cullContentsToCanvasBorders = true;
 
   /// Handles laser pointer events only; others find nothing here.
   void Raycast(engine::PointerEventData& eventData,
@@ -38,6 +52,8 @@ class UIRaycaster : public engine::GraphicRaycaster {
                       std::vector<engine::RaycastResult>& resultAppendList);
   void GraphicRaycast(engine::Canvas& canvas, const engine::Ray& ray,
                       std::vector<RaycastHit>& results);
+  void GraphicRaycastOptimised(engine::Canvas& canvas, const engine::Ray& ray,
+                               std::vector<RaycastHit>& results);
 
   /// Whether the ray meets the rectangle; its bottom and left edges are inside, the top and
   /// right outside. `worldPos` is the point met, or zero.
@@ -61,6 +77,8 @@ class UIRaycaster : public engine::GraphicRaycaster {
  private:
   std::vector<RaycastHit> m_RaycastResults;
   std::vector<RaycastHit> s_SortedGraphics;
+  std::vector<Raycache> raycache;
+  std::array<glm::vec3, 4> canvasCorners{};
 };
 
 }  // namespace Vorta

@@ -139,20 +139,25 @@ TEST_F(DLCManagerTest, WorkoutsLoadOnePerFrameAndABadOneIsSkipped) {
                 fmt::format(R"({{"workoutList":[{{"workoutName":"A","fileID":"{}"}},)"
                             R"({{"workoutName":"Bad","fileID":"not a guid"}},)"
                             R"({{"workoutName":"Gone","fileID":"{}"}},)"
+                            R"({{"workoutName":"Broken","fileID":"{}"}},)"
                             R"({{"workoutName":"B","fileID":"{}"}}]}})",
-                            EntryId(1).ToString(), EntryId(9).ToString(), EntryId(2).ToString())},
+                            EntryId(1).ToString(), EntryId(9).ToString(), EntryId(3).ToString(),
+                            EntryId(2).ToString())},
                {EntryId(1), "a.json", "\xEF\xBB\xBF" + workout("Morning Boost")},
-               {EntryId(2), "b.json", workout("Power Hour")}});
+               {EntryId(2), "b.json", workout("Power Hour")},
+               {EntryId(3), "c.json", "{\"definition\":"}});
   Start();
   manager->StartRoutine(manager->GetWorkoutList());
   EXPECT_FALSE(manager->workoutListLoaded);
-  Step(3);
+  Step(4);
   ASSERT_TRUE(manager->workoutListLoaded);
-  ASSERT_EQ(manager->workoutList.size(), 3u);
-  EXPECT_EQ(manager->workoutList[0].definition->workoutName, "Morning Boost");
-  EXPECT_FALSE(manager->workoutList[1].definition) << "a missing entry loads from empty text";
-  EXPECT_EQ(manager->workoutList[2].definition->workoutName, "Power Hour");
+  const auto& workouts = *manager->workoutList;
+  ASSERT_EQ(workouts.size(), 2u) << "a missing and a broken entry are left out";
+  EXPECT_EQ(workouts[0].definition->workoutName, "Morning Boost");
+  EXPECT_EQ(workouts[1].definition->workoutName, "Power Hour");
   EXPECT_TRUE(log.Contains("not a guid"));
+  EXPECT_TRUE(log.Contains("The workout Gone of KordoMainPackage.vtl does not read"));
+  EXPECT_TRUE(log.Contains("The workout Broken of KordoMainPackage.vtl does not read"));
 }
 
 TEST_F(DLCManagerTest, DefinitionsPauseAfterEveryFifthEntryPosition) {

@@ -1,0 +1,16 @@
+// What a class needs in the main scene besides its states: the session counters under "Global",
+// the current workout, the link between cues and counters, the calorie counters' installer, the
+// song timeline with its sources, the cue factory and the HUD.
+#pragma once
+
+#include "engine/core/game_object.h"
+
+namespace Zentri::Hud {
+
+/// The counters and texts, each on its own child of `global`.
+void BuildSessionCounters(engine::GameObject& global);
+
+/// Everything else above; returns the play area that the results hide.
+engine::GameObject& BuildSessionObjects();
+
+}  // namespace Zentri::Hud

@@ -1,0 +1,93 @@
+#include "scenes/kit/tile.h"
+
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/kit/parts.h"
+#include "scenes/kit/pictures.h"
+
+namespace Kit {
+
+using namespace Parts;
+
+namespace {
+
+/// The picture takes this share of the tile's height; the words take the rest.
+constexpr float kPictureShare = 0.58f;
+
+}  // namespace
+
+void Tile::Set(const TileContent& content) {
+  if (auto* image = picture.Get()) image->SetTexture(TilePicture(content.picture));
+  if (auto* text = title.Get()) text->SetText(content.title);
+  if (auto* text = subtitle.Get()) text->SetText(content.subtitle);
+  if (auto* text = badgeText.Get()) text->SetText(content.badge);
+  if (auto* object = badge.Get()) object->SetActive(!content.badge.empty());
+}
+
+Tile& Panel::Tile(const TileContent& content) const {
+  auto& object = Child(content.title.empty() ? "Tile" : content.title, *object_);
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  button.colors = T().SecondaryTints();
+  auto& tile = object.AddComponent<Kit::Tile>();
+  tile.button = engine::Ref<engine::Button>(button);
+
+  // The picture fills the top of the tile, edge to edge; the words sit below in the padding.
+  auto& pictureObject = Child("Picture", object);
+  auto& pictureRect = *pictureObject.GetComponent<engine::RectTransform>();
+  pictureRect.SetAnchors({0, 1 - kPictureShare}, {1, 1});
+  pictureRect.SetSizeDelta({0, 0});
+  auto& picture = pictureObject.AddComponent<engine::Image>();
+  picture.SetCornerRadius(T().radii.control);
+  picture.raycastTarget = false;
+  tile.picture = engine::Ref<engine::Image>(picture);
+
+  auto& words = Child("Words", object);
+  auto& wordsRect = *words.GetComponent<engine::RectTransform>();
+  const float pad = T().spacing.normal;
+  wordsRect.SetAnchors({0, 0}, {1, 1 - kPictureShare});
+  wordsRect.SetSizeDelta({-2 * pad, -pad});
+  wordsRect.SetAnchoredPosition({0, -pad / 2});
+  auto& column = words.AddComponent<engine::VerticalLayoutGroup>();
+  column.spacing = 2;
+  column.childAlignment = engine::TextAnchor::MiddleLeft;
+  column.childForceExpandHeight = false;
+  auto& title = StyledText(Child("Title", words), content.title, TextRole::Body);
+  title.EditSettings().bold = true;
+  title.SetAlignment(engine::TextAnchor::MiddleLeft);
+  tile.title = engine::Ref<engine::Text>(title);
+  auto& subtitle = StyledText(Child("Subtitle", words), content.subtitle, TextRole::Caption);
+  subtitle.SetAlignment(engine::TextAnchor::MiddleLeft);
+  tile.subtitle = engine::Ref<engine::Text>(subtitle);
+
+  // The badge: an accent pill in the picture's upper right corner, as wide as its word.
+  auto& badge = Child("Badge", pictureObject);
+  auto& badgeRect = *badge.GetComponent<engine::RectTransform>();
+  badgeRect.SetAnchors({1, 1}, {1, 1});
+  badgeRect.SetPivot({1, 1});
+  badgeRect.SetAnchoredPosition({-T().spacing.tight - 2, -T().spacing.tight - 2});
+  auto& pill = badge.AddComponent<engine::Image>();
+  pill.SetColor(T().palette.accent);
+  pill.SetCornerRadius(T().FontSize(TextRole::Caption) * 0.7f);
+  pill.raycastTarget = false;
+  auto& fit = badge.AddComponent<engine::HorizontalLayoutGroup>();
+  fit.padding = {T().spacing.tight + 4, T().spacing.tight + 4, 4, 4};
+  fit.childForceExpandWidth = fit.childForceExpandHeight = false;
+  auto& sizer = badge.AddComponent<engine::ContentSizeFitter>();
+  sizer.horizontalFit = sizer.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto& badgeText = StyledText(Child("Text", badge), content.badge, TextRole::Caption);
+  badgeText.EditSettings().bold = true;
+  badgeText.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  badgeText.SetColor(T().palette.onAccent);
+  tile.badge = engine::Ref<engine::GameObject>(badge);
+  tile.badgeText = engine::Ref<engine::Text>(badgeText);
+
+  tile.Set(content);
+  return tile;
+}
+
+}  // namespace Kit

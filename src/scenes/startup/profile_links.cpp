@@ -1,0 +1,100 @@
+#include "scenes/startup/profile_links.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "profiles/account/profile_followers.h"
+#include "services/analytics/analytics_manager.h"
+#include "vr/pause/pause_links.h"
+
+namespace Zentri {
+
+using Profiles::AccountManager;
+using Profiles::KordoUser;
+
+void PlatformUserLink::Awake() {
+  instance = this;
+}
+
+void PlatformUserLink::OnDestroy() {
+  if (*instance == this) instance = nullptr;
+}
+
+void PlatformUserLink::SetUser(std::uint64_t userId, const std::string& userName,
+                               const std::string& iconId) {
+  if (auto* user = gameObject.GetComponent<KordoUser>()) user->SetUser(userId, userName, iconId);
+}
+
+const std::string& PlatformUserLink::IconId() const {
+  static const std::string none;
+  auto* user = gameObject.GetComponent<KordoUser>();
+  return user ? user->iconId : none;
+}
+
+void PlatformUserLink::SetUserIcon(const platform::UserPicture& picture) {
+  if (auto* user = gameObject.GetComponent<KordoUser>()) user->userIcon = picture;
+}
+
+void ProfileCalibrationLink::Awake() {
+  AccountManager::profileChanged->Add(*this, &ProfileCalibrationLink::ProfileChanged);
+  AccountManager::onSaving->Add(*this, [this] { StoreValues(false); });
+  Vorta::ProfileCalibration::onChanged->Add(*this, [this] { StoreValues(true); });
+  Vorta::PauseLinks::forceAccountSave = [] {
+    if (auto* manager = *AccountManager::instance) manager->ForceSaveNow();
+  };
+}
+
+void ProfileCalibrationLink::OnDestroy() {
+  if (*Vorta::ProfileCalibration::current == &values_) Vorta::ProfileCalibration::current = nullptr;
+  Vorta::PauseLinks::forceAccountSave = nullptr;
+}
+
+void ProfileCalibrationLink::ProfileChanged() {
+  auto* manager = *AccountManager::instance;
+  auto* profile = manager ? manager->CurrentProfile() : nullptr;
+  if (!profile) return;
+  const auto& settings = profile->settings;
+  values_.leftController_offset = settings.kordo.leftController_offset;
+  values_.leftController_lea = settings.kordo.leftController_lea;
+  values_.rightController_offset = settings.kordo.rightController_offset;
+  values_.rightController_lea = settings.kordo.rightController_lea;
+  values_.boxingGripAngle = settings.kordo.boxingGripAngle;
+  values_.audioLatency = settings.audioLatency;
+  values_.heightCm = settings.heightCm;
+  values_.roomOffset = settings.roomOffset;
+  haveProfile_ = true;
+  Vorta::ProfileCalibration::current = &values_;
+  Vorta::ProfileCalibration::onProfileChanged->Invoke();
+}
+
+void ProfileCalibrationLink::StoreValues(bool markDirty) {
+  auto* manager = *AccountManager::instance;
+  auto* profile = manager ? manager->CurrentProfile() : nullptr;
+  if (!profile || !haveProfile_) return;
+  auto& settings = profile->settings;
+  settings.kordo.leftController_offset = values_.leftController_offset;
+  settings.kordo.leftController_lea = values_.leftController_lea;
+  settings.kordo.rightController_offset = values_.rightController_offset;
+  settings.kordo.rightController_lea = values_.rightController_lea;
+  settings.kordo.boxingGripAngle = values_.boxingGripAngle;
+  settings.audioLatency = values_.audioLatency;
+  settings.heightCm = values_.heightCm;
+  settings.roomOffset = values_.roomOffset;
+  if (markDirty) manager->SaveChanges();
+}
+
+void BuildProfiles() {
+  auto& user = engine::CreateObject("KordoUser");
+  auto& kordoUser = user.AddComponent<KordoUser>();
+  user.AddComponent<PlatformUserLink>();
+  kordoUser.stats = user.AddComponent<Profiles::SaveFileStats>();
+  auto& account = engine::CreateObject("AccountManager");
+  account.AddComponent<AccountManager>();
+  account.AddComponent<ProfileCalibrationLink>();
+  account.AddComponent<Profiles::ProfileFollowers>();
+  // Its providers are added by the floors that talk to an analytics service.
+  engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
+}
+
+}  // namespace Zentri

@@ -1,0 +1,36 @@
+#include "ui/menu/button_utilities.h"
+
+#include "engine/core/game_object.h"
+#include "platform/log/log.h"
+
+namespace Zentri {
+
+void HoverStroke::Awake() {
+  if (!thisButton) {
+    if (auto* button = GetComponent<engine::Button>())
+      thisButton = engine::Ref<engine::Button>(*button);
+  }
+}
+
+void HoverStroke::Show(bool shown) {
+  auto* button = thisButton.Get();
+  auto* stroke = hoverStroke.Get();
+  if (!button || !stroke || !button->IsInteractable()) return;
+  stroke->SetEnabled(shown);
+}
+
+void HoverStroke::OnPointerEnter(engine::PointerEventData&) {
+  Show(true);
+}
+
+void HoverStroke::OnPointerExit(engine::PointerEventData&) {
+  Show(false);
+}
+
+void ButtonResetFix::ResetState(engine::Button& button) {
+  platform::Log::Info("button name is {}", button.gameObject.name);
+  button.SetEnabled(false);
+  button.SetEnabled(true);
+}
+
+}  // namespace Zentri
