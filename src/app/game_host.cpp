@@ -23,7 +23,6 @@
 #include "profiles/account/kordo_user.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
-#include "session/exercise/session_results_link.h"
 #include "session/states/environment_switch.h"
 #include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
@@ -154,33 +153,6 @@ void GameHost::Connect() {
         .displayModel = std::string(vr->Name()),
         .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
     };
-  };
-  Zentri::SessionResultsLink::save = [](const Zentri::SessionSummary& session) {
-    auto* accounts = *Zentri::Profiles::AccountManager::instance;
-    if (!accounts) {
-      platform::Log::Error("No account: the workout {} was not stored", session.workoutId);
-      return;
-    }
-    Zentri::Profiles::SessionSummary summary{.completed = session.isCompleted,
-                                             .workoutId = session.workoutId,
-                                             .caloriesBurned = session.calories,
-                                             .duration = session.duration,
-                                             .startTime = session.startTime,
-                                             .score = session.score,
-                                             .highestStreak = session.highestStreak,
-                                             .moveStats = {}};
-    for (const auto& entry : session.moveStats) {
-      summary.moveStats.emplace_back(
-          static_cast<Zentri::Profiles::EntryMoveIdStats::StatType>(entry.key),
-          Zentri::Profiles::MoveStats{entry.value._numGenerated, entry.value._numHit});
-    }
-    accounts->SaveWorkoutResults(summary);
-    // The device's history keeps the session too, for the activity charts.
-    auto* user = *Zentri::Profiles::KordoUser::instance;
-    if (auto* history = user ? user->StatsData() : nullptr) {
-      Zentri::Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
-      history->Save();
-    }
   };
   Zentri::Profiles::KordoUser::leaderboardWriter =
       [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
