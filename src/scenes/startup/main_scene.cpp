@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
@@ -50,6 +51,8 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  // Waits for its switch; without it, it does nothing.
+  engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
