@@ -1,5 +1,6 @@
 #include "content/packages/dlc_manager.h"
 #include "content/tracks/track_data_manager.h"
+#include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
@@ -52,7 +53,8 @@ void BuildInputAndPause() {
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
-/// The content library: the packages, then the tracks and the workout catalogue read from them.
+/// The content library: the packages, the tracks and the workout catalogue read from them, and
+/// the player's own playlists.
 void BuildContent() {
   auto& content = engine::CreateObject("Content");
   engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
@@ -60,6 +62,8 @@ void BuildContent() {
       .AddComponent<WorkoutDefinition::TrackDataManager>();
   engine::CreateObject("WorkoutDefinitionManager", &content.transform)
       .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+  engine::CreateObject("PlaylistManager", &content.transform)
+      .AddComponent<WorkoutDefinition::PlaylistManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
