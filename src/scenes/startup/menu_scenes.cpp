@@ -1,10 +1,15 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/environment_panel.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/sound/ui_sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_player.h"
+#include "ui/browser/workout_category_details_view.h"
+#include "ui/results/lifetime_stats_views.h"
+#include "ui/results/post_workout_stats_view.h"
 
 namespace Zentri {
 namespace {
@@ -24,6 +29,9 @@ void BuildMainMenuScene(engine::Scene&) {
   menu.AddComponent<SoundEffects::UISoundEffectLocator>();
   engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
   Kit::BuildEnvironmentPanel(&menu.transform).SetActive(false);
+  Kit::BuildClassBrowser(&menu.transform).gameObject.SetActive(false);
+  Kit::BuildResultsPanel(&menu.transform, Kit::ResultsPlace::Menu).gameObject.SetActive(false);
+  Kit::BuildStatsPanel(&menu.transform).gameObject.SetActive(false);
 }
 
 void BuildNetworkingScene(engine::Scene&) {
