@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "platform/gl/gl_context.h"
@@ -37,6 +38,7 @@ class GameHost {
     /// The driver and the journeys: virtual clock, scripted headset, no window, no sound device.
     bool scripted = false;
     std::uint64_t seed = 1;
+    Settings settings{};
   };
 
   /// Opens everything; null with one line in `error` saying what is missing.
@@ -58,6 +60,8 @@ class GameHost {
   std::vector<std::uint8_t> Screenshot(int width, int height);
   /// The online service the game talks to, kept under the home's data folder.
   platform::LocalOnlineService& Online() { return *online_; }
+  /// The settings of this run: settings.json with the --set overrides.
+  const Settings& GetSettings() const { return config_.settings; }
 
   /// Tells the game it is quitting and ends the world.
   void Shutdown();

@@ -9,17 +9,22 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
+#include "core/tools/objects.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "platform/image/png.h"
 #include "platform/vr/scripted_runtime.h"
 #include "scenes/scene_list.h"
 #include "session/environments/environment_manager.h"
+#include "session/environments/environment_picker.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "session/stats/current_workout.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 #include "vr/pause/global_pause_controller.h"
@@ -30,8 +35,8 @@ namespace {
 
 using Zentri::EnvironmentManager;
 
-constexpr int kShotWidth = 640;
-constexpr int kShotHeight = 360;
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
 
 class GymJourney : public ::testing::Test {
  protected:
@@ -160,11 +165,53 @@ TEST_F(GymJourney, FromTheLockerRoomToTheGymByDayAndByNightAndBack) {
   }
 }
 
-TEST_F(GymJourney, BackInASessionOpensThePauseMenuBeforeThePlayer) {
-  ASSERT_TRUE(SwitchTo(EnvironmentManager::PSVRGymNight));
-  // What the class state sets as its session starts.
-  Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Workout;
-  Zentri::GlobalStateTracking::excerciseMode = Zentri::GlobalStateTracking::ExcerciseMode::Workout;
+TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMenu) {
+  // The class browser leaves the chosen class and its prepare state, then shows the picker.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
+        return catalogue && catalogue->workoutsLoaded && catalogue->workoutList &&
+               !catalogue->workoutList->empty();
+      },
+      30));
+  auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
+  (*Zentri::CurrentWorkout::instance)->SetWorkout(catalogue->workoutList->front());
+  (*Zentri::GameStateManager::instance)->_nextGameState = "GameStateExercisePrepare";
+  auto* mainMenu = host->World().Find("MainMenu");
+  ASSERT_NE(mainMenu, nullptr);
+  auto* picker = ::Tools::Objects::FindChild(*mainMenu, "Panel_ENVIRONMENT", false);
+  ASSERT_NE(picker, nullptr);
+  picker->SetActive(true);
+  host->Step();
+  host->Step();
+
+  std::vector<Zentri::EnvironmentButton*> tiles;
+  for (auto* tile : picker->GetComponentsInChildren<Zentri::EnvironmentButton>()) {
+    tiles.push_back(tile);
+  }
+  ASSERT_EQ(tiles.size(), 2u) << "the gym by day and by night";
+  auto* start = host->World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
+  tiles[1]->gameObject.GetComponent<engine::Button>()->onClick.Invoke();
+  host->Step();
+  EXPECT_TRUE(start->GetComponent<engine::Button>()->Interactable());
+  Look("environment-picker");
+  start->GetComponent<engine::Button>()->onClick.Invoke();
+
+  ASSERT_TRUE(StepUntil(
+      [] {
+        auto* machine = *Zentri::GameStateManager::instance;
+        auto* state = machine ? machine->activeState() : nullptr;
+        return state && state->gameObject.name == "GameStateExercise";
+      },
+      20));
+  EXPECT_EQ((*EnvironmentManager::instance)->currentEnvironment(),
+            EnvironmentManager::PSVRGymNight);
+  EXPECT_TRUE(Loaded("DarAvaNight_Android"));
+  StepUntil([] { return false; }, 3);
+  Look("class-in-the-night-gym");
+
   auto* scripted = host->Scripted();
   ASSERT_NE(scripted, nullptr);
   scripted->Press(platform::VrHand::Right, platform::VrButton::Back);
@@ -179,6 +226,9 @@ TEST_F(GymJourney, BackInASessionOpensThePauseMenuBeforeThePlayer) {
       },
       2));
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
+  EXPECT_NE(host->World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/RestartButton"),
+            nullptr)
+      << "a solo class offers a restart";
   StepUntil([] { return false; }, 0.5);
   Look("pause-menu");
 
@@ -186,12 +236,23 @@ TEST_F(GymJourney, BackInASessionOpensThePauseMenuBeforeThePlayer) {
   StepUntil([] { return false; }, 0.5);
   Look("pause-menu-gloves");
   controller->EndAdjustment();
-  Vorta::GlobalPauseController::UnPause(Vorta::GlobalPauseController::PlayerPaused);
+  StepUntil([] { return false; }, 0.2);
+
+  // Quit class: back to the locker room.
+  auto* quit = host->World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/Quit class");
+  ASSERT_NE(quit, nullptr);
+  quit->GetComponent<engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(StepUntil(
-      [&] {
-        return controller->pauseState == Zentri::InGamePauseMenuController::MenuPauseState::running;
+      [] {
+        auto* machine = *Zentri::GameStateManager::instance;
+        auto* state = machine ? machine->activeState() : nullptr;
+        return state && state->gameObject.name == "GameStateMenu" &&
+               (*EnvironmentManager::instance)->isReady();
       },
-      2));
+      20));
+  EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::running);
+  EXPECT_TRUE(Loaded("LockerRoom_Android"));
+  EXPECT_FALSE(host->World().Find("InGameUI/InGamePauseMenu")) << "closed";
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class Boxer {
   /// game time) in the tracking space `space` (the rig's; the world when null).
   Zentri::Body::BodyPose Update(double now, const engine::Transform* space);
 
+  /// Makes one move of its own accord, starting at `now`, as a player may at any time.
+  void Throw(const Zentri::Body::Action& action, double now) {
+    body_.Perform(action, now + body_.Lead(action), now);
+  }
+
   /// How many cues it has answered.
   int Answered() const { return answered_; }
 

@@ -1,5 +1,6 @@
 #include "profiles/account/account_manager.h"
 
+#include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/tools/data_folders.h"
 #include "engine/core/application.h"
@@ -229,7 +230,18 @@ const WorkoutResults* AccountManager::SaveWorkoutResults(const SessionSummary& s
   const auto& results = profile->SaveWorkoutResults(session);
   SaveChanges();
   platform::Log::Info("currentProfile.isDefaultAccount = {}", TrueFalse(profile->isDefaultAccount));
+  if (results.completed && profile->isDefaultAccount) SendScore(results);
   return &results;
+}
+
+void AccountManager::SendScore(const WorkoutResults& results) {
+  auto* user = *KordoUser::instance;
+  auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
+  if (!user || !catalogue) return;
+  const auto* workout = catalogue->GetWorkoutByIDOrName(results.workoutId);
+  if (workout && workout->definition) {
+    user->UpdateOculusLeaderboard(workout->definition->leaderboardId, results.kordo.score);
+  }
 }
 
 }  // namespace Zentri::Profiles

@@ -149,8 +149,7 @@ void Ring(engine::Mesh& mesh) {
   for (int step = 0; step < 3; ++step) {
     const float h = kRingHeight * static_cast<float>(step + 1) / 3.0f;
     const float out = 0.32f * static_cast<float>(2 - step);
-    kit.Box({-half - 0.2f, h * 0.5f, -deck * 0.5f - 0.18f - out}, {0.9f, h, 0.32f},
-            Shade(kCharcoal, 1.3f));
+    kit.Box({-half + 0.1f, h * 0.5f, -deck * 0.5f - 0.16f - out}, {0.7f, h, 0.32f}, Hex(0x3a3633));
   }
   kit.Finish();
 }

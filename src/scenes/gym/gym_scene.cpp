@@ -45,6 +45,7 @@ struct GymLight {
   glm::vec3 fog;
   float fogStart, fogEnd;
   glm::vec4 panes;  // the glass, lit from outside
+  glm::vec4 ceiling;
   glm::vec3 sunColour;
   float sunIntensity;
   glm::vec3 sunAngles;
@@ -62,6 +63,7 @@ const GymLight kDay{
     .fogStart = 9,
     .fogEnd = 36,
     .panes = Hex(0xe8eef0),
+    .ceiling = Hex(0x2e2925),
     .sunColour = glm::vec3(Hex(0xffe9cf)),
     .sunIntensity = 1.25f,
     .sunAngles = {38, 100, 0},
@@ -79,6 +81,7 @@ const GymLight kNight{
     .fogStart = 6,
     .fogEnd = 28,
     .panes = Hex(0x1c2c48),
+    .ceiling = Hex(0x121110),
     .sunColour = glm::vec3(Hex(0x6f84b8)),
     .sunIntensity = 0.35f,
     .sunAngles = {30, -80, 0},
@@ -238,11 +241,14 @@ void BuildShell(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
   const float midZ = (kFar + kBack) * 0.5f;
   hall.Place("Floor", a.floor, hall.Lit(glm::vec4(1), 0.4f, a.planks), {0, 0, midZ});
   auto brick = hall.Lit(glm::vec4(1), 0.1f, a.brick);
-  hall.Place("Left wall", a.sideWall, brick, {-kHalfWidth - 0.1f, kHeight * 0.5f, midZ});
-  hall.Place("Right wall", a.sideWall, brick, {kHalfWidth + 0.1f, kHeight * 0.5f, midZ});
+  // The window walls let the light in: their shadow would cut the floor in two down the lanes.
+  hall.Place("Left wall", a.sideWall, brick, {-kHalfWidth - 0.1f, kHeight * 0.5f, midZ})
+      .castShadows = false;
+  hall.Place("Right wall", a.sideWall, brick, {kHalfWidth + 0.1f, kHeight * 0.5f, midZ})
+      .castShadows = false;
   hall.Place("Far wall", a.endWall, brick, {0, kHeight * 0.5f, kFar + 0.1f});
   hall.Place("Back wall", a.endWall, brick, {0, kHeight * 0.5f, kBack - 0.1f});
-  hall.Place("Ceiling", a.ceiling, hall.Lit(Hex(0x121110), 0.05f), {0, kHeight + 0.05f, midZ})
+  hall.Place("Ceiling", a.ceiling, hall.Lit(light.ceiling, 0.05f), {0, kHeight + 0.05f, midZ})
       .castShadows = false;
 
   auto steel = hall.Lit(glm::vec4(1), 0.45f);

@@ -36,6 +36,7 @@ engine::Text& TileText(engine::GameObject& object, TextRole role) {
   text.EditSettings().font = theme.Font(role);
   text.EditSettings().fontSize = theme.FontSize(role);
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  text.EditSettings().verticalOverflow = engine::VerticalWrapMode::Overflow;
   text.SetColor(role == TextRole::Caption ? theme.palette.mutedText : theme.palette.text);
   text.SetAlignment(engine::TextAnchor::LowerLeft);
   text.raycastTarget = false;
@@ -59,10 +60,9 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
   button.colors = theme.Tints(Colour(0xc8c2ba), glm::vec4(1));
   auto& view = tile.AddComponent<Zentri::EnvironmentButton>();
   view.backgroundImage = face;
-  button.onClick.Add(view, &Zentri::EnvironmentButton::OnClick);
 
   auto& band = Child("Caption", tile);
-  Band(band, 0, 0.36f, 0);
+  Band(band, 0, 0.42f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -70,10 +70,10 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.45f, 0.95f, pad);
+  Band(title, 0.52f, 0.94f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.06f, 0.46f, pad);
+  Band(description, 0.06f, 0.5f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 

@@ -1,6 +1,7 @@
 #include "scenes/menus/glove_adjustment_panel.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
@@ -10,21 +11,24 @@
 namespace Kit {
 namespace {
 
-/// The grip angle tilts the gloves about the forearm; beyond this either way a fist is no
-/// longer a fist.
-constexpr float kGripMin = -30;
-constexpr float kGripMax = 30;
+/// The grip angle tilts the fists inward about the forearm; beyond this a fist is no longer
+/// square to the cues.
+constexpr float kGripMin = 0;
+constexpr float kGripMax = 40;
+constexpr float kHowToLines = 3;
 
 }  // namespace
 
 engine::GameObject& BuildGloveAdjustmentPanel(engine::Transform* parent,
                                               std::function<void()> onDone) {
   const auto& theme = Theme::Current();
-  auto panel = Panel::Create(kGloveAdjustmentPanel, {900, 0},
+  auto panel = Panel::Create(kGloveAdjustmentPanel, {1000, 0},
                              Localised("GLOVEADJUST_TITLE", "Adjust your gloves"), parent);
-  panel.Label(Localised("GLOVEADJUST_HOW",
-                        "Hold a controller's trigger, move that glove to where it feels right, "
-                        "then let go. It stays there for every class."));
+  auto& how = panel.Label(Localised(
+      "GLOVEADJUST_HOW", "Hold a trigger, move that glove to where it feels right, let go."));
+  // Room for the longest language's lines, measured before the panel has its width.
+  how.gameObject.AddComponent<engine::LayoutElement>().minHeight =
+      theme.FontSize(TextRole::Body) * 1.4f * kHowToLines;
 
   auto& grip = panel.Add<Vorta::GloveSliderView>();
   auto& slider = panel.Slider(Localised("GLOVEADJUST_GRIP", "Grip angle"), kGripMin, kGripMax, 0);

@@ -11,8 +11,11 @@
 #include "scenes/kit/panel.h"
 #include "scenes/menus/glove_adjustment_panel.h"
 #include "scenes/menus/localised.h"
+#include "services/sound/ui_sound_effect_player.h"
+#include "session/exercise/end_workout_button.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
+#include "vr/calibration/glove_adjustment.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
 
@@ -65,17 +68,15 @@ void Restart() {
   Pause::UnPause(Pause::PlayerPaused);
 }
 
-void Quit() {
-  Zentri::EventHub::InvokeString("GameStateMenu");
-  Pause::UnPause(Pause::PlayerPaused);
-}
-
 }  // namespace
 
 void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   auto& world = engine::World::Current();
   auto& root = world.CreateObject("InGameUI");
   auto& controller = root.AddComponent<InGamePauseMenuController>();
+  auto& quit = root.AddComponent<Zentri::EndWorkoutButton>();
+  // The menu's controls sound as the main menu's do.
+  root.AddComponent<Zentri::SoundEffects::UISoundEffectInstaller>();
   auto& menu = world.CreateObject("InGamePauseMenu", &root.transform);
 
   auto panel = Panel::Create("PauseMenuPanel", {720, 0}, Localised("INGAME_PAUSE_TITLE", "Paused"),
@@ -91,7 +92,8 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   restart.onClick.Add(controller, Restart);
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
-  buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class")).onClick.Add(controller, Quit);
+  buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"))
+      .onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
 
   engine::Ref<InGamePauseMenuController> owner(controller);
   auto& gloves = BuildGloveAdjustmentPanel(&menu.transform, [owner] {
@@ -99,6 +101,12 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   });
   gloves.SetActive(false);
   menu.SetActive(false);
+
+  // The rig follows the glove adjustment mode from the menu state.
+  if (auto* rig = *Vorta::KordoCameraRig::instance;
+      rig && !rig->gameObject.GetComponent<Vorta::GloveAdjustment_Main>()) {
+    rig->gameObject.AddComponent<Vorta::GloveAdjustment_Main>();
+  }
 
   engine::Ref<engine::GameObject> shown(menu);
   engine::Ref<engine::GameObject> adjust(gloves);

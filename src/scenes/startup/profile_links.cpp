@@ -86,8 +86,9 @@ void ProfileCalibrationLink::StoreValues(bool markDirty) {
 
 void BuildProfiles() {
   auto& user = engine::CreateObject("KordoUser");
-  user.AddComponent<KordoUser>();
+  auto& kordoUser = user.AddComponent<KordoUser>();
   user.AddComponent<PlatformUserLink>();
+  kordoUser.stats = user.AddComponent<Profiles::SaveFileStats>();
   auto& account = engine::CreateObject("AccountManager");
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();

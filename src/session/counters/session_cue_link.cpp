@@ -7,6 +7,7 @@
 #include "session/counters/hud_texts.h"
 #include "session/counters/score.h"
 #include "session/stats/current_workout.h"
+#include "vr/events/global_events.h"
 
 namespace Zentri {
 
@@ -42,6 +43,12 @@ void SessionCueLink::SetStance(Stance stance) {
 
 void SessionCueLink::SetBigText(const std::string& key) {
   if (auto* text = Global::Get<BigText>()) text->SetValue(key);
+}
+
+void SessionCueLink::DisplayMessage(const std::string& key, int position) {
+  if (auto* events = Global::Get<GlobalEvents>()) {
+    events->DisplayMessage(key, static_cast<MessagePosition>(position));
+  }
 }
 
 void SessionCueLink::AddPunchSpeed(float metresPerSecond) {

@@ -17,6 +17,8 @@ class SessionCueLink : public engine::Component, public Kordo::CueSession {
   void SetStance(Stance stance) override;
   void SetBigText(const std::string& key) override;
   void AddPunchSpeed(float metresPerSecond) override;
+  /// Through the global message event that the in-game feedback shows.
+  void DisplayMessage(const std::string& key, int position) override;
 
   void Awake() override;
   void OnDestroy() override;

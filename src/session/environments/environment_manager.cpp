@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "content/workouts/workout_playlist.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "engine/core/game_object.h"
@@ -10,7 +11,7 @@
 #include "engine/core/world.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
-#include "session/environments/first_song_preload.h"
+#include "session/stats/current_workout.h"
 #include "vr/pause/pause_links.h"
 
 namespace Zentri {
@@ -130,8 +131,12 @@ engine::Routine EnvironmentManager::SwitchEnvironment(int desired) {
   isFaded_ = true;
   co_await engine::Seconds(1);
 
-  if (*currentWorkout) {
-    if (auto* workout = (*currentWorkout)()) co_await PreloadFirstSong(*workout);
+  // Held here: the workout may change hands while its song loads. One without songs has
+  // nothing to load.
+  if (auto* holder = *CurrentWorkout::instance) {
+    if (auto workout = holder->_workout; workout && workout->songs && !workout->songs->empty()) {
+      co_await workout->PreloadTrack(0);
+    }
   }
   Vorta::PauseLinks::ForceAccountSave();
 

@@ -5,7 +5,6 @@
 // black. It is the game-state machine's `EnvironmentSwitch`.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +15,6 @@
 #include "engine/core/statics.h"
 #include "engine/render/texture.h"
 #include "session/states/environment_switch.h"
-
-namespace Zentri::WorkoutDefinition {
-class WorkoutPlaylist;
-}
 
 namespace Zentri {
 
@@ -53,9 +48,6 @@ class EnvironmentManager : public engine::Component, public EnvironmentSwitch {
   };
 
   static inline engine::Static<EnvironmentManager*> instance;
-  /// The workout about to be boxed, whose first song is loaded during a switch; the holder of
-  /// the current workout fills it. Empty, or null, while there is none.
-  static inline engine::Static<std::function<WorkoutDefinition::WorkoutPlaylist*()>> currentWorkout;
 
   /// In id order; at least kEnvironmentCount entries once started.
   std::vector<EnvironmentDefinition> environmentDefinition;
@@ -85,6 +77,7 @@ class EnvironmentManager : public engine::Component, public EnvironmentSwitch {
   void ToEnvironment();
 
   // EnvironmentSwitch
+  bool IsReady() const override { return isReady_; }
   int CurrentEnvironment() const override { return currentEnvironment_; }
   void SetDipCameraToBlack(bool dip) override { dipCameraToBlack = dip; }
   void SelectWorkoutEnvironment(int environment) override { SetEnvironment(environment); }

@@ -48,6 +48,10 @@ void EnvironmentButtonContainer::OnEnable() {
     copy.SetActive(true);
     if (auto* button = copy.GetComponent<EnvironmentButton>()) {
       button->Set(list[id], static_cast<int>(id));
+      // Wired on the copy: a listener cloned from the template would still reach the template.
+      if (auto* click = copy.GetComponent<engine::Button>()) {
+        click->onClick.Add(*button, &EnvironmentButton::OnClick);
+      }
     }
   }
   populated = true;
@@ -79,6 +83,8 @@ void EnvironmentUISelector::GotoNextState() {
   auto* machine = *GameStateManager::instance;
   if (!machine || machine->_nextGameState.empty()) return;
   EventHub::InvokeString(machine->_nextGameState);
+  // The choice is made: the panel does not stand between the player and the class.
+  gameObject.SetActive(false);
 }
 
 }  // namespace Zentri

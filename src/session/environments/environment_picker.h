@@ -34,7 +34,7 @@ class EnvironmentButton : public engine::Component {
 };
 
 /// The chooser's list: on its first enabling it clones its hidden template button once for each
-/// selectable environment, in id order.
+/// selectable environment, in id order, and wires each copy's click to its own environment.
 class EnvironmentButtonContainer : public engine::Component {
  public:
   engine::Ref<engine::GameObject> _envirionmentButtonProto;
@@ -56,7 +56,7 @@ class EnvironmentUISelector : public engine::Component {
 
   void SelectEnviroment(int environment);
   /// Goes on to the state the menu left with the machine (the class's prepare state), which
-  /// switches to the chosen environment; nothing when no state was left.
+  /// switches to the chosen environment, and closes the panel; nothing when no state was left.
   void GotoNextState();
 
   void Update() override;

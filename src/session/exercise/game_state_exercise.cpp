@@ -5,10 +5,13 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "core/tools/system_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "platform/log/log.h"
 #include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "profiles/history/stats.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "services/logs/player_log.h"
@@ -240,6 +243,12 @@ void GameStateExercise::StoreResult() {
                       summary.completed ? "Completed" : "Unfinished", summary.workoutId,
                       summary.score, summary.caloriesBurned, summary.duration);
   if (auto* accounts = *Profiles::AccountManager::instance) accounts->SaveWorkoutResults(summary);
+  // The device's history keeps the session too, for the activity charts.
+  auto* user = *Profiles::KordoUser::instance;
+  if (auto* history = user ? user->StatsData() : nullptr) {
+    Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
+    history->Save();
+  }
 }
 
 void GameStateExercise::OnMoveCueEvent(MoveCueEvent event, MusicActions::MoveAction move) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/workouts/workout_definition_manager.h"
 #include "engine/core/application.h"
 #include "profiles/account/account_fixture.h"
 
@@ -206,6 +207,39 @@ TEST_F(AccountManagerTest, AFinishedSessionIsStoredInTheCurrentProfile) {
   accounts.SaveWorkoutResults(abandoned);
   EXPECT_EQ(guest->workoutResults.size(), 2u);
   EXPECT_EQ(ended, std::vector<std::string>{"SurvivalWorkout"});  // only the completed one
+}
+
+TEST_F(AccountManagerTest, OnlyCompletedWorkoutsOfTheUsersOwnProfileReachTheLeaderboard) {
+  auto& catalogue =
+      engine::CreateObject("Catalogue").AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+  StartPlatform();
+  auto& accounts = OpenAccount();
+  WorkoutDefinition::WorkoutPlaylist dynamite;
+  dynamite.definition.emplace();
+  dynamite.definition->workoutName = "Dynamite";
+  dynamite.definition->leaderboardId = "LB_DYNAMITE";
+  catalogue.workoutList = std::make_shared<WorkoutDefinition::WorkoutList>();
+  catalogue.workoutList->push_back(dynamite);
+  std::vector<std::pair<std::string, std::int64_t>> sent;
+  KordoUser::leaderboardWriter = [&sent](const std::string& board, std::int64_t score) {
+    sent.emplace_back(board, score);
+  };
+
+  SessionSummary session;
+  session.completed = true;
+  session.workoutId = "Dynamite";
+  session.score = 700;
+  accounts.SaveWorkoutResults(session);
+  session.workoutId = "NotInTheCatalogue";
+  accounts.SaveWorkoutResults(session);
+  session.workoutId = "Dynamite";
+  session.completed = false;
+  accounts.SaveWorkoutResults(session);
+  session.completed = true;
+  accounts.CreateProfile("Guest", "en-EN");
+  accounts.SaveWorkoutResults(session);
+
+  EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::int64_t>>{{"LB_DYNAMITE", 700}}));
 }
 
 TEST_F(AccountManagerTest, QuittingWritesTheChangedAccount) {

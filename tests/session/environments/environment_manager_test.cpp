@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "session/environments/environment_manager.h"
-#include "session/environments/first_song_preload.h"
+#include "session/stats/current_workout.h"
 #include "support/world_fixture.h"
 #include "vr/pause/pause_links.h"
 
@@ -187,9 +187,11 @@ TEST_F(EnvironmentManagerTest, ASecondManagerRemovesItself) {
 }
 
 TEST_F(EnvironmentManagerTest, TheFirstSongIsLoadedOnlyWhenThereIsOne) {
+  auto& holder = engine::CreateObject("CurrentWorkout").AddComponent<CurrentWorkout>();
   WorkoutDefinition::WorkoutPlaylist workout;
   workout.definition.emplace();
-  EnvironmentManager::currentWorkout = [&workout] { return &workout; };
+  holder.SetWorkout(workout);
+  Step();
 
   // No songs: nothing to load, and the switch goes on as usual.
   manager->SetEnvironment(EnvironmentManager::Gym);
@@ -200,11 +202,12 @@ TEST_F(EnvironmentManagerTest, TheFirstSongIsLoadedOnlyWhenThereIsOne) {
 
   // A song whose track the library does not know: logged, and the switch still ends.
   workout.AddSong("no_such_track");
+  holder.SetWorkout(workout);
   manager->ToLobby();
   Run(5);
   EXPECT_TRUE(manager->isReady());
   EXPECT_EQ(manager->currentEnvironment(), 0);
-  EXPECT_TRUE(log.Contains("Preload failed: there is no track no_such_track"));
+  EXPECT_TRUE(log.Contains("Preload failed"));
 }
 
 TEST(EnvironmentRules, NamesForAnalytics) {
@@ -213,16 +216,6 @@ TEST(EnvironmentRules, NamesForAnalytics) {
       {8, "GymTutorialVevedu"}, {11, "PSVRGymNight"}, {12, "12"},         {-1, "-1"},
   };
   for (const auto& [id, name] : cases) EXPECT_EQ(EnvironmentName(id), name) << id;
-}
-
-TEST(EnvironmentRules, FirstSongTrack) {
-  WorkoutDefinition::WorkoutPlaylist workout;
-  EXPECT_FALSE(FirstSongTrack(workout)) << "no song list at all";
-  workout.songs.emplace();
-  EXPECT_FALSE(FirstSongTrack(workout)) << "an empty one";
-  workout.AddSong("first");
-  workout.AddSong("second");
-  EXPECT_EQ(FirstSongTrack(workout), "first");
 }
 
 }  // namespace

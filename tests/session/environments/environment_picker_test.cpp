@@ -6,6 +6,7 @@
 #include "core/events/event_hub.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "session/environments/environment_picker.h"
 #include "session/states/game_state_manager.h"
@@ -31,6 +32,7 @@ class EnvironmentPickerTest : public kordo::testing::WorldTest {
 
     container = &engine::CreateObject("List").AddComponent<EnvironmentButtonContainer>();
     auto& proto = engine::CreateObject("Proto", &container->transform);
+    proto.AddComponent<engine::Button>();
     auto& button = proto.AddComponent<EnvironmentButton>();
     button.displayNameText =
         engine::CreateObject("Title", &proto.transform).AddComponent<engine::Text>();
@@ -70,7 +72,7 @@ TEST_F(EnvironmentPickerTest, MakesOneButtonPerSelectableEnvironmentOnItsFirstEn
   Step();
   EXPECT_EQ(Buttons().size(), 2u) << "made only once";
 
-  buttons[1]->OnClick();
+  buttons[1]->gameObject.GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(manager->selectedEnvironment, 11);
   EXPECT_TRUE(buttons[1]->IsSelected());
   EXPECT_FALSE(buttons[0]->IsSelected());
@@ -83,9 +85,11 @@ TEST_F(EnvironmentPickerTest, GoingOnPostsTheStateTheMenuLeft) {
   const auto queued = EventHub::QueuedCount();
   selector.GotoNextState();
   EXPECT_EQ(EventHub::QueuedCount(), queued) << "no state was left: nothing posted";
+  EXPECT_TRUE(selector.gameObject.ActiveSelf());
   machine._nextGameState = "GameStateExercisePrepare";
   selector.GotoNextState();
   EXPECT_EQ(EventHub::QueuedCount(), queued + 1);
+  EXPECT_FALSE(selector.gameObject.ActiveSelf()) << "closed once the class is on its way";
   selector.SelectEnviroment(11);
   EXPECT_EQ(manager->selectedEnvironment, 11);
 }
