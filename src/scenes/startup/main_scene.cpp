@@ -10,6 +10,7 @@
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -95,6 +96,7 @@ EventHub& BuildStates() {
   results._gameArea = *session.playArea;
   results._resultsView = *session.results;
   inGame(results);
+  Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
