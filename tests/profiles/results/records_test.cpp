@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/records/json.h"
@@ -165,6 +166,21 @@ TEST(MoveStatistics, EachMoveAndLaneCountsAsItsKind) {
   for (const auto& c : cases) {
     EXPECT_EQ(EntryMoveIdStats::StatTypeFromMoveAction({c.type, c.lane}), c.expected)
         << MusicActions::ToString(c.type) << " on " << MusicActions::ToString(c.lane);
+  }
+}
+
+TEST(FileTimes, ConvertBothWaysAndClampWhatTheClockCannotHold) {
+  using Wall = engine::Clock::WallTime;
+  for (const std::int64_t stored : {kFileTimeUnixEpoch, std::int64_t{133'000'000'000'000'000}}) {
+    EXPECT_EQ(ToFileTime(FromFileTime(stored)), stored);
+  }
+  const std::pair<std::int64_t, Wall> clamped[] = {
+      {0, Wall::min()},  // the year 1601, as a record that never set its date holds
+      {std::numeric_limits<std::int64_t>::min(), Wall::min()},
+      {std::numeric_limits<std::int64_t>::max(), Wall::max()},
+  };
+  for (const auto& [stored, expected] : clamped) {
+    EXPECT_EQ(FromFileTime(stored), expected) << stored;
   }
 }
 
