@@ -23,13 +23,14 @@
 #include "profiles/account/kordo_user.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
-#include "session/exercise/session_results_link.h"
 #include "session/states/environment_switch.h"
+#include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo {
 namespace {
@@ -99,6 +100,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     context = host->window_.get();
     auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
     host->desktop_ = desktop.get();
+    host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
     host->vr_ = std::move(desktop);
   }
 
@@ -152,33 +154,6 @@ void GameHost::Connect() {
         .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
     };
   };
-  Zentri::SessionResultsLink::save = [](const Zentri::SessionSummary& session) {
-    auto* accounts = *Zentri::Profiles::AccountManager::instance;
-    if (!accounts) {
-      platform::Log::Error("No account: the workout {} was not stored", session.workoutId);
-      return;
-    }
-    Zentri::Profiles::SessionSummary summary{.completed = session.isCompleted,
-                                             .workoutId = session.workoutId,
-                                             .caloriesBurned = session.calories,
-                                             .duration = session.duration,
-                                             .startTime = session.startTime,
-                                             .score = session.score,
-                                             .highestStreak = session.highestStreak,
-                                             .moveStats = {}};
-    for (const auto& entry : session.moveStats) {
-      summary.moveStats.emplace_back(
-          static_cast<Zentri::Profiles::EntryMoveIdStats::StatType>(entry.key),
-          Zentri::Profiles::MoveStats{entry.value._numGenerated, entry.value._numHit});
-    }
-    accounts->SaveWorkoutResults(summary);
-    // The device's history keeps the session too, for the activity charts.
-    auto* user = *Zentri::Profiles::KordoUser::instance;
-    if (auto* history = user ? user->StatsData() : nullptr) {
-      Zentri::Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
-      history->Save();
-    }
-  };
   Zentri::Profiles::KordoUser::leaderboardWriter =
       [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
         online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
@@ -210,6 +185,11 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    // The body keys move head and fists only while the gloves are out.
+    auto* rig = *Vorta::KordoCameraRig::instance;
+    const bool playing =
+        rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
+    desktopBody_->Update(input_, world_->time.unscaledTime, playing, *desktop_);
   } else {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }

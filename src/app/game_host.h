@@ -24,6 +24,10 @@ class ScriptedRuntime;
 class LocalOnlineService;
 }  // namespace platform
 
+namespace Zentri {
+class DesktopBody;
+}
+
 namespace kordo {
 
 class GameHost {
@@ -74,6 +78,7 @@ class GameHost {
   std::unique_ptr<platform::VrRuntime> vr_;
   platform::ScriptedRuntime* scripted_ = nullptr;
   platform::DesktopRuntime* desktop_ = nullptr;
+  std::unique_ptr<Zentri::DesktopBody> desktopBody_;
   platform::InputState input_;
   std::unique_ptr<platform::LocalOnlineService> online_;
   std::unique_ptr<engine::World> world_;

@@ -96,6 +96,30 @@ class TrackDataManager : public engine::Component {
   /// Raises onWavLoadFailed, logs "Wav failed: " + error, raises onTrackDatafailed.
   void WavLoadFailed(const std::string& error, const WavAnswer& answer = {});
 
+  /// Moves the analysis files that old playlist saves left in the writable data folder (named by
+  /// the source file) into the analysis folder under their track ids, never over a file there,
+  /// then deletes the wavs left in the writable data folder. Runs at every start.
+  void ConvertOldFiles();
+  /// Whether the player's track data of the id is there (an empty file is not), converting the
+  /// id's legacy analysis into it first when only that exists.
+  bool DoesFileExist(const TrackData::TrackId& trackId, const std::string& originalFilePath);
+  /// Track data of the player's folder from the legacy analysis of the id and the tags of the
+  /// audio file, saved and returned. A legacy structure that does not read leaves the tempo and
+  /// beats empty (logged).
+  TrackData LegacyToTrackData(const std::string& trackMD5, const std::string& originalFilePath);
+  /// Deletes the id's ".madmom.txt" and ".beatstructuremadmom.txt" from the analysis folder.
+  void ClearLegacyFiles(const std::string& trackMD5);
+  /// The legacy structure of the id; null, logged, when it is missing or does not read.
+  static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromFile(
+      const std::string& trackMD5);
+  static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromString(
+      const std::string& XMLString);
+  /// The text of the id's legacy file in the analysis folder; empty when missing or empty.
+  static std::string GetMadmomTextFromFilename(const std::string& trackMD5);
+  static std::string GetBeatStructureXMLFromFilename(const std::string& trackMD5);
+  /// The outside audio tools' output folder, where the legacy analysis lies: ".../Temp/".
+  static std::string AnalysisFolder();
+
   static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromJSON(const std::string& json);
   static std::string BeatStructureToJSON(const BeatStructureMadmom& structure);
 

@@ -245,7 +245,8 @@ void Canvas::Rebuild() {
     const Placed& first = placed[run.front()];
     Material& material = *renderer.material;
     material.shader = first.shader;
-    material.renderQueue = static_cast<int>(r);
+    material.renderQueue =
+        renderer.sortingOrder;  // a later canvas draws over all of an earlier one
     material.SetTexture("_MainTex", Ref<Texture>(first.texture));
     const Rect clip =
         first.clip.value_or(Rect::FromMinMax(glm::vec2(-kUnbounded), glm::vec2(kUnbounded)));

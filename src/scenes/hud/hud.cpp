@@ -2,8 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/tools/objects.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
@@ -18,8 +20,10 @@ namespace {
 using Kit::Panel;
 using Kit::TextRole;
 
-/// The HUD stands closer than the menus, so its type is sized for its own distance.
-constexpr float kSideWidth = 420;
+constexpr float kSideWidth = 360;
+/// The side panels stand off to the side, so they are drawn larger than a menu at that distance
+/// to read as easily at a glance.
+constexpr float kSideMetresPerUnit = Kit::kMetresPerUnit * 1.45f;
 
 void Place(engine::GameObject& object, glm::vec3 position, float yawDegrees) {
   object.transform.SetLocalPosition(position);
@@ -52,15 +56,16 @@ Panel Figure(const Panel& panel, const char* pivot, const char* key, const char*
 
 void BuildLeft(engine::GameObject& content, const HudLayout& layout) {
   auto panel = Panel::Create("Hud_Score", {kSideWidth, 0}, "", &content.transform);
+  panel.Canvas()->SetMetresPerUnit(kSideMetresPerUnit);
   Place(panel.Object(), {-layout.sideX, layout.sideY, layout.sideZ}, -layout.sideYawDegrees);
   Figure(panel, "pivot_score", "HUD_SCORE", "Score", "score_number", "0", TextRole::Display);
   panel.Add<ScoreView>();
 
-  auto multiplier = panel.Column("pivot_multiplier");
-  auto row = multiplier.Row("MultiplierRow");
-  Caption(row, "HUD_MULTIPLIER", "Multiplier");
+  auto multiplier = Figure(panel, "pivot_multiplier", "HUD_MULTIPLIER", "Multiplier",
+                           "MultiplierValue", "x1", TextRole::Headline);
   auto& view = panel.Add<MultiplierView>();
-  view.legacyText = Value(row, "MultiplierValue", "x1", TextRole::Headline);
+  view.legacyText = *Tools::Objects::FindChild(multiplier.Object(), "MultiplierValue", false)
+                         ->GetComponent<engine::Text>();
   view.multiplierImage = multiplier.ProgressBar(0.1f);
   view.streakImage = multiplier.ProgressBar(0);
 
@@ -70,6 +75,7 @@ void BuildLeft(engine::GameObject& content, const HudLayout& layout) {
 
 void BuildRight(engine::GameObject& content, const HudLayout& layout) {
   auto panel = Panel::Create("Hud_Session", {kSideWidth, 0}, "", &content.transform);
+  panel.Canvas()->SetMetresPerUnit(kSideMetresPerUnit);
   Place(panel.Object(), {layout.sideX, layout.sideY, layout.sideZ}, layout.sideYawDegrees);
   Figure(panel, "pivot_time", "HUD_TIME", "Time left", "TimerValue", "0:00", TextRole::Display);
   panel.Add<TimerView>();

@@ -15,9 +15,6 @@ namespace Kit {
 
 namespace {
 
-constexpr int kWidth = 256;
-constexpr int kHeight = 144;
-
 /// Grounds and highlights in the gym's warm range (sRGB, 0 to 1), one pair chosen per seed.
 struct Mood {
   glm::vec3 deep;
@@ -60,12 +57,11 @@ std::uint32_t Pack(glm::vec3 c) {
   return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | 0xFF;
 }
 
-}  // namespace
-
-engine::Ref<engine::Texture> TilePicture(std::uint32_t seed) {
-  static engine::Static<std::map<std::uint32_t, engine::Ref<engine::Texture>>> made;
+engine::Ref<engine::Texture> Picture(std::uint32_t seed, int width, int height) {
+  static engine::Static<std::map<std::uint64_t, engine::Ref<engine::Texture>>> made;
   auto& cache = *made;
-  if (auto found = cache.find(seed); found != cache.end() && found->second) return found->second;
+  const std::uint64_t key = std::uint64_t{seed} << 20 | static_cast<std::uint64_t>(width);
+  if (auto found = cache.find(key); found != cache.end() && found->second) return found->second;
 
   Dice dice(seed);
   const Mood& mood = kMoods[seed % kMoods.size()];
@@ -76,11 +72,12 @@ engine::Ref<engine::Texture> TilePicture(std::uint32_t seed) {
   const int stripes = 3 + static_cast<int>(dice.Next() * 4);
   const float stripeOffset = dice.Next();
 
-  auto texture = std::make_unique<engine::Texture>(kWidth, kHeight);
-  const float aspect = static_cast<float>(kWidth) / kHeight;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const glm::vec2 uv{(x + 0.5f) / kWidth, 1 - (y + 0.5f) / kHeight};
+  auto texture = std::make_unique<engine::Texture>(width, height);
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const glm::vec2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                         1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
       const glm::vec2 p{uv.x * aspect, uv.y};
       // Ground: deep at the bottom right, warm towards the light.
       float t = glm::dot(uv - glm::vec2(0.5f), glm::vec2(-0.7f, 0.7f)) + 0.5f;
@@ -101,8 +98,18 @@ engine::Ref<engine::Texture> TilePicture(std::uint32_t seed) {
   }
   texture->name = "TilePicture";
   auto owned = engine::World::Current().Own(std::move(texture));
-  cache[seed] = owned;
+  cache[key] = owned;
   return owned;
+}
+
+}  // namespace
+
+engine::Ref<engine::Texture> TilePicture(std::uint32_t seed) {
+  return Picture(seed, 256, 144);
+}
+
+engine::Ref<engine::Texture> BannerPicture(std::uint32_t seed) {
+  return Picture(seed, 768, 224);
 }
 
 }  // namespace Kit

@@ -11,5 +11,7 @@ namespace Kit {
 
 /// A tile picture, wider than tall; one texture per seed and world.
 engine::Ref<engine::Texture> TilePicture(std::uint32_t seed);
+/// The same art for a wide banner across the top of a panel.
+engine::Ref<engine::Texture> BannerPicture(std::uint32_t seed);
 
 }  // namespace Kit

@@ -67,12 +67,14 @@ float Theme::FontSize(TextRole role) const {
       return UnitsForDegrees(type.headline);
     case TextRole::Display:
       return UnitsForDegrees(type.display);
+    case TextRole::Title:
+      return UnitsForDegrees(type.title);
   }
   return UnitsForDegrees(type.body);
 }
 
 engine::FontFamily Theme::Font(TextRole role) const {
-  return role == TextRole::Display || role == TextRole::Headline ? displayFont : bodyFont;
+  return role == TextRole::Caption || role == TextRole::Body ? bodyFont : displayFont;
 }
 
 glm::vec4 Theme::TextColour(TextRole role) const {

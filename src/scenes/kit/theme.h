@@ -49,6 +49,7 @@ struct TypeScale {
   float body = 1.4f;
   float headline = 2.0f;
   float display = 3.0f;
+  float title = 5.5f;  // the game's name on the home panel
 };
 
 struct Spacing {
@@ -63,7 +64,7 @@ struct Radii {
   float panel = 28;
 };
 
-enum class TextRole { Caption, Body, Headline, Display };
+enum class TextRole { Caption, Body, Headline, Display, Title };
 
 class Theme {
  public:

@@ -1,17 +1,28 @@
 #include "scenes/menus/class_tile.h"
 
+#include <cmath>
+#include <functional>
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/kit/icons.h"
+#include "scenes/kit/panel.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
-#include "services/localisation/localisation_manager.h"
+#include "scenes/kit/tile.h"
+#include "scenes/menus/localised.h"
+#include "scenes/menus/stat_gauge.h"
 #include "ui/browser/workout_button.h"
+#include "ui/results/move_stats_view.h"
+#include "ui/results/workout_best_stats_view.h"
 
 namespace Kit {
 
@@ -21,117 +32,111 @@ const Theme& T() {
   return Theme::Current();
 }
 
-engine::GameObject& Child(const std::string& name, engine::Transform& parent) {
-  auto& child = engine::World::Current().CreateObject(name, &parent);
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
   child.AddComponent<engine::RectTransform>();
   return child;
 }
 
-engine::LayoutElement& Sized(engine::GameObject& object, glm::vec2 size) {
-  auto& layout = object.AddComponent<engine::LayoutElement>();
-  layout.minWidth = layout.preferredWidth = size.x;
-  layout.minHeight = layout.preferredHeight = size.y;
-  return layout;
+/// A dark pill in a corner of the picture, as wide as what it holds.
+engine::GameObject& Pill(const std::string& name, engine::GameObject& picture, glm::vec2 corner) {
+  auto& pill = Child(name, picture);
+  auto& rect = *pill.GetComponent<engine::RectTransform>();
+  rect.SetAnchors(corner, corner);
+  rect.SetPivot(corner);
+  const float inset = T().spacing.tight + 2;
+  rect.SetAnchoredPosition({corner.x > 0 ? -inset : inset, corner.y > 0 ? -inset : inset});
+  auto& face = pill.AddComponent<engine::Image>();
+  face.SetColor(T().palette.backdrop * glm::vec4(1, 1, 1, 0.85f));
+  face.SetCornerRadius(T().FontSize(TextRole::Caption) * 0.7f);
+  face.raycastTarget = false;
+  auto& row = pill.AddComponent<engine::HorizontalLayoutGroup>();
+  row.padding = {T().spacing.tight + 4, T().spacing.tight + 4, 4, 4};
+  row.spacing = 6;
+  row.childForceExpandWidth = row.childForceExpandHeight = false;
+  row.childAlignment = engine::TextAnchor::MiddleCenter;
+  auto& fit = pill.AddComponent<engine::ContentSizeFitter>();
+  fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  return pill;
 }
 
-engine::Text& TileText(engine::GameObject& object, TextRole role, glm::vec4 colour) {
+engine::Image& PillIcon(engine::GameObject& pill, Icon icon) {
+  auto& object = Child("Icon", pill);
+  const float side = T().FontSize(TextRole::Caption);
+  auto& size = object.AddComponent<engine::LayoutElement>();
+  size.minWidth = size.preferredWidth = size.minHeight = size.preferredHeight = side;
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetTexture(IconTexture(icon));
+  image.SetColor(T().palette.text);
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Text& PillText(engine::GameObject& pill) {
+  auto& object = Child("Text", pill);
   auto& text = object.AddComponent<engine::Text>();
-  auto& settings = text.EditSettings();
-  settings.font = T().Font(role);
-  settings.fontSize = T().FontSize(role);
-  settings.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-  settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
-  text.SetColor(colour);
+  text.EditSettings().font = T().Font(TextRole::Caption);
+  text.EditSettings().fontSize = T().FontSize(TextRole::Caption);
+  text.EditSettings().bold = true;
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  text.SetColor(T().palette.text);
   text.raycastTarget = false;
   return text;
 }
 
-engine::HorizontalLayoutGroup& Row(engine::GameObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  row.childAlignment = engine::TextAnchor::MiddleLeft;
-  return row;
-}
-
 }  // namespace
 
-std::string MenuText(std::string_view key, std::string_view english) {
-  if (const auto* strings = *Zentri::Localisation::LocalisationManager::instance) {
-    return strings->GetLocalisedString(key, std::string(english));
-  }
-  return std::string(english);
-}
+Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
+  TileContent content;
+  content.badge = Localised("CLASSES_NEW_LABEL", "NEW");
+  auto& tile = grid.Tile(content);
+  tile.gameObject.name = "ClassTile";
+  auto& view = tile.gameObject.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
+  view._workoutNameLabel = tile.title;
+  // A long name shrinks to stay on its one line, never below the caption's size.
+  auto& name = tile.title->EditSettings();
+  name.bestFit = true;
+  name.maxSize = T().FontSize(TextRole::Body);
+  name.minSize = T().FontSize(TextRole::Caption);
+  auto& nameSize = tile.title->gameObject.AddComponent<engine::LayoutElement>();
+  nameSize.minHeight = nameSize.preferredHeight = std::ceil(name.maxSize * 1.2f);
+  view._instructorLabel = tile.subtitle;
+  view._instructorImage = tile.picture;
+  view.instructorPicture = [](const std::string& name) {
+    return TilePicture(static_cast<std::uint32_t>(std::hash<std::string>{}(name)));
+  };
+  view.flagAsNew = tile.badge;
+  view.flagNewTitle = tile.badgeText;
+  tile.badge->SetActive(false);
 
-Zentri::Kordo::UI::WorkoutButton& BuildClassTile(engine::Transform& parent) {
-  const auto& palette = T().palette;
-  const float pad = T().spacing.normal;
-  auto& tile = Child("ClassTile", parent);
-  auto& face = tile.AddComponent<engine::Image>();
-  face.SetColor(palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  auto& button = tile.AddComponent<engine::Button>();
-  button.targetGraphic = face;
-  button.colors = T().SecondaryTints();
-  Sized(tile, kClassTileSize);
-  auto& column = tile.AddComponent<engine::VerticalLayoutGroup>();
-  column.padding = {pad * 1.25f, pad * 1.25f, pad, pad};
-  column.spacing = T().spacing.tight;
-  column.childForceExpandHeight = false;
-  column.childForceExpandWidth = true;
+  auto& picture = tile.picture->gameObject;
+  // The minutes in the lower left of the picture.
+  auto& minutes = Pill("Minutes", picture, {0, 0});
+  PillIcon(minutes, Icon::Clock);
+  view._timeLabel = PillText(minutes);
 
-  auto& view = tile.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
+  // The best finished hit rate in the lower right, with its share as a thin bar under it.
+  auto& bestPill = Pill("Best", picture, {1, 0});
+  PillIcon(bestPill, Icon::Star);
+  bestPill.AddComponent<Zentri::Kordo::UI::WorkoutBestStatsView>();
+  auto& gauge = bestPill.AddComponent<Zentri::Kordo::UI::MoveStatsView>();
+  gauge._moves = AllMoves();
+  gauge._percentageValue = PillText(bestPill);
+  gauge._percentageValue->SetText("0%");
+  auto& bar = Child("Bar", bestPill);
+  bar.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  auto& barRect = *bar.GetComponent<engine::RectTransform>();
+  barRect.SetAnchors({0.12f, 0}, {0.88f, 0});
+  barRect.SetSizeDelta({0, 4});
+  barRect.SetAnchoredPosition({0, 3});
+  auto& fill = bar.AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0);
+  fill.raycastTarget = false;
+  gauge._percentageImage = fill;
 
-  // The trainer: a disc with their monogram, then "By ..." in the muted colour.
-  auto& trainer = Child("Trainer", tile.transform);
-  Row(trainer, T().spacing.tight);
-  const float disc = T().FontSize(TextRole::Body) * 1.5f;
-  auto& discObject = Child("Monogram", trainer.transform);
-  Sized(discObject, {disc, disc});
-  auto& discImage = discObject.AddComponent<engine::Image>();
-  discImage.SetColor(palette.line);
-  discImage.SetCornerRadius(disc / 2);
-  discImage.raycastTarget = false;
-  view._instructorImage = discImage;
-  auto& initials = Child("Initials", discObject.transform);
-  initials.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-  initials.GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
-  auto& initialsText = TileText(initials, TextRole::Caption, palette.text);
-  initialsText.SetAlignment(engine::TextAnchor::MiddleCenter);
-  initialsText.EditSettings().bold = true;
-  view._instructorMonogram = initialsText;
-  auto& byline = Child("By", trainer.transform);
-  byline.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
-  view._instructorLabel = TileText(byline, TextRole::Caption, palette.mutedText);
-  view._instructorLabel->SetAlignment(engine::TextAnchor::MiddleLeft);
-
-  auto& name = Child("Name", tile.transform);
-  name.AddComponent<engine::LayoutElement>().flexibleHeight = 1;
-  view._workoutNameLabel = TileText(name, TextRole::Headline, palette.text);
-
-  // The minutes on the left, the NEW flag on the right.
-  auto& footer = Child("Footer", tile.transform);
-  Row(footer, T().spacing.tight);
-  auto& minutes = Child("Minutes", footer.transform);
-  minutes.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
-  view._timeLabel = TileText(minutes, TextRole::Body, palette.text);
-  view._timeLabel->EditSettings().bold = true;
-  auto& flag = Child("New", footer.transform);
-  auto& flagImage = flag.AddComponent<engine::Image>();
-  flagImage.SetColor(palette.accent);
-  flagImage.SetCornerRadius(T().radii.control);
-  flagImage.raycastTarget = false;
-  auto& flagRow = Row(flag, 0);
-  flagRow.padding = {pad, pad, pad / 4, pad / 4};
-  auto& flagText = Child("Label", flag.transform);
-  view.flagNewTitle = TileText(flagText, TextRole::Caption, palette.onAccent);
-  view.flagNewTitle->EditSettings().bold = true;
-  view.flagNewTitle->EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  view.flagNewTitle->SetText(MenuText("CLASSES_NEW_LABEL", "NEW"));
-  view.flagAsNew = engine::Ref<engine::GameObject>(flag);
-  flag.SetActive(false);
-
+  auto& button = *tile.button;
   button.onClick.Add(view, &Zentri::Kordo::UI::WorkoutButton::OnClick);
   button.onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");

@@ -1,9 +1,6 @@
-#include "core/panels/menu_child_switch.h"
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "scenes/menus/main_menu.h"
 #include "scenes/startup/startup_scene.h"
-#include "services/sound/ui_sound_effect_manager.h"
-#include "services/sound/ui_sound_effect_player.h"
 
 namespace Zentri {
 namespace {
@@ -14,14 +11,7 @@ constexpr glm::vec3 kMenuPosition{0, 1.5f, 2.0f};
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene&) {
-  auto& menu = engine::CreateObject("MainMenu");
-  menu.transform.SetPosition(kMenuPosition);
-  menu.AddComponent<engine::Animator>();
-  menu.AddComponent<MenuChildSwitch>();
-  // Every control of every panel sounds its hover and press, from where the menu stands.
-  menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
-  menu.AddComponent<SoundEffects::UISoundEffectLocator>();
-  engine::CreateObject(std::string(MenuChildSwitch::kRootPanel), &menu.transform);
+  BuildMainMenu(kMenuPosition);
 }
 
 void BuildNetworkingScene(engine::Scene&) {

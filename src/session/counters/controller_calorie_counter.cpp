@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "platform/log/log.h"
+#include "profiles/account/account_manager.h"
 #include "session/counters/calories.h"
 #include "session/counters/score.h"
 #include "session/states/game_state_manager.h"
@@ -85,7 +86,9 @@ void ControllerCalorieCounter::Update() {
   }
   logError = true;
   const auto phase = *GlobalStateTracking::globalState;
-  if (*bodyWeightKg) body.weightKg = (*bodyWeightKg)();
+  if (auto* accounts = *Profiles::AccountManager::instance) {
+    if (auto* profile = accounts->CurrentProfile()) body.weightKg = profile->settings.weightKg;
+  }
   const bool idle = state->isPaused || phase == GlobalStateTracking::GlobalStates::Lobby;
   lastFrame = CalorieStep(track, body, transform.Position(),
                           static_cast<float>(engine::Time().deltaTime), idle);

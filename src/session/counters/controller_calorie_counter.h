@@ -4,12 +4,9 @@
 // Calories while a workout runs, and a hand's motion energy into the score's sample ring.
 #pragma once
 
-#include <functional>
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/statics.h"
 
 namespace Zentri {
 
@@ -56,9 +53,6 @@ class ControllerCalorieCounter : public engine::Component {
   CalorieTrack track;
   CalorieFrame lastFrame;
   bool logError = true;
-
-  /// The current profile's body weight in kilograms; filled by the profiles floor.
-  static inline engine::Static<std::function<float()>> bodyWeightKg;
 
   void Start() override;
   void Update() override;

@@ -1,6 +1,7 @@
 // Joins the cues to the session's counters: a hit adds to the streak and the score, a miss
 // breaks the streak, a stance switch and the rest message reach the HUD, and every accepted
-// punch's speed goes into the running statistics. Installed while its object exists.
+// punch's speed goes into the running statistics. Installed while its object exists; it also
+// gives the timeline the current profile's audio latency.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,6 +17,8 @@ class SessionCueLink : public engine::Component, public Kordo::CueSession {
   void SetStance(Stance stance) override;
   void SetBigText(const std::string& key) override;
   void AddPunchSpeed(float metresPerSecond) override;
+  /// Through the global message event that the in-game feedback shows.
+  void DisplayMessage(const std::string& key, int position) override;
 
   void Awake() override;
   void OnDestroy() override;

@@ -5,9 +5,13 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "core/tools/system_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "platform/log/log.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "profiles/history/stats.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "services/logs/player_log.h"
@@ -17,7 +21,6 @@
 #include "session/counters/hit_streak.h"
 #include "session/counters/score.h"
 #include "session/exercise/cue_performer.h"
-#include "session/exercise/session_results_link.h"
 #include "session/stats/current_workout.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/camera_rig_link.h"
@@ -36,6 +39,7 @@ void Log(const std::string& line) {
 }
 
 std::shared_ptr<TrackDefinition> TrackOf(const WorkoutDefinition::SongDefinition& song) {
+  if (song.trackDefinition) return song.trackDefinition;
   auto* library = *TrackDataManager::instance;
   return library ? library->GetTrackDefinition(song.trackDataName) : nullptr;
 }
@@ -78,13 +82,13 @@ void GameStateExercise::OnEnableGameState() {
       packages && packages->IsWorkoutNew(info.workoutName)) {
     packages->RemoveNewWorkout(info.workoutName);
   }
-  currentSessionStats = SessionStats{};
+  currentSessionStats = Profiles::SessionStats{};
   Log("Starting Workout " + info.workoutName);
 
   ResetGlobalScore();
   sessionBegan_ = true;
   current->_stateStats._workoutId = workout->workoutId().Text();
-  currentSessionStats.TimeStarted(current->_stateStats._startTime);
+  currentSessionStats.SetTimeStarted(current->_stateStats._startTime);
   if (auto* timer = Global::Get<CountdownTimer>()) {
     timer->ResetTimer();
     timer->SetCountdown(info.duration);
@@ -149,23 +153,11 @@ engine::Routine GameStateExercise::LoadAndStartFirstSong() {
 
 engine::Routine GameStateExercise::LoadSong(int index, bool& loaded) {
   loaded = false;
-  auto& song = (*workout->songs)[static_cast<std::size_t>(index)];
-  auto* audio = song.GetFirstAudioAction();
-  auto track = TrackOf(song);
-  if (!audio || !track) {
-    platform::Log::Error("Preload failed: no track {}", song.trackDataName);
-    co_return;
-  }
-  if (!track->audioClip) track->SetStatus(AudioClipStatus::Pending);
-  if (track->Status() != AudioClipStatus::Loaded) co_await track->LoadAudioClip();
-  co_await engine::While([&] { return track->Status() == AudioClipStatus::Loading; });
-  if (track->Status() == AudioClipStatus::WaitForOgg) co_await track->WaitAndConvertOgg();
-  if (track->Status() != AudioClipStatus::Loaded || !track->audioClip) {
-    platform::Log::Error("Preload failed: {}", song.trackDataName);
-    co_return;
-  }
-  audio->audioClip = track->audioClip;
-  loaded = true;
+  const auto song = static_cast<std::size_t>(index);
+  co_await workout->PreloadTrack(song);
+  const auto& definition = (*workout->songs)[song];
+  const auto* audio = definition.GetFirstAudioAction();
+  loaded = definition.AudioStatus() == AudioClipStatus::Loaded && audio && audio->audioClip;
 }
 
 void GameStateExercise::PlaySong(int index) {
@@ -235,25 +227,28 @@ void GameStateExercise::StoreResult() {
   if (!current) return;
   resultStored_ = true;
   const auto& stats = current->_stateStats;
-  SessionSummary summary;
+  Profiles::SessionSummary summary;
+  summary.completed = stats.isCompleted;
   summary.workoutId = stats._workoutId;
-  if (workout && workout->definition) summary.workoutName = workout->definition->workoutName;
-  summary.isCompleted = stats.isCompleted;
   summary.duration = stats._workoutDuration;
-  summary.fastestPunch = stats.fastestPunch;
-  summary.slowestPunch =
-      stats.slowestPunch >= CurrentWorkout::StateStats::kNoPunch ? 0 : stats.slowestPunch;
-  summary.punchTotal = stats.punchTotal;
-  summary.punchSamples = stats.punchSamples;
   summary.startTime = stats._startTime;
   summary.moveStats = stats._moveStats._entries;
   if (auto* score = Global::Get<Score>()) summary.score = score->value();
-  if (auto* calories = Global::Get<Calories>()) summary.calories = calories->value();
+  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
   if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
-  currentSessionStats.Set(static_cast<int>(summary.calories), summary.score, summary.duration,
+  currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score, summary.duration,
                           summary.startTime);
   currentSessionStats.UpdateHitStreak(summary.highestStreak);
-  SessionResultsLink::Save(summary);
+  platform::Log::Info("{} result of {}: {} points, {:.1f} kcal, {:.0f} s",
+                      summary.completed ? "Completed" : "Unfinished", summary.workoutId,
+                      summary.score, summary.caloriesBurned, summary.duration);
+  if (auto* accounts = *Profiles::AccountManager::instance) accounts->SaveWorkoutResults(summary);
+  // The device's history keeps the session too, for the activity charts.
+  auto* user = *Profiles::KordoUser::instance;
+  if (auto* history = user ? user->StatsData() : nullptr) {
+    Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
+    history->Save();
+  }
 }
 
 void GameStateExercise::OnMoveCueEvent(MoveCueEvent event, MusicActions::MoveAction move) {

@@ -14,9 +14,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "music/actions/music_action.h"
+#include "profiles/results/session_stats.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "session/states/game_state.h"
-#include "session/stats/session_stats.h"
 
 namespace Zentri {
 
@@ -35,7 +35,8 @@ class GameStateExercise : public GameState {
   /// The scene's timeline; found when the state starts when the scene leaves it empty.
   engine::Ref<MusicActions::MusicActionSequencer> sequencer;
   std::shared_ptr<WorkoutDefinition::WorkoutPlaylist> workout;
-  SessionStats currentSessionStats;
+  /// The session as the statistics history keeps it.
+  Profiles::SessionStats currentSessionStats;
   int currentSong = 0;
   engine::Ref<engine::AudioSource> introAudioSource;
   bool hasStarted = false;

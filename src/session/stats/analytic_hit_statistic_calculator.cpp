@@ -4,8 +4,11 @@
 
 namespace Zentri {
 
+using Profiles::MoveStats;
+using StatType = Profiles::EntryMoveIdStats::StatType;
+
 AnalyticHitStatisticCalculator::AnalyticHitStatisticCalculator(
-    std::span<const EntryMoveIdStats> entries) {
+    std::span<const Profiles::EntryMoveIdStats> entries) {
   std::map<StatType, MoveStats> sums;
   for (const auto& entry : entries) {
     auto& sum = sums[entry.key];

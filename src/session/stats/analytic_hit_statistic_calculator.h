@@ -4,13 +4,13 @@
 
 #include <span>
 
-#include "session/stats/move_stats.h"
+#include "profiles/results/move_stats.h"
 
 namespace Zentri {
 
 class AnalyticHitStatisticCalculator {
  public:
-  explicit AnalyticHitStatisticCalculator(std::span<const EntryMoveIdStats> entries);
+  explicit AnalyticHitStatisticCalculator(std::span<const Profiles::EntryMoveIdStats> entries);
 
   float jabPercentage = -1;
   float crossPercentage = -1;

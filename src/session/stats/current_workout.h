@@ -10,7 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/statics.h"
-#include "session/stats/move_stats.h"
+#include "profiles/results/move_stats.h"
 
 namespace Zentri {
 
@@ -30,7 +30,7 @@ class CurrentWorkout : public engine::Component {
     float punchTotal = 0;
     std::int32_t punchSamples = 0;
     engine::Clock::WallTime _startTime;
-    MoveStatsDictionary _moveStats;
+    Profiles::MoveStatsDictionary _moveStats;
 
     static constexpr float kNoPunch = 9999;
     void AddPunch(float metresPerSecond);

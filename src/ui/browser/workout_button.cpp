@@ -5,11 +5,13 @@
 #include "content/packages/dlc_manager.h"
 #include "content/workouts/workout_playlist.h"
 #include "engine/core/game_object.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/localisation/localisation_manager.h"
-#include "session/states/game_state_manager.h"
+#include "ui/browser/class_selection.h"
 #include "ui/browser/workout_list_rules.h"
+#include "ui/results/workout_best_stats_view.h"
 
 namespace Zentri::Kordo::UI {
 
@@ -85,9 +87,15 @@ engine::Routine WorkoutButton::Refresh() {
     line->SetText(FillIn(pattern, info.authorName));
   }
   if (auto* monogram = _instructorMonogram.Get()) monogram->SetText(Monogram(info.authorName));
+  if (auto* picture = _instructorImage.Get(); picture && instructorPicture) {
+    picture->SetTexture(instructorPicture(info.authorName));
+  }
   if (auto* time = _timeLabel.Get()) {
     time->SetText(std::to_string(WholeMinutes(info.duration)) + " " +
                   strings->GetLocalisedString("CLASSES_MINUTES_LABEL", "min", "WorkoutButton"));
+  }
+  if (auto* best = gameObject.GetComponentInChildren<WorkoutBestStatsView>(true)) {
+    best->UpdateBestStats(workout_);
   }
   const auto* packages = *DLC::DLCManager::instance;
   ShowNew(packages && packages->IsWorkoutNew(workout_->workoutId().Text()));
@@ -100,10 +108,7 @@ void WorkoutButton::ShowNew(bool isNew) {
 }
 
 void WorkoutButton::OnClick() {
-  if (!workout_) return;
-  if (auto* machine = *GameStateManager::instance) {
-    machine->_nextGameState = "GameStateExercisePrepare";
-  }
+  if (workout_) SelectClass(*workout_);
 }
 
 }  // namespace Zentri::Kordo::UI

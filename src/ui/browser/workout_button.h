@@ -3,6 +3,7 @@
 // makes the class the one to play next.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace Zentri::WorkoutDefinition {
@@ -30,9 +32,11 @@ class WorkoutButton : public engine::Component {
   engine::Ref<engine::Text> _workoutNameLabel;
   engine::Ref<engine::Text> _instructorLabel;
   engine::Ref<engine::Text> _timeLabel;
-  /// The trainer's picture: a disc with their monogram.
+  /// The trainer's picture, and the disc with their monogram on it.
   engine::Ref<engine::Image> _instructorImage;
   engine::Ref<engine::Text> _instructorMonogram;
+  /// The picture of a trainer by name; every name has one.
+  std::function<engine::Ref<engine::Texture>(const std::string& authorName)> instructorPicture;
   engine::Ref<engine::GameObject> flagAsNew;
   engine::Ref<engine::GameObject> gradient;
   engine::Ref<engine::Text> flagNewTitle;

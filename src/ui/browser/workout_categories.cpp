@@ -84,7 +84,7 @@ std::vector<WorkoutDefinition::WorkoutPlaylist*> ClassesInCategory(
 CategoryText CategoryLabelText(WorkoutCategories category) {
   switch (category) {
     case WorkoutCategories::Beginner:
-      return {"CLASSES_BEGINNER_LABEL", "Begginer"};
+      return {"CLASSES_BEGINNER_LABEL", "Beginner"};
     case WorkoutCategories::VeryShort:
       return {"CLASSES_UNDER10MINS_LABEL", "Very Short"};
     case WorkoutCategories::Short:

@@ -37,6 +37,12 @@ void MoveStatsView::Reset() {
   Show(0, PercentText(0));
 }
 
+void MoveStatsView::ShowPending() {
+  Stop();
+  rate_ = 0;
+  Show(0, kNoRateText);
+}
+
 engine::Routine MoveStatsView::Animate(float rate, float time, engine::Ease ease) {
   const std::string text = PercentText(rate);
   for (float elapsed = 0; elapsed < time;) {

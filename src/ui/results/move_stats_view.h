@@ -43,6 +43,8 @@ class MoveStatsView : public engine::Component {
                   engine::Ease ease = kStatsEasing);
   /// Stops the animation, empties the fill and reads "0%".
   void Reset();
+  /// While there is nothing to show yet: an empty fill that reads "-".
+  void ShowPending();
 
   /// The share the gauge shows or grows to.
   float Rate() const { return rate_; }

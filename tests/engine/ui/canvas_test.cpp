@@ -52,6 +52,23 @@ TEST_F(CanvasTest, APanelOfTwentyButtonsDrawsInTwoCalls) {
   EXPECT_EQ(renderers[0]->mesh->TriangleCount(), 20u * (4 * 9 - 2));
 }
 
+TEST_F(CanvasTest, ACanvasOfAHigherSortingOrderDrawsOverEveryBatchOfALowerOne) {
+  Panel(3);
+  auto& popup = world.CreateObject("popup");
+  auto& over = popup.AddComponent<Canvas>();
+  over.renderMode = RenderMode::ScreenSpaceOverlay;
+  over.sortingOrder = 1;
+  Box("face", {0, 0, 200, 100}, &popup.transform);
+  Step();
+  int below = 0;
+  for (const auto& renderer : canvas->BatchRenderers()) {
+    below = std::max(below, renderer->material->renderQueue);
+  }
+  ASSERT_FALSE(over.BatchRenderers().empty());
+  EXPECT_GT(over.BatchRenderers()[0]->material->renderQueue, below)
+      << "the popup's face is not drawn under the labels of the panel beneath it";
+}
+
 TEST_F(CanvasTest, RebuildsOnlyWhenSomethingOnItChanges) {
   auto buttons = Panel(3);
   Step();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "session/states/game_state_manager.h"
+#include "session/stats/current_workout.h"
 #include "ui/support/menu_world.h"
 
 namespace Zentri::Kordo::UI {
@@ -20,7 +21,7 @@ TEST(Monogram, FirstLettersOfTheFirstAndLastWord) {
 
 class WorkoutButtonTest : public kordo::testing::MenuWorld {};
 
-TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickNamesThePrepareState) {
+TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickMakesItCurrent) {
   auto& workout = AddClass("Full Round", 1799);
   auto& object = world.CreateObject("Tile");
   auto& tile = object.AddComponent<WorkoutButton>();
@@ -38,6 +39,7 @@ TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickNamesThePrepar
   EXPECT_TRUE(tile._timeLabel->GetText().empty()) << "the rest waits for the string table";
 
   auto& machine = world.CreateObject("States").AddComponent<GameStateManager>();
+  auto& current = machine.gameObject.AddComponent<CurrentWorkout>();
   OpenAccount();
   Step(2);
   EXPECT_EQ(tile._instructorLabel->GetText(), "By Mara Quint");
@@ -46,6 +48,8 @@ TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickNamesThePrepar
 
   tile.OnClick();
   EXPECT_EQ(machine._nextGameState, "GameStateExercisePrepare");
+  ASSERT_TRUE(current._workout);
+  EXPECT_EQ(current._workout->definition->workoutName, "Full Round") << "a copy of the class";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 class ClassBrowserView : public kordo::testing::MenuWorld {
  protected:
   void SetUp() override {
-    MenuWorld::SetUp();
+    kordo::testing::MenuWorld::SetUp();
     auto& panel = world.CreateObject("Panel_CLASSES");
     view = &panel.AddComponent<WorkoutCategoryDetailsView>();
     view->pageText = world.CreateObject("Title", &panel.transform).AddComponent<engine::Text>();

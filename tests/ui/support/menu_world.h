@@ -16,12 +16,18 @@
 
 namespace kordo::testing {
 
-class MenuWorld : public WorldTest {
+/// Over any world fixture: the plain one, or one that draws.
+template <class Base>
+class MenuWorldOf : public Base {
  protected:
   using WorkoutPlaylist = Zentri::WorkoutDefinition::WorkoutPlaylist;
+  using Base::Step;
+  using Base::world;
 
   void SetUp() override {
-    auto& catalogueObject = world.CreateObject("WorkoutDefinitionManager");
+    Base::SetUp();
+    if (::testing::Test::IsSkipped()) return;
+    engine::GameObject& catalogueObject = world.CreateObject("WorkoutDefinitionManager");
     catalogue =
         &catalogueObject.AddComponent<Zentri::WorkoutDefinition::WorkoutDefinitionManager>();
     Step();
@@ -46,7 +52,7 @@ class MenuWorld : public WorldTest {
 
   /// Opens a new account for a signed-in player; the profile starts without results.
   Zentri::Profiles::Profile& OpenAccount() {
-    auto& services = world.CreateObject("Services");
+    engine::GameObject& services = world.CreateObject("Services");
     services.AddComponent<Zentri::Constants>();
     auto& strings = services.AddComponent<Zentri::Localisation::LocalisationManager>();
     auto& user = services.AddComponent<Zentri::Profiles::KordoUser>();
@@ -64,7 +70,7 @@ class MenuWorld : public WorldTest {
     Zentri::Profiles::WorkoutResults result;
     result.workoutId = workoutId;
     result.completed = true;
-    result.caloriesBurned = 123.45f;
+    result.caloriesBurned = 123.4f;
     result.duration = 605;
     result.kordo.score = score;
     result.kordo.highestStreak = 42;
@@ -77,5 +83,7 @@ class MenuWorld : public WorldTest {
   LogCapture log;
   Zentri::WorkoutDefinition::WorkoutDefinitionManager* catalogue = nullptr;
 };
+
+using MenuWorld = MenuWorldOf<WorldTest>;
 
 }  // namespace kordo::testing

@@ -101,9 +101,10 @@ void SimulatedBody::Release(Move move, double now) {
 
 void SimulatedBody::Schedule(Limb limb, double start, Stroke stroke) {
   auto& list = limbs_[Index(limb)];
-  // A new move replaces whatever was planned from its start on.
-  std::erase_if(list, [start](const Scheduled& s) { return s.start >= start; });
-  list.push_back({start, std::move(stroke)});
+  // Kept in order of start; at any moment the limb follows the latest move begun.
+  auto at = std::upper_bound(list.begin(), list.end(), start,
+                             [](double t, const Scheduled& s) { return t < s.start; });
+  list.insert(at, {start, std::move(stroke)});
 }
 
 bool SimulatedBody::Busy(Limb limb, double t) const {
@@ -116,20 +117,10 @@ bool SimulatedBody::Busy(Limb limb, double t) const {
 glm::vec3 SimulatedBody::PositionAt(Limb limb, double t) const {
   const auto& list = limbs_[Index(limb)];
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (it->start <= t) {
-      if (t < it->start + it->stroke.Duration()) return it->stroke.At(t - it->start);
-      // Ended: where it ended, on the way to wherever rest is now.
-      break;
-    }
+    // A finished move leaves the limb where it ended, which is where it rests.
+    if (it->start <= t) return it->stroke.At(t - it->start);
   }
-  const glm::vec3 rest = RestOf(limb);
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (it->start <= t) {
-      const glm::vec3 end = it->stroke.At(kForever);
-      return end;
-    }
-  }
-  return rest;
+  return RestOf(limb);
 }
 
 void SimulatedBody::Forget(double t) {

@@ -1,0 +1,90 @@
+#include "scenes/menus/home_panel.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/menus/main_menu.h"
+#include "scenes/menus/menu_text.h"
+#include "ui/menu/exit_game.h"
+#include "ui/menu/menu_select_button.h"
+
+namespace Zentri {
+
+namespace {
+
+constexpr glm::vec2 kHomeSize{1160, 0};
+constexpr float kBannerHeight = 330;
+constexpr std::uint32_t kBannerSeed = 11;
+
+/// The game's name over a picture of the gym's light, with the promise under it.
+void Banner(const Kit::Panel& panel) {
+  using namespace Kit::Parts;
+  const float width = kHomeSize.x - 2 * T().spacing.panelPadding;
+  auto& banner = Child("Banner", panel.Object());
+  auto& picture = Fixed(banner, {width, kBannerHeight}, glm::vec4(1), T().radii.panel * 0.6f);
+  picture.SetTexture(Kit::BannerPicture(kBannerSeed));
+  picture.raycastTarget = false;
+  auto& words = Filling("Words", banner, T().spacing.loose + 12);
+  auto& column = words.AddComponent<engine::VerticalLayoutGroup>();
+  column.childAlignment = engine::TextAnchor::LowerLeft;
+  column.childForceExpandHeight = false;
+  column.spacing = 0;
+  auto& title = StyledText(Child("Title", words), "KORDO", Kit::TextRole::Title);
+  title.SetAlignment(engine::TextAnchor::LowerLeft);
+  auto& tagline = StyledText(Child("Tagline", words), "", Kit::TextRole::Headline);
+  tagline.SetAlignment(engine::TextAnchor::LowerLeft);
+  tagline.SetColor(T().palette.accentHover);
+  Localise(tagline, "HOME_TAGLINE", "Box to the beat.");
+}
+
+}  // namespace
+
+void HomeView::OnEnable() {
+  // Offer the classes only when there is a browser to open: a button that does nothing would
+  // read as broken.
+  const auto* menu = transform.Parent();
+  if (auto* button = classes.Get()) {
+    button->SetInteractable(menu && menu->Find(kClassesPanel) != nullptr);
+  }
+  if (auto* slot = classOfTheDay.Get()) slot->SetActive(slot->transform.ChildCount() > 0);
+}
+
+void BuildHomePanel(engine::Transform& menu) {
+  auto panel = Kit::Panel::Create("Panel_HOME", kHomeSize, "", &menu);
+  auto& view = panel.Add<HomeView>();
+  Banner(panel);
+
+  auto actions = panel.Row("Actions");
+  auto& classes = actions.Button(MenuString("HOME_CLASSES", "Classes"), Kit::Icon::Play,
+                                 Kit::ButtonStyle::Primary);
+  Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
+  // The first thing a player reaches for: the widest button of the row.
+  classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  auto& help = actions.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
+  Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
+  auto& exit = actions.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
+  view.classes = engine::Ref<engine::Button>(classes);
+
+  engine::Ref<engine::GameObject> root(menu.gameObject);
+  classes.onClick.Add(classes, [root] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select(HomeView::kClassesPanel);
+    }
+  });
+  help.onClick.Add(help, [root] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select("Panel_HELP");
+  });
+  exit.onClick.Add(exit, [root] {
+    if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
+  });
+
+  view.classOfTheDay = panel.Column("ClassOfTheDay").Object();
+}
+
+}  // namespace Zentri

@@ -1,0 +1,81 @@
+#include "scenes/menus/main_menu.h"
+
+#include "core/panels/menu_child_switch.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "scenes/kit/theme.h"
+#include "scenes/menus/environment_panel.h"
+#include "scenes/menus/menu_panels.h"
+#include "scenes/popups/popup_panels.h"
+#include "services/popups/dialogue_popup_manager.h"
+#include "services/sound/ui_sound_effect_manager.h"
+#include "services/sound/ui_sound_effect_player.h"
+#include "ui/menu/exit_game.h"
+#include "ui/menu/global_ui_settings.h"
+#include "ui/menu/hide_ui.h"
+#include "ui/menu/input_event_listener.h"
+#include "ui/menu/menu_select_button.h"
+
+namespace Zentri {
+
+namespace {
+
+/// The popup stands a little nearer than the panels, so it is in front of whichever shows.
+constexpr glm::vec3 kPopupOffset{0, 0.05f, -0.25f};
+constexpr int kPopupSortingOrder = 10;
+
+}  // namespace
+
+const std::vector<MenuPanel>& MainMenuPanels() {
+  static const std::vector<MenuPanel> panels{
+      {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
+      {"Panel_HELP", BuildHelpPanel},
+      {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
+  };
+  return panels;
+}
+
+void BuildMainMenu(glm::vec3 position) {
+  auto& menu = engine::CreateObject("MainMenu");
+  menu.transform.SetPosition(position);
+  menu.AddComponent<GlobalUISettings>();
+
+  std::vector<std::string> ids;
+  for (const auto& panel : MainMenuPanels()) ids.push_back(panel.id);
+  auto& switcher = menu.AddComponent<MenuChildSwitch>();
+  switcher.menuControllerSteam = MenuPanelController(ids, Kit::kMetresPerUnit);
+  menu.AddComponent<engine::Animator>();
+  menu.AddComponent<MenuPanelShower>().panelIds = ids;
+  for (const auto& panel : MainMenuPanels()) {
+    panel.build(menu.transform);
+    // The home panel shows first; the others wait for their trigger.
+    if (auto* built = menu.transform.Find(panel.id); built && panel.id != ids.front()) {
+      built->gameObject.SetActive(false);
+    }
+  }
+
+  // What the panels' buttons call.
+  menu.AddComponent<MenuSelectButton>();
+  menu.AddComponent<ExitGame>();
+  // Back (Esc on the desktop) goes to the panel before.
+  auto& back = menu.AddComponent<InputEventListener>();
+  back.inputFlag = Vorta::MappedButton::Back;
+  back.OnInputEvent.Add(switcher, &MenuChildSwitch::SelectPrevious);
+  menu.AddComponent<HideUI>();
+
+  // Every control of every panel sounds its hover and press, from where the menu stands.
+  menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
+  menu.AddComponent<SoundEffects::UISoundEffectLocator>();
+
+  // The one question popup, out of the panels' reach so it also shows during a workout.
+  auto& popups = engine::CreateObject("DialoguePopupManager");
+  popups.AddComponent<Kordo::DialoguePopupManager>();
+  popups.transform.SetPosition(position + kPopupOffset);
+  popups.AddComponent<FindDialogue>();
+  auto& dialogue = Kit::BuildYesNoDialogue(&popups.transform);
+  // Canvases draw in their sorting order before their distance: the popup goes over the panels.
+  if (auto* canvas = dialogue.canvas.Get()) canvas->sortingOrder = kPopupSortingOrder;
+}
+
+}  // namespace Zentri

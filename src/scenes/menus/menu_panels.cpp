@@ -1,0 +1,60 @@
+#include "scenes/menus/menu_panels.h"
+
+#include <algorithm>
+
+#include "core/panels/menu_child_switch.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace Zentri {
+
+namespace {
+
+constexpr float kAppearTime = 0.22f;
+constexpr float kAppearFrom = 0.94f;
+
+engine::Ref<engine::AnimationClip> AppearClip(const std::string& id, float restScale) {
+  auto clip = std::make_unique<engine::AnimationClip>(id);
+  if (id != MenuChildSwitch::kNoPanel) {
+    // Eased in, quick at first and settling, as a panel that steps forward.
+    const float from = kAppearFrom * restScale;
+    const float slope = 2 * (restScale - from) / kAppearTime;
+    const engine::AnimationCurve grow{{0, from, slope, slope}, {kAppearTime, restScale, 0, 0}};
+    clip->SetScale(id, grow, grow, engine::AnimationCurve::Constant(0, kAppearTime, restScale));
+  }
+  clip->AddEvent({0, kShowPanelEvent, 0, id == MenuChildSwitch::kNoPanel ? "" : id});
+  return engine::World::Current().Own(std::move(clip));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AnimatorController> MenuPanelController(
+    const std::vector<std::string>& panelIds, float restScale) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  std::vector<std::string> states = panelIds;
+  states.emplace_back(MenuChildSwitch::kNoPanel);
+  for (const auto& id : states) {
+    controller->AddParameter(id, engine::ParameterType::Trigger);
+    controller->AddState(id, AppearClip(id, restScale));
+  }
+  for (const auto& id : states) controller->AddAnyStateTransition(id).If(id).ToSelf();
+  return controller;
+}
+
+void MenuPanelShower::Awake() {
+  if (auto* animator = GetComponent<engine::Animator>()) {
+    animator->onAnimationEvent.Add(*this, [this](const engine::AnimationEvent& event) {
+      if (event.name == kShowPanelEvent) Show(event.stringParameter);
+    });
+  }
+}
+
+void MenuPanelShower::Show(const std::string& id) {
+  for (auto* child : transform.Children()) {
+    auto& object = child->gameObject;
+    if (std::find(panelIds.begin(), panelIds.end(), object.name) == panelIds.end()) continue;
+    object.SetActive(object.name == id);
+  }
+}
+
+}  // namespace Zentri
