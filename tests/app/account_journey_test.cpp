@@ -1,6 +1,6 @@
-// The real game on the virtual clock keeps what a session leaves: the game hands over a finished
-// session, quitting writes the account and the statistics history, and the next start reads
-// both back.
+// The real game on the virtual clock keeps what a session leaves: a finished session is stored as
+// the class does it, quitting writes the account and the statistics history, and the next start
+// reads both back.
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
@@ -8,7 +8,6 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "scenes/scene_list.h"
-#include "session/exercise/session_results_link.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -45,16 +44,20 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
   {
     auto host = Start();
     ASSERT_TRUE(host);
-    Zentri::SessionSummary session;
+    Zentri::Profiles::SessionSummary session;
     session.workoutId = "Dynamite";
-    session.isCompleted = true;
+    session.completed = true;
     session.score = 4810;
-    session.calories = 61.4f;
+    session.caloriesBurned = 61.4f;
     session.duration = 540;
     session.highestStreak = 42;
     session.startTime = Tools::SystemTime::Now();
-    session.moveStats = {{Zentri::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
-    Zentri::SessionResultsLink::Save(session);
+    session.moveStats = {{Zentri::Profiles::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
+    ASSERT_NE(AccountManager::instance->SaveWorkoutResults(session), nullptr);
+    auto* history = KordoUser::instance->StatsData();
+    ASSERT_NE(history, nullptr);
+    Zentri::Profiles::RecordSession(history->Data(), session, Tools::SystemTime::Now());
+    history->Save();
     host->Step();
     host->Shutdown();  // as the window closing or a signal ends it
   }
