@@ -1,6 +1,6 @@
-// The real game on the virtual clock keeps what a session leaves: a finished session is stored as
-// the class does it, quitting writes the account and the statistics history, and the next start
-// reads both back.
+// The real game on the virtual clock keeps what a session leaves: the game hands over a finished
+// session, quitting writes the account and the statistics history, and the next start reads
+// both back.
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
@@ -8,6 +8,7 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "scenes/scene_list.h"
+#include "session/exercise/game_state_exercise.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -53,11 +54,7 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
     session.highestStreak = 42;
     session.startTime = Tools::SystemTime::Now();
     session.moveStats = {{Zentri::Profiles::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
-    ASSERT_NE(AccountManager::instance->SaveWorkoutResults(session), nullptr);
-    auto* history = KordoUser::instance->StatsData();
-    ASSERT_NE(history, nullptr);
-    Zentri::Profiles::RecordSession(history->Data(), session, Tools::SystemTime::Now());
-    history->Save();
+    Zentri::StoreSessionResult(session);
     host->Step();
     host->Shutdown();  // as the window closing or a signal ends it
   }
