@@ -220,6 +220,16 @@ TEST(MoveStatistics, SetValueKeepsAnExistingEntryAndAddAppendsAnother) {
   EXPECT_EQ(*stats.GetValue(StatType::Boxing_Jab), (MoveStats{1, 1}));
 }
 
+TEST(FileTimes, StampsConvertBothWaysAndOutOfRangeOnesStayInOrder) {
+  const auto monday = FromFileTime(134'118'144'000'000'000LL);
+  EXPECT_EQ(ToFileTime(monday), 134'118'144'000'000'000LL);
+  EXPECT_EQ(ToFileTime(engine::Clock::WallTime{}), kFileTimeUnixEpoch);
+  // 1601 itself and a damaged stamp lie outside what the clock holds: earliest and latest.
+  EXPECT_LT(FromFileTime(0), monday);
+  EXPECT_LT(FromFileTime(std::numeric_limits<std::int64_t>::min()), monday);
+  EXPECT_GT(FromFileTime(std::numeric_limits<std::int64_t>::max()), monday);
+}
+
 TEST(Identities, GuidsAreVersionFourTextAndDiffer) {
   const auto a = NewGuid();
   EXPECT_EQ(a.size(), 36u);
