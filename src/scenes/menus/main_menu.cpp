@@ -1,5 +1,6 @@
 #include "scenes/menus/main_menu.h"
 
+#include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
@@ -67,7 +68,12 @@ void BuildMainMenu(glm::vec3 position) {
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;
-  back.OnInputEvent.Add(switcher, &MenuChildSwitch::SelectPrevious);
+  // Only in the lobby: during a session Back pauses, and the hidden menu must stay hidden.
+  back.OnInputEvent.Add(switcher, [&switcher] {
+    if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby) {
+      switcher.SelectPrevious();
+    }
+  });
   menu.AddComponent<HideUI>();
 
   // Every control of every panel sounds its hover and press, from where the menu stands.
