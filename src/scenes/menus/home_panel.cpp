@@ -84,7 +84,9 @@ void BuildHomePanel(engine::Transform& menu) {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
 
-  view.classOfTheDay = panel.Column("ClassOfTheDay").Object();
+  auto slot = panel.Column("ClassOfTheDay");
+  for (auto build : HomeTiles()) build(slot);
+  view.classOfTheDay = slot.Object();
 }
 
 }  // namespace Zentri

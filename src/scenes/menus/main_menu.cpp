@@ -34,6 +34,13 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   return panels;
 }
 
+const std::vector<HomeTileBuilder>& HomeTiles() {
+  static const std::vector<HomeTileBuilder> tiles{
+      // The class of the day's tile joins here.
+  };
+  return tiles;
+}
+
 void BuildMainMenu(glm::vec3 position) {
   auto& menu = engine::CreateObject("MainMenu");
   menu.transform.SetPosition(position);
