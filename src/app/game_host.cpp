@@ -4,8 +4,10 @@
 
 #include <csignal>
 
+#include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
+#include "core/tools/system_time.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
@@ -17,20 +19,43 @@
 #include "platform/vr/desktop_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
+#include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
+#include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/platform/vr_host.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo {
 namespace {
 
 extern "C" void OnSignal(int) {
   engine::Application::Quit();
+}
+
+const char* ControllerFamilyName(Vorta::InputDeviceFamily family) {
+  using Vorta::InputDeviceFamily;
+  switch (family) {
+    case InputDeviceFamily::Undefined:
+      return "Undefined";
+    case InputDeviceFamily::Vive:
+      return "Vive";
+    case InputDeviceFamily::Touch:
+      return "Touch";
+    case InputDeviceFamily::WMR:
+      return "WMR";
+    case InputDeviceFamily::SantaCruz:
+      return "SantaCruz";
+    case InputDeviceFamily::PSVR:
+      return "PSVR";
+  }
+  return "Undefined";
 }
 
 void CatchSignals() {
@@ -75,6 +100,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     context = host->window_.get();
     auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
     host->desktop_ = desktop.get();
+    host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
     host->vr_ = std::move(desktop);
   }
 
@@ -117,6 +143,17 @@ void GameHost::Connect() {
         return HeadsetKind::Other;
     }
   };
+  Zentri::Analytics::AnalyticsManager::applicationFacts =
+      [vr = vr_.get()]() -> std::optional<Zentri::Analytics::ApplicationFacts> {
+    auto* system = *Vorta::SystemController::instance;
+    if (!system) return std::nullopt;
+    return Zentri::Analytics::ApplicationFacts{
+        .version = Zentri::VersionControl::Version(),
+        .displayType = Vorta::HMDDeviceName(system->activeDevice),
+        .displayModel = std::string(vr->Name()),
+        .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
+    };
+  };
   Zentri::Profiles::KordoUser::leaderboardWriter =
       [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
         online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
@@ -148,6 +185,11 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    // The body keys move head and fists only while the gloves are out.
+    auto* rig = *Vorta::KordoCameraRig::instance;
+    const bool playing =
+        rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
+    desktopBody_->Update(input_, world_->time.unscaledTime, playing, *desktop_);
   } else {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }

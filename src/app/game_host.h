@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "platform/gl/gl_context.h"
@@ -23,6 +24,10 @@ class ScriptedRuntime;
 class LocalOnlineService;
 }  // namespace platform
 
+namespace Zentri {
+class DesktopBody;
+}
+
 namespace kordo {
 
 class GameHost {
@@ -33,6 +38,7 @@ class GameHost {
     /// The driver and the journeys: virtual clock, scripted headset, no window, no sound device.
     bool scripted = false;
     std::uint64_t seed = 1;
+    Settings settings{};
   };
 
   /// Opens everything; null with one line in `error` saying what is missing.
@@ -54,6 +60,8 @@ class GameHost {
   std::vector<std::uint8_t> Screenshot(int width, int height);
   /// The online service the game talks to, kept under the home's data folder.
   platform::LocalOnlineService& Online() { return *online_; }
+  /// The settings of this run: settings.json with the --set overrides.
+  const Settings& GetSettings() const { return config_.settings; }
 
   /// Tells the game it is quitting and ends the world.
   void Shutdown();
@@ -70,6 +78,7 @@ class GameHost {
   std::unique_ptr<platform::VrRuntime> vr_;
   platform::ScriptedRuntime* scripted_ = nullptr;
   platform::DesktopRuntime* desktop_ = nullptr;
+  std::unique_ptr<Zentri::DesktopBody> desktopBody_;
   platform::InputState input_;
   std::unique_ptr<platform::LocalOnlineService> online_;
   std::unique_ptr<engine::World> world_;

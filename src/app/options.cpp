@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "vr/input/desktop_body_keys.h"
+
 namespace kordo {
 
 std::filesystem::path DefaultHome() {
@@ -39,6 +41,15 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::string& p
 
   std::string footer = "Settings and switches for --set:\n";
   for (const auto& k : known) footer += fmt::format("  {:<28} {}\n", k.name, k.meaning);
+  if (!withPace) {
+    footer +=
+        "\nIn a window: the mouse aims the laser and the left button pulls the trigger, dragging\n"
+        "with the right button looks around, the wheel is the thumbstick, Esc is Back.\n"
+        "With the gloves on, these keys move the body:\n";
+    for (const auto& key : Zentri::DesktopBodyKeys()) {
+      footer += fmt::format("  {:<6} {}\n", key.key, key.english);
+    }
+  }
   app.footer(footer);
 
   try {

@@ -106,12 +106,13 @@ void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
     auto& samples = job->samples;
     if (claimed > 0 && claimed <= plausible)
       samples.reserve(static_cast<std::size_t>(claimed) * channels);
+    // Decoded into a small block that stays in the cache, then appended: growing the song's own
+    // buffer a block ahead of what was read would zero-fill it needlessly and, at the last read,
+    // outgrow the reservation and copy the whole song.
+    std::vector<float> block(kBlockFrames * channels);
     std::int64_t frames = 0;
     while (!job->cancelled.load(std::memory_order_relaxed)) {
-      const auto used = samples.size();
-      samples.resize(used + kBlockFrames * channels);
-      const auto read = decoder.Read(std::span(samples).subspan(used));
-      samples.resize(used + static_cast<std::size_t>(std::max<std::int64_t>(read, 0)) * channels);
+      const auto read = decoder.Read(block);
       if (read < 0) {
         job->error = decoder.Error();
         break;
@@ -122,6 +123,8 @@ void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
         job->error = fmt::format("The Ogg file is longer than {} seconds.", job->limits.maxSeconds);
         break;
       }
+      samples.insert(samples.end(), block.begin(),
+                     block.begin() + static_cast<std::ptrdiff_t>(read) * job->channels);
     }
     if (job->error.empty() && frames == 0) job->error = "The Ogg file holds no sound.";
     if (!job->error.empty() || job->cancelled.load()) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/workouts/workout_playlist.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/records/record.h"
 #include "music/beats/beat_structure_madmom.h"
@@ -17,6 +18,28 @@
 namespace Zentri::WorkoutDefinition {
 
 enum class TrackDataState : std::int32_t { Idle = 0, Loading = 1, Ready = 2, Failed = 3 };
+
+/// A record's request that is still open. A copy of the record has none, and a request that
+/// ended (or whose record is gone) answers nobody.
+class PendingRequest {
+ public:
+  PendingRequest() = default;
+  PendingRequest(const PendingRequest&) {}
+  PendingRequest& operator=(const PendingRequest&) {
+    End();
+    return *this;
+  }
+
+  /// Opens a new request, ending any earlier one; the guard expires when it ends.
+  std::weak_ptr<void> Begin() {
+    token_ = std::make_shared<char>();
+    return token_;
+  }
+  void End() { token_.reset(); }
+
+ private:
+  std::shared_ptr<char> token_;
+};
 
 class TrackData {
  public:
@@ -49,6 +72,8 @@ class TrackData {
 
   /// Rebuilt from beatStrucureJSON by LoadBeatStructure.
   std::shared_ptr<BeatStructureMadmom> beatStructure;
+  /// The wav of the track when loaded through this record.
+  engine::Ref<engine::AudioClip> audioClip;
   TrackDataState trackDataState = TrackDataState::Idle;
   engine::Event<TrackData&> onTrackDataReady;
   engine::Event<TrackData&, const std::string&> onTrackDataFailure;
@@ -62,8 +87,31 @@ class TrackData {
   /// Where the track's wav is; empty for packages.
   std::string WavFilePath() const;
 
+  /// Asks for the track data of an audio file: Loading, then the stored record of the file's id
+  /// when there is one. A file that was never analysed fails: analysing new music is the import's
+  /// work. The outcome is Ready or Failed with the events raised, within the call.
+  void PopulateTrackDataFromAudioFile(const std::string& filePath, LocationMode mode,
+                                      Game gameType);
+  /// The same from a track id.
+  void PupulateTrackDataFromFile(const TrackId& id, LocationMode mode, Game gameType);
+  /// An import of this record's file finished: takes every stored field over, Ready,
+  /// onTrackDataReady. The beat structure is rebuilt by LoadBeatStructure when needed.
+  void OnTrackDataCreated(const TrackData& created);
+  /// Logs "TrackData creation failed: " + error, Failed, onTrackDataFailure.
+  void OnTrackDataFailed(const std::string& error);
+  /// Loading; the library loads the wav at originalFilePath, then WavLoaded or OnWavLoadFailed
+  /// with the answer to this request (never another record's).
+  void LoadAudioClip();
+  /// Ready, keeps the clip, and the duration becomes the clip's length.
+  void WavLoaded(engine::Ref<engine::AudioClip> clip, const std::string& path, LocationMode mode);
+  /// Failed, logging "Wav file failure: " + error.
+  void OnWavLoadFailed(const std::string& error);
+
   KORDO_FIELDS(trackId, originalFilePath, originalTrackName, originalArtist, duration, bpm,
                firstBeatOffset, locationMode, beatStrucureJSON)
+
+ private:
+  PendingRequest wavRequest_;
 };
 
 /// The stored text of a track's data at that place; empty when there is none or the id does

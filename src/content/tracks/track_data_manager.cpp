@@ -35,7 +35,7 @@ bool NonEmptyFile(const std::string& path) {
 
 void TrackDataManager::Start() {
   instance = this;
-  // Converting the files of the older analysis output is not part of this library yet.
+  if (!Switch(&Constants::workoutEditor)) ConvertOldFiles();
   StartRoutine(LoadTrackDefinitionListAsync());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "content/tracks/track_data.h"
 #include "content/tracks/track_definition.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
 
@@ -30,6 +32,14 @@ class TrackDataManager : public engine::Component {
   std::shared_ptr<TrackDefinitionList> trackDefinitionsDLC =
       std::make_shared<TrackDefinitionList>();
   bool trackDataLoadComplete = false;
+
+  /// The last wav loaded through LoadWav.
+  engine::Ref<engine::AudioClip> audioClip;
+  engine::Event<engine::Ref<engine::AudioClip>, const std::string&, LocationMode> onWavLoaded;
+  engine::Event<const std::string&> onWavLoadFailed;
+  /// The outcome of an import of new music, which records waiting for track data listen to.
+  engine::Event<const TrackData&> onTrackDataComplete;
+  engine::Event<const std::string&> onTrackDatafailed;
 
   bool trackListLoaded() const { return trackDataLoadComplete; }
 
@@ -70,6 +80,46 @@ class TrackDataManager : public engine::Component {
   static TrackData TrackDataFromJson(const std::string& json);
   static TrackData TrackDataFromFilename(const TrackData::TrackId& trackId,
                                          LocationMode locationMode);
+  /// Loads a wav as a clip: for the packed resources the audio resources "Audio/TrackSourceFiles/",
+  /// "Audio/Workouts/", "Audio/" and the packed track folder + `path`, first found first; for
+  /// every other place the file at `path` (read on the next frame). Then WavLoaded or
+  /// WavLoadFailed.
+  /// `answer` hears this load's outcome alone (a clip, or the error), before the shared events.
+  using WavAnswer = std::function<void(engine::Ref<engine::AudioClip>, const std::string& error)>;
+  void LoadWav(const std::string& path, LocationMode locationMode,
+               const std::string& originalFileName = {}, WavAnswer answer = {});
+  engine::Routine LoadWavFromDataPath(std::string wavPath, LocationMode locationMode,
+                                      WavAnswer answer = {});
+  /// Logs "Wav Loaded", raises onWavLoaded and keeps the clip.
+  void WavLoaded(engine::Ref<engine::AudioClip> clip, const std::string& filePath,
+                 LocationMode locationMode, const WavAnswer& answer = {});
+  /// Raises onWavLoadFailed, logs "Wav failed: " + error, raises onTrackDatafailed.
+  void WavLoadFailed(const std::string& error, const WavAnswer& answer = {});
+
+  /// Moves the analysis files that old playlist saves left in the writable data folder (named by
+  /// the source file) into the analysis folder under their track ids, never over a file there,
+  /// then deletes the wavs left in the writable data folder. Runs at every start.
+  void ConvertOldFiles();
+  /// Whether the player's track data of the id is there (an empty file is not), converting the
+  /// id's legacy analysis into it first when only that exists.
+  bool DoesFileExist(const TrackData::TrackId& trackId, const std::string& originalFilePath);
+  /// Track data of the player's folder from the legacy analysis of the id and the tags of the
+  /// audio file, saved and returned. A legacy structure that does not read leaves the tempo and
+  /// beats empty (logged).
+  TrackData LegacyToTrackData(const std::string& trackMD5, const std::string& originalFilePath);
+  /// Deletes the id's ".madmom.txt" and ".beatstructuremadmom.txt" from the analysis folder.
+  void ClearLegacyFiles(const std::string& trackMD5);
+  /// The legacy structure of the id; null, logged, when it is missing or does not read.
+  static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromFile(
+      const std::string& trackMD5);
+  static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromString(
+      const std::string& XMLString);
+  /// The text of the id's legacy file in the analysis folder; empty when missing or empty.
+  static std::string GetMadmomTextFromFilename(const std::string& trackMD5);
+  static std::string GetBeatStructureXMLFromFilename(const std::string& trackMD5);
+  /// The outside audio tools' output folder, where the legacy analysis lies: ".../Temp/".
+  static std::string AnalysisFolder();
+
   static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromJSON(const std::string& json);
   static std::string BeatStructureToJSON(const BeatStructureMadmom& structure);
 

@@ -224,7 +224,16 @@ bool WorkoutPlaylist::SaveToPath(const std::filesystem::path& folder) {
 
 void WorkoutPlaylist::AddSong(SongDefinition song) {
   if (!songs) songs.emplace();
+  const auto name = song.trackDataName;
   songs->push_back(std::move(song));
+  PostSongListEdit("playlist_add_song", name);
+}
+
+void WorkoutPlaylist::PostSongListEdit(std::string eventName, std::string songName) {
+  PlaylistSongEdit edit{std::move(eventName), workoutId().Text(), std::move(songName),
+                        static_cast<int>(songs ? songs->size() : 0), 0};
+  edit.totalPlaylistTime = CalcTotalLength();
+  onSongListEdited->Invoke(edit);
 }
 
 WorkoutPlaylist::SongDefinition& WorkoutPlaylist::AddSong(std::string_view trackId) {
@@ -236,7 +245,9 @@ WorkoutPlaylist::SongDefinition& WorkoutPlaylist::AddSong(std::string_view track
 
 void WorkoutPlaylist::RemoveSong(std::size_t index) {
   if (!songs || index >= songs->size()) return;
+  auto name = (*songs)[index].trackDataName;
   songs->erase(songs->begin() + static_cast<std::ptrdiff_t>(index));
+  PostSongListEdit("playlist_remove_song", std::move(name));
 }
 
 void WorkoutPlaylist::ClearAllAudioClips() {

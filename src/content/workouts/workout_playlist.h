@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "content/workouts/workout_id.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/records/record.h"
 #include "music/actions/music_action.h"
 #include "music/actions/music_action_list_serializer.h"
@@ -119,8 +121,22 @@ struct SongDefinition {
   KORDO_FIELDS(trackDataName, serialisedActionList)
 };
 
+/// What an edit of a playlist's songs tells analytics: "playlist_add_song" or
+/// "playlist_remove_song" with the playlist's id, the song, the song count and the total length
+/// after the edit.
+struct PlaylistSongEdit {
+  std::string eventName;
+  std::string playlistId;
+  std::string songName;
+  int numSongs = 0;
+  float totalPlaylistTime = 0;
+};
+
 class WorkoutPlaylist {
  public:
+  /// Raised by AddSong(song) and RemoveSong; the analytics connect to it.
+  static inline engine::Static<engine::Event<const PlaylistSongEdit&>> onSongListEdited;
+
   using WorkoutInfo = Zentri::WorkoutDefinition::WorkoutInfo;
   using SongDefinition = Zentri::WorkoutDefinition::SongDefinition;
 
@@ -158,9 +174,11 @@ class WorkoutPlaylist {
   /// The compact JSON that SaveToPath writes, with the stored action lists rebuilt.
   std::string ToJSON();
 
+  /// Appends the song and raises onSongListEdited.
   void AddSong(SongDefinition song);
+  /// Appends a song of the track, without an event or a new length.
   SongDefinition& AddSong(std::string_view trackId);
-  /// Does nothing for an index outside the list.
+  /// Removes the song and raises onSongListEdited; nothing for an index outside the list.
   void RemoveSong(std::size_t index);
   void ClearAllAudioClips();
   /// The sum of the durations of the songs whose track the library knows, also stored as the
@@ -175,6 +193,9 @@ class WorkoutPlaylist {
   engine::Routine PreloadTracks();
 
   void VisitFields(engine::FieldVisitor& v);
+
+ private:
+  void PostSongListEdit(std::string eventName, std::string songName);
 };
 
 /// The workout catalogue's list. Entries keep their place until the list is next loaded.

@@ -41,6 +41,7 @@ class ScriptedRuntime final : public VrRuntime {
   std::string_view Name() const override { return "scripted"; }
   ControllerFamily Family() const override { return config_.family; }
   float RefreshRate() const override { return config_.refreshRate; }
+  float EyeHeight() const { return config_.eyeHeight; }
   std::optional<glm::vec2> PlayAreaSize() const override { return config_.playAreaSize; }
   std::optional<VrEvent> PollEvent() override;
 

@@ -1,5 +1,6 @@
 #include "profiles/account/account_manager.h"
 
+#include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/tools/data_folders.h"
 #include "engine/core/application.h"
@@ -7,6 +8,8 @@
 #include "platform/files/path_in_folder.h"
 #include "platform/log/log.h"
 #include "profiles/account/kordo_user.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 
 namespace Zentri::Profiles {
@@ -14,6 +17,14 @@ namespace {
 
 const char* TrueFalse(bool value) {
   return value ? "True" : "False";
+}
+
+void PostProfileCreated(const Profile& profile) {
+  Analytics::AnalyticsEventProfileCreated created;
+  created.weightKg = profile.settings.weightKg;
+  created.gender = ToString(profile.settings.gender);
+  created.age = profile.settings.age;
+  Analytics::AnalyticsManager::PostEvent("profile_created", std::move(created));
 }
 
 }  // namespace
@@ -110,6 +121,7 @@ void AccountManager::Creating() {
   CreateDefaultProfile();
   SaveChanges();
   BecomeReady();
+  PostProfileCreated(*CurrentProfile());
 }
 
 void AccountManager::CreateDefaultProfile() {
@@ -182,7 +194,9 @@ Profile* AccountManager::CreateProfile(const std::string& name, const std::strin
   account_->CreateProfile(name, defaultLocale);
   current_ = account_->profiles.size() - 1;
   SaveChanges();
+  // Announced first, so that the event goes out under the new profile's identity.
   profileChanged->Invoke();
+  PostProfileCreated(*CurrentProfile());
   return CurrentProfile();
 }
 
@@ -195,7 +209,9 @@ void AccountManager::DeleteCurrentProfile() {
     if (account_->profiles[i].isDefaultAccount) current_ = i;
   }
   SaveChanges();
+  // Announced first, so that the event goes out under the identity of the profile now current.
   profileChanged->Invoke();
+  Analytics::AnalyticsManager::PostEvent("delete_profile");
 }
 
 void AccountManager::SavePlaylists(PlaylistCloudSave playlistCloudSave) {
@@ -214,7 +230,18 @@ const WorkoutResults* AccountManager::SaveWorkoutResults(const SessionSummary& s
   const auto& results = profile->SaveWorkoutResults(session);
   SaveChanges();
   platform::Log::Info("currentProfile.isDefaultAccount = {}", TrueFalse(profile->isDefaultAccount));
+  if (results.completed && profile->isDefaultAccount) SendScore(results);
   return &results;
+}
+
+void AccountManager::SendScore(const WorkoutResults& results) {
+  auto* user = *KordoUser::instance;
+  auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
+  if (!user || !catalogue) return;
+  const auto* workout = catalogue->GetWorkoutByIDOrName(results.workoutId);
+  if (workout && workout->definition) {
+    user->UpdateOculusLeaderboard(workout->definition->leaderboardId, results.kordo.score);
+  }
 }
 
 }  // namespace Zentri::Profiles

@@ -48,7 +48,9 @@ class AccountManager : public engine::Component {
   /// silently for the platform user's own profile.
   void DeleteCurrentProfile();
   void SavePlaylists(PlaylistCloudSave playlistCloudSave);
-  /// Stores the session just played in the current profile. Null without a profile.
+  /// Stores the session just played in the current profile and, for a completed session of the
+  /// platform user's own profile, sends its score to the workout's leaderboard. Null without a
+  /// profile.
   const WorkoutResults* SaveWorkoutResults(const SessionSummary& session);
   /// Opens the account again from the first wait; what is in memory is replaced.
   void ReInitialise();
@@ -65,6 +67,7 @@ class AccountManager : public engine::Component {
   void BecomeReady();
   /// Moves an existing account file out of the way under a free name.
   void SetAsideAccountFile(const std::string& why);
+  void SendScore(const WorkoutResults& results);
 
   std::optional<Account> account_;
   std::optional<std::size_t> current_;

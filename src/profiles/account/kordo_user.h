@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/statics.h"
 #include "platform/user/online_service.h"
+#include "profiles/history/save_file_stats.h"
 
 namespace Zentri::Profiles {
 
@@ -20,6 +21,11 @@ class KordoUser : public engine::Component {
   /// Where the user's picture is found; empty when there is none.
   std::string iconId;
   platform::UserPicture userIcon;
+  /// The statistics history of this device.
+  engine::Ref<SaveFileStats> stats;
+
+  /// The statistics history, or null when the scene has none.
+  SaveFileStats* StatsData() const { return stats.Get(); }
 
   /// Null until the component has woken.
   static inline engine::Static<KordoUser*> instance;

@@ -21,7 +21,7 @@ struct SessionSummary {
   engine::Clock::WallTime startTime{};
   std::int32_t score = 0;
   std::int32_t highestStreak = 0;
-  std::vector<EntryMoveIdStats> moveStats;  // in the order of first spawn
+  std::vector<EntryMoveIdStats> moveStats{};  // in the order of first spawn
 };
 
 struct WorkoutResults {

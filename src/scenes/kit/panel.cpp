@@ -82,7 +82,7 @@ void DisabledLook::Update() {
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
                     engine::Transform* parent) {
   auto& object = engine::World::Current().CreateObject(name, parent);
-  // Its own rectangle now: in a scene being built the canvas makes one only once it wakes.
+  // Inside a scene's build the canvas wakes only later, so its rect is added here.
   object.AddComponent<engine::RectTransform>();
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetMetresPerUnit(kMetresPerUnit);

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -28,8 +29,9 @@ constexpr int kPopupSortingOrder = 10;
 
 const std::vector<MenuPanel>& MainMenuPanels() {
   static const std::vector<MenuPanel> panels{
-      {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel}, {"Panel_HELP", BuildHelpPanel},
-      // "Panel_CLASSES", the class browser, joins here.
+      {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
+      {"Panel_HELP", BuildHelpPanel},
+      {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
   };
   return panels;
 }

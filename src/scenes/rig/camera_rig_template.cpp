@@ -8,12 +8,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "rhythm/scoring/glove_gates.h"
+#include "rhythm/scoring/history_recorder.h"
+#include "rhythm/scoring/motion_vector_gate.h"
 #include "scenes/rig/glove_model.h"
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
 #include "vr/calibration/player_height_tracking.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/events/global_events.h"
+#include "vr/input/controller_motion_tracker.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -36,7 +40,8 @@ engine::Ref<engine::Material> HandMaterial(glm::vec4 colour) {
   return material;
 }
 
-void BuildHand(engine::GameObject& anchor, GloveSide side, glm::vec4 colour) {
+void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide side,
+               glm::vec4 colour) {
   const bool left = side == GloveSide::Left;
   auto& world = engine::World::Current();
   anchor.AddComponent<Vorta::GloveTrigger>().hand =
@@ -58,6 +63,17 @@ void BuildHand(engine::GameObject& anchor, GloveSide side, glm::vec4 colour) {
   collider.radius = kGloveColliderRadius;
   glove.AddComponent<engine::Rigidbody>();
   glove.AddComponent<Vorta::GlovePositionPersistance>();
+
+  // What a punch cue asks of the glove that touches it: which hand it is, its short memory of
+  // positions for the punch's shape and speed, and the pull-back gate.
+  glove.AddComponent<Vorta::ControllerMotionTracker>()._hand =
+      left ? Vorta::ControllerMotionTracker::Hand::Left
+           : Vorta::ControllerMotionTracker::Hand::Right;
+  glove.AddComponent<MotionVectorGate>();
+  glove.AddComponent<GloveHitController>();
+  // The glove's recent path in the tracking space, which stays put while the rig moves about.
+  space.gameObject.AddComponent<HistoryRecorder>()._moveTracker =
+      *glove.GetComponent<Vorta::ControllerMotionTracker>();
 }
 
 }  // namespace
@@ -112,9 +128,10 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
   head.AddComponent<Vorta::HMDClamp>();
 
   const Vorta::HandColours& colours = Vorta::currentHandColours;
-  BuildHand(world.CreateObject("LeftHandAnchor", &space.transform), GloveSide::Left, colours.left1);
-  BuildHand(world.CreateObject("RightHandAnchor", &space.transform), GloveSide::Right,
-            colours.right1);
+  BuildHand(world.CreateObject("LeftHandAnchor", &space.transform), space.transform,
+            GloveSide::Left, colours.left1);
+  BuildHand(world.CreateObject("RightHandAnchor", &space.transform), space.transform,
+            GloveSide::Right, colours.right1);
 
   root.AddComponent<Vorta::RigTracking>();
   root.AddComponent<Vorta::KordoCameraRig>().pointerPrefab = &BuildLaserPointer;

@@ -1,14 +1,23 @@
 #include "content/packages/dlc_manager.h"
 #include "content/tracks/track_data_manager.h"
+#include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/cues/cue_showcase.h"
+#include "scenes/gym/environment_list.h"
+#include "scenes/hud/session_objects.h"
+#include "scenes/menus/pause_menu_panel.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/exercise/game_state_exercise_prepare.h"
+#include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "vr/cameras/hd_camera_switch.h"
@@ -32,6 +41,7 @@ void BuildGlobal() {
     const auto* factory = *Kordo::MoveCueFactoryKordo::instance;
     return factory && factory->_isTutorial;
   };
+  Hud::BuildSessionCounters(global);
 }
 
 void BuildInputAndPause() {
@@ -42,10 +52,13 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  // Waits for its switch; without it, it does nothing.
+  engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
-/// The content library: the packages, then the tracks and the workout catalogue read from them.
+/// The content library: the packages, the tracks and the workout catalogue read from them, and
+/// the player's own playlists.
 void BuildContent() {
   auto& content = engine::CreateObject("Content");
   engine::CreateObject("DLCManager", &content.transform).AddComponent<DLC::DLCManager>();
@@ -53,10 +66,12 @@ void BuildContent() {
       .AddComponent<WorkoutDefinition::TrackDataManager>();
   engine::CreateObject("WorkoutDefinitionManager", &content.transform)
       .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
+  engine::CreateObject("PlaylistManager", &content.transform)
+      .AddComponent<WorkoutDefinition::PlaylistManager>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
-void BuildStates() {
+EventHub& BuildStates() {
   auto& machineObject = engine::CreateObject("GameStateManager");
   auto& machine = machineObject.AddComponent<GameStateManager>();
   machine._startGameState = "GameStateMenu";
@@ -65,6 +80,23 @@ void BuildStates() {
       engine::CreateObject("GameStateMenu", &machineObject.transform).AddComponent<GameStateMenu>();
   menu._usesLobby = true;
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
+
+  // A class: prepared, played and its results shown in the workout environment.
+  const auto session = Hud::BuildSessionObjects();
+  auto inGame = [&](GameState& state) {
+    state._usesLobby = false;
+    machine.inGameStates.push_back(engine::Ref<GameState>(state));
+  };
+  inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
+             .AddComponent<GameStateExercisePrepare>());
+  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
+             .AddComponent<GameStateExercise>());
+  auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
+                      .AddComponent<GameStateExerciseResults>();
+  results._gameArea = *session.playArea;
+  results._resultsView = *session.results;
+  inGame(results);
+  Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
@@ -81,6 +113,7 @@ void BuildStates() {
       if (auto* s = target.Get()) s->SwitchOn();
     });
   }
+  return hub;
 }
 
 /// The spectator's view for videos and onlookers: off unless a filming switch asks for it, then
@@ -104,7 +137,9 @@ void BuildMainScene(engine::Scene&) {
   BuildInputAndPause();
   BuildProfiles();
   BuildContent();
-  BuildStates();
+  auto& hub = BuildStates();
+  BuildEnvironmentManager();
+  Kit::BuildInGamePauseMenu(hub);
   BuildSpectatorCamera();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
+#include "profiles/account/profile_followers.h"
+#include "services/analytics/analytics_manager.h"
 #include "vr/pause/pause_links.h"
 
 namespace Zentri {
@@ -38,13 +40,19 @@ void ProfileCalibrationLink::Awake() {
   AccountManager::profileChanged->Add(*this, &ProfileCalibrationLink::ProfileChanged);
   AccountManager::onSaving->Add(*this, [this] { StoreValues(false); });
   Vorta::ProfileCalibration::onChanged->Add(*this, [this] { StoreValues(true); });
+}
+
+void ProfileCalibrationLink::OnDestroy() {
+  if (*Vorta::ProfileCalibration::current == &values_) Vorta::ProfileCalibration::current = nullptr;
+}
+
+void AccountPauseLink::Awake() {
   Vorta::PauseLinks::forceAccountSave = [] {
     if (auto* manager = *AccountManager::instance) manager->ForceSaveNow();
   };
 }
 
-void ProfileCalibrationLink::OnDestroy() {
-  if (*Vorta::ProfileCalibration::current == &values_) Vorta::ProfileCalibration::current = nullptr;
+void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
 }
 
@@ -84,11 +92,16 @@ void ProfileCalibrationLink::StoreValues(bool markDirty) {
 
 void BuildProfiles() {
   auto& user = engine::CreateObject("KordoUser");
-  user.AddComponent<KordoUser>();
+  auto& kordoUser = user.AddComponent<KordoUser>();
   user.AddComponent<PlatformUserLink>();
+  kordoUser.stats = user.AddComponent<Profiles::SaveFileStats>();
   auto& account = engine::CreateObject("AccountManager");
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
+  account.AddComponent<AccountPauseLink>();
+  account.AddComponent<Profiles::ProfileFollowers>();
+  // Its providers are added by the floors that talk to an analytics service.
+  engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
 }
 
 }  // namespace Zentri

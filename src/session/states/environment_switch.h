@@ -17,6 +17,8 @@ class EnvironmentSwitch {
 
   virtual ~EnvironmentSwitch() = default;
 
+  /// Whether the environment asked for last has finished loading.
+  virtual bool IsReady() const { return true; }
   /// The index of the environment the player is in; 0 is the locker room.
   virtual int CurrentEnvironment() const = 0;
   /// Whether the switch below fades the cameras to black around the swap.

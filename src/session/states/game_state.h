@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "music/moves/move_action.h"
 
 namespace Zentri {
 
@@ -33,6 +34,13 @@ class GameState : public engine::Component {
   GameStateManager* gameStateManager();
   /// Switches to this state; what event-hub links call.
   void SwitchOn();
+
+  /// Clears what a session leaves behind: the running statistics and every counter and text,
+  /// so that the next session, and the menus, start from nothing.
+  void ResetGlobalScore();
+  /// Count a cue in the running statistics of the current workout.
+  static void MoveCueSpawned(const MusicActions::MoveAction& move);
+  static void MoveCueHit(const MusicActions::MoveAction& move);
 
  private:
   engine::Ref<GameStateManager> _gameStateManager;

@@ -27,7 +27,36 @@ constexpr std::array kKeys{
     DesktopBodyKey{"X", "DESKTOPKEYS_SQUAT", "Squat (hold)"},
 };
 
+using Body::Level;
+using Body::Move;
+using Body::Side;
+using platform::Key;
+
+constexpr std::array kBindings{
+    DesktopBodyBinding{Key::Q, {Move::Jab, Side::Left, Level::High}},
+    DesktopBodyBinding{Key::A, {Move::Jab, Side::Left, Level::Low}},
+    DesktopBodyBinding{Key::W, {Move::Hook, Side::Left, Level::High}},
+    DesktopBodyBinding{Key::S, {Move::Hook, Side::Left, Level::Low}},
+    DesktopBodyBinding{Key::E, {Move::Uppercut, Side::Left, Level::High}},
+    DesktopBodyBinding{Key::D, {Move::Uppercut, Side::Left, Level::Low}},
+    DesktopBodyBinding{Key::U, {Move::Jab, Side::Right, Level::High}},
+    DesktopBodyBinding{Key::J, {Move::Jab, Side::Right, Level::Low}},
+    DesktopBodyBinding{Key::I, {Move::Hook, Side::Right, Level::High}},
+    DesktopBodyBinding{Key::K, {Move::Hook, Side::Right, Level::Low}},
+    DesktopBodyBinding{Key::O, {Move::Uppercut, Side::Right, Level::High}},
+    DesktopBodyBinding{Key::L, {Move::Uppercut, Side::Right, Level::Low}},
+    DesktopBodyBinding{Key::Space, {Move::Block}, true},
+    DesktopBodyBinding{Key::Z, {Move::DodgeLeft}},
+    DesktopBodyBinding{Key::C, {Move::DodgeRight}},
+    DesktopBodyBinding{Key::X, {Move::Squat}, true},
+};
+static_assert(kBindings.size() == kKeys.size());
+
 }  // namespace
+
+std::span<const DesktopBodyBinding> DesktopBodyBindings() {
+  return kBindings;
+}
 
 std::span<const DesktopBodyKey> DesktopBodyKeys() {
   return kKeys;

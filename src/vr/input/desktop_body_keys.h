@@ -5,6 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/window/input_state.h"
+#include "vr/input/body/moves.h"
+
 namespace Zentri {
 
 struct DesktopBodyKey {
@@ -15,5 +18,16 @@ struct DesktopBodyKey {
 
 /// Every body key, left hand first, then right hand, then the whole-body moves.
 std::span<const DesktopBodyKey> DesktopBodyKeys();
+
+/// What a body key does: the window's key, the move, and whether the move lasts while the key
+/// is held (a block, a squat) rather than playing through once.
+struct DesktopBodyBinding {
+  platform::Key code;
+  Body::Action action;
+  bool held = false;
+};
+
+/// The bindings in the order of DesktopBodyKeys, one for each.
+std::span<const DesktopBodyBinding> DesktopBodyBindings();
 
 }  // namespace Zentri

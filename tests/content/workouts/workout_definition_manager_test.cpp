@@ -224,6 +224,11 @@ TEST_F(WorkoutCatalogueTest, TheShippedPackagesGiveEveryClass) {
     EXPECT_GE(workout.definition->duration, previous) << workout.definition->workoutName;
     previous = workout.definition->duration;
     EXPECT_EQ(catalogue->GetWorkoutByIDOrName(workout.workoutId().Text()), &workout);
+    const auto& info = *workout.definition;
+    EXPECT_NE(info.leaderboardId, WorkoutInfo{}.leaderboardId) << info.workoutName;
+    EXPECT_NE(info.authorName, WorkoutInfo{}.authorName) << info.workoutName;
+    std::vector<std::uint8_t> voice;
+    EXPECT_TRUE(packages->GetIntroVoiceOver(info.workoutName, voice)) << info.workoutName;
     for (const auto& song : *workout.songs) {
       EXPECT_TRUE(tracks->GetTrackDefinition(song.trackDataName)) << song.trackDataName;
     }

@@ -118,7 +118,7 @@ TEST(ShippedCollections, HaveTheLayoutTheGeneratorsLookUp) {
     EXPECT_TRUE(keys.contains(line.substr(0, 3))) << line;
   }
 
-  std::string cod = ReadText(out / "cod.zentri");
+  std::string cod = ReadText(out / "cod.zentri.txt");
   EXPECT_EQ(std::count(cod.begin(), cod.end(), ','), 699);
 }
 

@@ -237,7 +237,8 @@ void WriteCollections(const std::filesystem::path& content, const ClassLibrary& 
   std::vector<std::string> list = ClassOfTheDayList(ids, 700);
   std::string text;
   for (const std::string& id : list) text += (text.empty() ? "" : ",") + id;
-  WriteOut(out / "cod.zentri", text);
+  // A packed text resource: "cod.zentri" is read as the file "cod.zentri.txt".
+  WriteOut(out / "cod.zentri.txt", text);
 }
 
 }  // namespace builder

@@ -51,7 +51,7 @@ inline constexpr double kFastestBpm = 190;
 /// raises `std::invalid_argument` for fewer than eight distinct ids.
 std::vector<std::string> ClassOfTheDayList(const std::vector<std::string>& ids, size_t count);
 
-/// Reads the sources of `content` and writes "cod.zentri",
+/// Reads the sources of `content` and writes "cod.zentri.txt",
 /// "Kordo/MoveActionBuckets/{Training,Survival}.sequencecollection" and
 /// "Kordo/Survival/Survival.json" under `out`. Every class-of-the-day id must be the id of a
 /// class in `classes`; survival must have lists 0 to 7, each of at least seven sequences.

@@ -1,0 +1,277 @@
+#include "app/drive/player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/game_host.h"
+#include "core/constants/constants.h"
+#include "core/fade/screen_fade.h"
+#include "core/registry/global.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "platform/files/file_system.h"
+#include "platform/image/png.h"
+#include "platform/vr/scripted_runtime.h"
+#include "platform/vr/standing_body.h"
+#include "platform/vr/vr_controls.h"
+#include "rhythm/cues/move_cue_controller_base.h"
+#include "scenes/scene_list.h"
+#include "session/counters/hit_streak.h"
+#include "session/counters/lives.h"
+#include "session/counters/score.h"
+#include "session/states/game_state_manager.h"
+#include "vr/rig/kordo_camera_rig.h"
+#include "vr/startup/setup_manager_quest.h"
+
+namespace kordo {
+namespace {
+
+using CueEvent = Zentri::Kordo::MoveCueControllerBase::MoveCueEvent;
+
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
+// Frames the laser is given to settle on a control before the trigger is pulled, and for which
+// a button is held: a person's press lasts a few frames too.
+constexpr int kAimFrames = 3;
+constexpr int kPressFrames = 3;
+// How long the headset's own quit may take before the game is ended regardless.
+constexpr double kQuitSeconds = 10;
+
+double RealSeconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+std::string TextOf(const engine::GameObject& object) {
+  for (auto* text : object.GetComponentsInChildren<engine::Text>(false)) {
+    if (!text->GetText().empty()) return text->GetText();
+  }
+  return {};
+}
+
+std::vector<engine::Selectable*> Clickable() {
+  std::vector<engine::Selectable*> found;
+  for (auto* selectable : engine::World::Current().FindObjectsOfType<engine::Selectable>(false)) {
+    if (selectable->IsActiveAndEnabled() && selectable->IsInteractable()) {
+      found.push_back(selectable);
+    }
+  }
+  return found;
+}
+
+glm::vec3 CentreOf(const engine::GameObject& object) {
+  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+    glm::vec3 sum(0);
+    for (const auto& corner : rect->GetWorldCorners()) sum += corner;
+    return sum / 4.0f;
+  }
+  return object.transform.Position();
+}
+
+}  // namespace
+
+std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
+  std::unique_ptr<Player> player(new Player());
+  player->config_ = config;
+
+  std::vector<std::string> switches;
+  for (const auto& set : config.sets) switches.push_back(set.name);
+  Zentri::Constants::SetSwitchOverrides(switches);
+  Zentri::RegisterScenes();
+
+  player->logHook_ = platform::Log::AddHook(
+      [raw = player.get()](platform::LogType type, std::string_view, std::string_view) {
+        if (type == platform::LogType::Error || type == platform::LogType::Exception) {
+          ++raw->loggedErrors_;
+        }
+      });
+  player->host_ = GameHost::Open(
+      {.home = config.home, .display = DisplayMode::Auto, .scripted = true, .seed = config.seed},
+      error);
+  if (!player->host_) return nullptr;
+  auto& world = player->host_->World();
+  if (!world.LoadSceneAsync(Zentri::kFirstScene)) {
+    error = "the first scene is missing";
+    return nullptr;
+  }
+  Zentri::Kordo::MoveCueControllerBase::onMoveCueEvent->Add(
+      [raw = player.get()](CueEvent event, const Zentri::MusicActions::MoveAction&) {
+        if (event == CueEvent::spawned) ++raw->spawned_;
+        if (event == CueEvent::hit) ++raw->hit_;
+        if (event == CueEvent::missed) ++raw->missed_;
+      });
+  // The scripted headset's player stands at its eye height; the body starts there, at rest.
+  const float eye = player->host_->Scripted()->EyeHeight();
+  player->boxer_ = std::make_unique<Boxer>(eye);
+  player->startTime_ = world.time.time;
+  player->realStart_ = RealSeconds();
+  return player;
+}
+
+Player::~Player() {
+  if (host_) host_->Shutdown();
+  if (logHook_) platform::Log::RemoveHook(logHook_);
+}
+
+bool Player::Fail(std::string why) {
+  failure_ = std::move(why);
+  return false;
+}
+
+bool Player::Step() {
+  if (ended_) return false;
+  auto& world = host_->World();
+  const engine::Transform* space = nullptr;
+  if (auto* rig = *Vorta::KordoCameraRig::instance; rig && rig->hmd) {
+    space = rig->hmd->transform.Parent();
+  }
+  const double next = world.time.fixedTime + world.time.fixedDeltaTime;
+  const auto pose = boxer_->Update(next, space);
+  auto& headset = *host_->Scripted();
+  headset.SetHead(pose.head);
+  headset.SetGrip(platform::VrHand::Left, pose.hands[0]);
+  headset.SetGrip(platform::VrHand::Right, pose.hands[1]);
+  if (!host_->Step()) ended_ = true;
+  if (config_.pace > 0) {
+    // Never ahead of the wall clock times the pace, so that several drivers keep together.
+    const double due = realStart_ + (world.time.time - startTime_) / config_.pace;
+    const double wait = due - RealSeconds();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+  return !ended_;
+}
+
+template <class Done>
+bool Player::StepUntil(Done done, double seconds) {
+  const double end = host_->World().time.time + seconds;
+  while (!done()) {
+    if (host_->World().time.time >= end) return false;
+    if (!Step()) return false;
+  }
+  return true;
+}
+
+std::string Player::State() const {
+  auto* machine = *Zentri::GameStateManager::instance;
+  auto* state = machine ? machine->activeState() : nullptr;
+  return state ? state->gameObject.name : std::string();
+}
+
+bool Player::Settled() const {
+  return *Vorta::SetupManagerQuest::isComplete &&
+         *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
+}
+
+bool Player::UntilState(const std::string& state, double seconds) {
+  if (StepUntil([&] { return State() == state && Settled(); }, seconds)) return true;
+  if (ended_) return Fail("the game ended before " + state);
+  const std::string now = State().empty() ? "none" : State();
+  return Fail(fmt::format("{} not reached in {} s; the state is {}", state, seconds, now));
+}
+
+bool Player::Wait(double seconds) {
+  StepUntil([] { return false; }, seconds);
+  return ended_ ? Fail("the game ended") : true;
+}
+
+std::vector<Player::Control> Player::Controls() {
+  std::vector<Control> controls;
+  for (auto* selectable : Clickable()) {
+    controls.push_back({selectable->gameObject.name, TextOf(selectable->gameObject)});
+  }
+  return controls;
+}
+
+bool Player::Click(const std::string& nameOrText) {
+  engine::Selectable* target = nullptr;
+  const auto clickable = Clickable();
+  for (auto* s : clickable) {
+    if (s->gameObject.name == nameOrText) target = s;
+  }
+  for (auto* s : clickable) {
+    if (!target && TextOf(s->gameObject) == nameOrText) target = s;
+  }
+  if (!target) return Fail("nothing to click is called " + nameOrText);
+  engine::Ref<engine::Selectable> held(*target);
+
+  // The right hand points from where it is, in the tracking space the headset speaks.
+  auto& headset = *host_->Scripted();
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  if (!rig || !rig->hmd) return Fail("the player has no rig yet");
+  const auto& space = *rig->hmd->transform.Parent();
+  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target->gameObject));
+  for (int i = 0; i < kAimFrames; ++i) {
+    auto* right = rig->rightHandAnchor.Get();
+    const glm::vec3 from = right ? space.InverseTransformPoint(right->Position())
+                                 : platform::GuardGrip(platform::VrHand::Right, 1.7f).position;
+    headset.SetAim(platform::VrHand::Right, platform::AimAt(from, goal, {}));
+    if (!Step()) return Fail("the game ended");
+  }
+  auto* still = held.Get();
+  if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
+    return Fail("the laser does not reach " + nameOrText);
+  }
+  headset.SetIndexTrigger(platform::VrHand::Right, 1);
+  for (int i = 0; i < kPressFrames; ++i) Step();
+  headset.SetIndexTrigger(platform::VrHand::Right, 0);
+  Step();
+  return ended_ ? Fail("the game ended") : true;
+}
+
+bool Player::PressBack() {
+  auto& headset = *host_->Scripted();
+  headset.Press(platform::VrHand::Right, platform::VrButton::Back);
+  for (int i = 0; i < kPressFrames; ++i) Step();
+  headset.Release(platform::VrHand::Right, platform::VrButton::Back);
+  Step();
+  return ended_ ? Fail("the game ended") : true;
+}
+
+void Player::Box(BoxerStyle style) {
+  boxer_->SetStyle(style, host_->World().time.fixedTime);
+}
+
+void Player::Throw(const Zentri::Body::Action& action) {
+  boxer_->Throw(action, host_->World().time.fixedTime);
+}
+
+bool Player::Shot(const std::filesystem::path& file) {
+  platform::Image image{kShotWidth, kShotHeight, host_->Screenshot(kShotWidth, kShotHeight)};
+  const auto png = platform::EncodePng(image);
+  if (!png) return Fail(png.error);
+  const std::string_view bytes(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size());
+  if (auto written = platform::WriteFileAtomic(file, bytes); !written) {
+    return Fail(written.ErrorMessage());
+  }
+  return true;
+}
+
+Player::Status Player::CurrentStatus() {
+  Status status;
+  status.state = State();
+  // The counters live under "Global", which the main scene builds whole; asking before it
+  // exists would be an error of the asker's.
+  if (host_->World().Find("Global")) {
+    if (auto* score = Zentri::Global::Get<Zentri::Score>()) status.score = score->value();
+    if (auto* streak = Zentri::Global::Get<Zentri::HitStreak>()) status.streak = streak->value();
+    if (auto* lives = Zentri::Global::Get<Zentri::Lives>()) status.lives = lives->value();
+  }
+  status.seconds = host_->World().time.time - startTime_;
+  status.spawned = spawned_;
+  status.hit = hit_;
+  status.missed = missed_;
+  return status;
+}
+
+void Player::Quit() {
+  if (ended_) return;
+  host_->Scripted()->Raise(platform::VrEvent::QuitRequested);
+  StepUntil([] { return false; }, kQuitSeconds);
+  host_->Shutdown();
+  ended_ = true;
+}
+
+}  // namespace kordo

@@ -1,0 +1,106 @@
+// Plays the real game as a person in a headset would, on the virtual clock: it waits for game
+// states, reads what can be clicked, aims the right hand's laser and pulls its trigger, presses
+// Back, boxes with the scripted body and takes pictures of what the player sees. It acts only by
+// poses and buttons; what the game makes of them is the game's. The journey tests and
+// `kordo-drive` stand on it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/drive/boxer.h"
+#include "app/options.h"
+#include "platform/log/log.h"
+
+namespace kordo {
+
+class GameHost;
+
+class Player {
+ public:
+  struct Config {
+    std::filesystem::path home;
+    std::vector<SetOption> sets;
+    /// Times real time; 0 runs as fast as it can.
+    double pace = 0;
+    std::uint64_t seed = 1;
+  };
+
+  /// Something that can be clicked now: its object's name and the text it shows.
+  struct Control {
+    std::string name;
+    std::string text;
+  };
+
+  /// The session's counters where the game keeps them, and since the start the seconds of
+  /// game time and what the cues did.
+  struct Status {
+    std::string state;
+    std::optional<long long> score;
+    std::optional<int> streak;
+    std::optional<int> lives;
+    double seconds = 0;
+    int spawned = 0;
+    int hit = 0;
+    int missed = 0;
+  };
+
+  /// Starts the game from its first scene; null with the reason in `error`.
+  static std::unique_ptr<Player> Open(const Config& config, std::string& error);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Each command returns false when it failed, with the reason in Failure().
+  /// Runs until `state` is the active game state with start-up and fades finished.
+  bool UntilState(const std::string& state, double seconds = 120);
+  bool Wait(double seconds);
+  std::vector<Control> Controls();
+  /// Aims at the control of that name, or else of that text, and pulls the trigger.
+  bool Click(const std::string& nameOrText);
+  bool PressBack();
+  void Box(BoxerStyle style);
+  /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
+  void Throw(const Zentri::Body::Action& action);
+  /// Saves what the player sees, 1280 x 720, as a PNG.
+  bool Shot(const std::filesystem::path& file);
+  Status CurrentStatus();
+  /// Leaves the game as a player does, through the headset's own quit, and ends it.
+  void Quit();
+
+  const std::string& Failure() const { return failure_; }
+  /// Whether the game has logged an error or an exception since it started.
+  bool LoggedError() const { return loggedErrors_ > 0; }
+  /// The active game state's object name, or empty.
+  std::string State() const;
+  GameHost& Host() { return *host_; }
+
+ private:
+  Player() = default;
+  bool Fail(std::string why);
+  /// One frame, with the body posed for it; false once the game has ended.
+  bool Step();
+  /// Steps until `done` or `seconds` of game time have passed.
+  template <class Done>
+  bool StepUntil(Done done, double seconds);
+  bool Settled() const;
+
+  Config config_;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<Boxer> boxer_;
+  std::string failure_;
+  platform::Log::HookId logHook_ = 0;
+  int loggedErrors_ = 0;
+  int spawned_ = 0;
+  int hit_ = 0;
+  int missed_ = 0;
+  bool ended_ = false;
+  double startTime_ = 0;
+  double realStart_ = 0;
+};
+
+}  // namespace kordo

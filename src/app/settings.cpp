@@ -1,0 +1,122 @@
+#include "app/settings.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/constants/constants.h"
+#include "engine/records/json.h"
+#include "platform/files/file_system.h"
+#include "platform/log/log.h"
+
+namespace kordo {
+
+const std::vector<Settings::Entry>& Settings::Entries() {
+  static const std::vector<Entry> entries = {
+      {"analyticsEndpoint", &Settings::analyticsEndpoint,
+       "address that usage events are posted to (empty: none are sent)"},
+      {"analyticsApiKey", &Settings::analyticsApiKey, "key of the analytics service"},
+      {"errorLogEndpoint", &Settings::errorLogEndpoint,
+       "address that error reports are posted to (empty: none are sent)"},
+      {"backendEndpoint", &Settings::backendEndpoint,
+       "content service for the class of the day (empty: not asked)"},
+      {"newsEndpoint", &Settings::newsEndpoint, "address of the news feed (empty: not asked)"},
+  };
+  return entries;
+}
+
+std::optional<Settings> LoadSettings(const std::filesystem::path& home, std::string& error) {
+  const auto path = home / kSettingsFile;
+  Settings settings;
+  if (!platform::IsFile(path)) {
+    if (auto made = platform::CreateFolders(home); !made) {
+      error = made.ErrorMessage();
+      return std::nullopt;
+    }
+    if (auto written =
+            platform::WriteFileAtomic(path, engine::ToJson(settings, engine::JsonStyle::Indented));
+        !written) {
+      // The game runs on the defaults; only writing them down failed.
+      platform::Log::Warning("{}", written.ErrorMessage());
+    } else {
+      ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    }
+    return settings;
+  }
+  auto text = platform::ReadFile(path);
+  if (!text) {
+    error = text.ErrorMessage();
+    return std::nullopt;
+  }
+  const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    error = fmt::format("{} is not a JSON object of settings", path.string());
+    return std::nullopt;
+  }
+  const auto& entries = Settings::Entries();
+  for (const auto& [key, value] : json.items()) {
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&key](const Settings::Entry& e) { return e.name == key; });
+    if (entry == entries.end()) {
+      // Kept as it is: a newer game may know it.
+      platform::Log::Warning("{}: '{}' is not a setting of this game and is ignored", path.string(),
+                             key);
+      continue;
+    }
+    if (!value.is_string()) {
+      error = fmt::format("{}: the setting '{}' must be a text", path.string(), key);
+      return std::nullopt;
+    }
+    settings.*entry->field = value.get<std::string>();
+  }
+  return settings;
+}
+
+bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
+               std::vector<std::string>& switches, std::string& error) {
+  const auto& entries = Settings::Entries();
+  for (const auto& set : sets) {
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(),
+                     [&set](const Settings::Entry& e) { return e.name == set.name; });
+    if (entry != entries.end()) {
+      if (!set.value) {
+        error = fmt::format("the setting '{}' needs a value: --set {}=VALUE", set.name, set.name);
+        return false;
+      }
+      settings.*entry->field = *set.value;
+      continue;
+    }
+    const auto& all = Zentri::Constants::Switches();
+    const bool isSwitch =
+        std::any_of(all.begin(), all.end(), [&set](const auto& s) { return s.name == set.name; });
+    if (!isSwitch) {
+      error = fmt::format("unknown setting '{}'", set.name);
+      return false;
+    }
+    const auto value = set.value.value_or("true");
+    if (value == "true") {
+      switches.push_back(set.name);
+    } else if (value != "false") {
+      error = fmt::format("the switch '{}' is true or false, not '{}'", set.name, value);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<SetHelp> KnownSets() {
+  std::vector<SetHelp> known;
+  for (const auto& e : Settings::Entries()) {
+    known.push_back({std::string(e.name), std::string(e.help)});
+  }
+  for (const auto& s : Zentri::Constants::Switches()) {
+    known.push_back({std::string(s.name), "switch: " + std::string(s.help)});
+  }
+  return known;
+}
+
+}  // namespace kordo

@@ -1,0 +1,51 @@
+// The settings kept in the home's settings.json: where the game may talk to the outside world,
+// and with which keys. Every one is empty by default, so nothing leaves the machine until someone
+// sets it. `--set NAME=VALUE` overrides a setting for one run, or turns on a switch of
+// `Constants`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/records/record.h"
+
+namespace kordo {
+
+struct Settings {
+  std::string analyticsEndpoint;
+  std::string analyticsApiKey;
+  std::string errorLogEndpoint;
+  std::string backendEndpoint;
+  std::string newsEndpoint;
+
+  KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint)
+
+  struct Entry {
+    std::string_view name;
+    std::string Settings::* field;
+    std::string_view help;
+  };
+  static const std::vector<Entry>& Entries();
+};
+
+inline constexpr const char* kSettingsFile = "settings.json";
+
+/// Reads the home's settings.json; a home without one gets one with the defaults, readable by
+/// its owner only, since keys go into it. None, with the reason in `error`, when the file is not
+/// a JSON object of texts.
+std::optional<Settings> LoadSettings(const std::filesystem::path& home, std::string& error);
+
+/// What the --set options ask for: settings take their values, switches go into `switches`.
+/// False, with the reason in `error`, for a setting without a value or a switch with a value
+/// other than true or false.
+bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
+               std::vector<std::string>& switches, std::string& error);
+
+/// Every setting and switch, for --help and for telling a known name from an unknown one.
+std::vector<SetHelp> KnownSets();
+
+}  // namespace kordo

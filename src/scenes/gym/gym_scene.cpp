@@ -1,0 +1,380 @@
+#include "scenes/gym/gym_scene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shapes.h"
+#include "scenes/gym/gym_art.h"
+#include "scenes/lobby/locker_room_art.h"
+#include "session/environments/game_environment.h"
+
+namespace Zentri {
+namespace {
+
+using engine::Hex;
+namespace art = GymArt;
+
+// The hall's inner faces.
+constexpr float kHalfWidth = 8.0f;
+constexpr float kFar = 19.0f;
+constexpr float kBack = -5.0f;
+constexpr float kHeight = 6.5f;
+
+// Where the big pieces stand: the ring to the right, the bags to the left, the middle left
+// clear and dark for the cue lanes.
+constexpr glm::vec3 kRingCentre{4.8f, 0, 8.0f};
+constexpr float kBagRailX = -4.3f;
+constexpr float kBagRailY = 2.55f;
+const std::vector<float> kBagZ = {2.5f, 5.0f, 7.5f, 10.0f, 12.5f};
+const std::vector<float> kBayZ = {-1.5f, 3.0f, 7.5f, 12.0f, 16.5f};  // columns and beams
+const std::vector<float> kWindowZ = {0.75f, 5.25f, 9.75f, 14.25f};
+constexpr float kWindowWidth = 2.4f;
+constexpr float kWindowHeight = 3.6f;
+constexpr float kWindowSill = 1.7f;
+
+/// How one time of day lights the same hall.
+struct GymLight {
+  glm::vec3 ambientSky, ambientEquator, ambientGround;
+  glm::vec3 fog;
+  float fogStart, fogEnd;
+  glm::vec4 panes;  // the glass, lit from outside
+  glm::vec4 ceiling;
+  glm::vec3 sunColour;
+  float sunIntensity;
+  glm::vec3 sunAngles;
+  glm::vec4 shafts;  // the beams of light through the windows
+  glm::vec4 lampGlow;
+  float lampIntensity;
+  glm::vec3 lampColour;
+};
+
+const GymLight kDay{
+    .ambientSky = glm::vec3(Hex(0x5e574e)),
+    .ambientEquator = glm::vec3(Hex(0x463a30)),
+    .ambientGround = glm::vec3(Hex(0x211a15)),
+    .fog = glm::vec3(Hex(0x16120f)),
+    .fogStart = 9,
+    .fogEnd = 36,
+    .panes = Hex(0xe8eef0),
+    .ceiling = Hex(0x2e2925),
+    .sunColour = glm::vec3(Hex(0xffe9cf)),
+    .sunIntensity = 1.25f,
+    .sunAngles = {38, 100, 0},
+    .shafts = Hex(0xffe6c4, 0.11f),
+    .lampGlow = Hex(0xf0d8b8),
+    .lampIntensity = 0.9f,
+    .lampColour = glm::vec3(Hex(0xffd2a0)),
+};
+
+const GymLight kNight{
+    .ambientSky = glm::vec3(Hex(0x24232a)),
+    .ambientEquator = glm::vec3(Hex(0x1d1814)),
+    .ambientGround = glm::vec3(Hex(0x0c0a08)),
+    .fog = glm::vec3(Hex(0x07080b)),
+    .fogStart = 6,
+    .fogEnd = 28,
+    .panes = Hex(0x1c2c48),
+    .ceiling = Hex(0x121110),
+    .sunColour = glm::vec3(Hex(0x6f84b8)),
+    .sunIntensity = 0.35f,
+    .sunAngles = {30, -80, 0},
+    .shafts = Hex(0x8aa4d8, 0.05f),
+    .lampGlow = Hex(0xffc680),
+    .lampIntensity = 2.6f,
+    .lampColour = glm::vec3(Hex(0xffb46a)),
+};
+
+/// The meshes and textures of the hall, made once per world and shared by both times of day
+/// and every visit, so a switch back to the gym builds no new art.
+struct GymAssets {
+  engine::Ref<engine::Texture> planks, brick;
+  engine::Ref<engine::Mesh> floor, sideWall, endWall, ceiling, ring, beam, column, rail, hanger;
+  engine::Ref<engine::Mesh> windowFrame, windowPanes, lamp, lampGlow, rack, shutter, speedBag;
+  engine::Ref<engine::Mesh> shaft, mat, bench, door;
+  std::vector<engine::Ref<engine::Mesh>> bags;
+  bool Built() const { return planks && shaft; }
+};
+engine::Static<GymAssets> assets;
+
+constexpr float kLampDrop = 2.2f;
+
+/// A box mesh whose uvs repeat a texture every `repeat` metres across and up its large faces.
+void TiledBox(engine::Mesh& mesh, glm::vec3 size, glm::vec2 repeat) {
+  engine::shapes::Box(mesh, size);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const glm::vec3 p = mesh.positions[i];
+    const glm::vec3 n = glm::abs(mesh.normals[i]);
+    const glm::vec2 across = n.x > 0.5f ? glm::vec2(p.z, p.y) : glm::vec2(p.x, p.y);
+    mesh.uvs[i] = across / repeat;
+  }
+  mesh.MarkChanged();
+}
+
+engine::Ref<engine::Mesh> MakeMesh(const std::function<void(engine::Mesh&)>& fill) {
+  auto mesh = engine::World::Current().Own(std::make_unique<engine::Mesh>());
+  fill(*mesh);
+  return mesh;
+}
+
+const GymAssets& Assets() {
+  if (assets->Built()) return *assets;
+  auto& world = engine::World::Current();
+  GymAssets a;
+  a.planks = art::FloorPlanks(world);
+  a.brick = art::Brick(world);
+  const float width = kHalfWidth * 2;
+  const float depth = kFar - kBack;
+  a.floor = MakeMesh([&](engine::Mesh& m) {
+    engine::shapes::Plane(m, {width, depth}, 6);
+    for (std::size_t i = 0; i < m.uvs.size(); ++i) {
+      m.uvs[i] = glm::vec2(m.positions[i].x, m.positions[i].z) / art::kPlankRepeat;
+    }
+    m.MarkChanged();
+  });
+  const glm::vec2 brickRepeat{art::kBrickRepeatAcross, art::kBrickRepeatUp};
+  a.sideWall = MakeMesh([&](engine::Mesh& m) { TiledBox(m, {0.2f, kHeight, depth}, brickRepeat); });
+  a.endWall = MakeMesh([&](engine::Mesh& m) { TiledBox(m, {width, kHeight, 0.2f}, brickRepeat); });
+  a.ceiling = MakeMesh(
+      [&](engine::Mesh& m) { engine::shapes::Box(m, {width + 0.4f, 0.1f, depth + 0.4f}); });
+  a.ring = MakeMesh(art::Ring);
+  a.beam = MakeMesh([&](engine::Mesh& m) { art::Beam(m, width); });
+  a.column = MakeMesh([](engine::Mesh& m) { art::Column(m, kHeight); });
+  const float railLength = kBagZ.back() - kBagZ.front() + 1.2f;
+  a.rail = MakeMesh([&](engine::Mesh& m) {
+    engine::shapes::Box(m, {0.07f, 0.12f, railLength});
+    m.colors.assign(m.positions.size(), Hex(0x24262a));
+    m.MarkChanged();
+  });
+  a.hanger = MakeMesh([&](engine::Mesh& m) {
+    engine::shapes::Cylinder(m, 0.02f, kHeight - 0.4f - kBagRailY, 8);
+    m.colors.assign(m.positions.size(), Hex(0x24262a));
+    m.MarkChanged();
+  });
+  for (int variant = 0; variant < 3; ++variant) {
+    a.bags.push_back(MakeMesh([variant](engine::Mesh& m) { art::HeavyBag(m, variant, 0.75f); }));
+  }
+  a.windowFrame =
+      MakeMesh([](engine::Mesh& m) { art::WindowFrame(m, kWindowWidth, kWindowHeight); });
+  a.windowPanes =
+      MakeMesh([](engine::Mesh& m) { art::WindowPanes(m, kWindowWidth, kWindowHeight); });
+  a.lamp = MakeMesh([](engine::Mesh& m) { art::PendantLamp(m, kLampDrop); });
+  a.lampGlow = MakeMesh([](engine::Mesh& m) { art::LampGlow(m, kLampDrop); });
+  a.rack = MakeMesh([](engine::Mesh& m) { art::DumbbellRack(m, 2.6f); });
+  a.shutter = MakeMesh([](engine::Mesh& m) { art::RollerShutter(m, 4.2f, 3.6f); });
+  a.speedBag = MakeMesh(art::SpeedBag);
+  a.shaft = MakeMesh([](engine::Mesh& m) { art::LightShaft(m, kWindowWidth * 0.9f, 9.0f); });
+  a.mat = MakeMesh(LockerRoomArt::Mat);
+  a.bench = MakeMesh([](engine::Mesh& m) { LockerRoomArt::Bench(m, 2.4f); });
+  a.door = MakeMesh(LockerRoomArt::Door);
+  assets = std::move(a);
+  return *assets;
+}
+
+class HallBuilder {
+ public:
+  explicit HallBuilder(engine::Transform& root) : world_(engine::World::Current()), root_(root) {}
+
+  engine::Ref<engine::Material> Lit(glm::vec4 color, float smoothness,
+                                    engine::Ref<engine::Texture> texture = {}) {
+    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Lit));
+    material->SetColor("_Color", color);
+    material->SetFloat("_Smoothness", smoothness);
+    if (texture) material->SetTexture("_MainTex", texture);
+    return material;
+  }
+
+  engine::Ref<engine::Material> Glow(glm::vec4 color) {
+    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
+    material->SetColor("_Color", color);
+    return material;
+  }
+
+  engine::Ref<engine::Material> Beams(glm::vec4 color) {
+    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
+    material->blend = engine::BlendMode::Additive;
+    material->depthWrite = false;
+    material->doubleSided = true;
+    material->SetColor("_Color", color);
+    return material;
+  }
+
+  engine::MeshRenderer& Place(const std::string& name, engine::Ref<engine::Mesh> mesh,
+                              engine::Ref<engine::Material> material, glm::vec3 at,
+                              glm::vec3 euler = glm::vec3(0), engine::Transform* parent = nullptr) {
+    auto& object = world_.CreateObject(name, parent ? parent : &root_);
+    object.transform.SetLocalPosition(at);
+    object.transform.SetLocalEulerAngles(euler);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material = material;
+    renderer.isStatic = true;
+    return renderer;
+  }
+
+  void PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
+                  float range) {
+    auto& object = world_.CreateObject(name, &root_);
+    object.transform.SetLocalPosition(at);
+    auto& light = object.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = color;
+    light.intensity = intensity;
+    light.range = range;
+  }
+
+  engine::World& World() { return world_; }
+  engine::Transform& Root() { return root_; }
+
+ private:
+  engine::World& world_;
+  engine::Transform& root_;
+};
+
+void BuildShell(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
+  const float midZ = (kFar + kBack) * 0.5f;
+  hall.Place("Floor", a.floor, hall.Lit(glm::vec4(1), 0.4f, a.planks), {0, 0, midZ});
+  auto brick = hall.Lit(glm::vec4(1), 0.1f, a.brick);
+  // The window walls let the light in: their shadow would cut the floor in two down the lanes.
+  hall.Place("Left wall", a.sideWall, brick, {-kHalfWidth - 0.1f, kHeight * 0.5f, midZ})
+      .castShadows = false;
+  hall.Place("Right wall", a.sideWall, brick, {kHalfWidth + 0.1f, kHeight * 0.5f, midZ})
+      .castShadows = false;
+  hall.Place("Far wall", a.endWall, brick, {0, kHeight * 0.5f, kFar + 0.1f});
+  hall.Place("Back wall", a.endWall, brick, {0, kHeight * 0.5f, kBack - 0.1f});
+  hall.Place("Ceiling", a.ceiling, hall.Lit(light.ceiling, 0.05f), {0, kHeight + 0.05f, midZ})
+      .castShadows = false;
+
+  auto steel = hall.Lit(glm::vec4(1), 0.45f);
+  for (float z : kBayZ) {
+    hall.Place("Beam", a.beam, steel, {0, kHeight, z}).castShadows = false;
+    hall.Place("Column L", a.column, steel, {-kHalfWidth + 0.16f, 0, z}, {0, 90, 0});
+    hall.Place("Column R", a.column, steel, {kHalfWidth - 0.16f, 0, z}, {0, 90, 0});
+  }
+
+  auto panes = hall.Glow(light.panes);
+  for (float z : kWindowZ) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side * (kHalfWidth - 0.02f);
+      const glm::vec3 turn{0, side < 0 ? 90.0f : -90.0f, 0};
+      hall.Place("Window", a.windowFrame, steel, {x, kWindowSill, z}, turn);
+      hall.Place("Window panes", a.windowPanes, panes, {x, kWindowSill, z}, turn).castShadows =
+          false;
+    }
+  }
+}
+
+void BuildFittings(HallBuilder& hall, const GymAssets& a) {
+  auto painted = hall.Lit(glm::vec4(1), 0.35f);
+  hall.Place("Ring", a.ring, painted, kRingCentre);
+
+  // The heavy bags hang from a rail carried by the beams.
+  const float railMid = (kBagZ.front() + kBagZ.back()) * 0.5f;
+  hall.Place("Bag rail", a.rail, painted, {kBagRailX, kBagRailY + 0.06f, railMid});
+  for (float z : {kBagZ.front() - 0.5f, kBayZ[2], kBagZ.back() + 0.5f}) {
+    hall.Place("Rail hanger", a.hanger, painted,
+               {kBagRailX, (kBagRailY + kHeight - 0.4f) * 0.5f, z});
+  }
+  for (std::size_t i = 0; i < kBagZ.size(); ++i) {
+    // Not quite at rest: each bag swings a little from the last round.
+    const float sway = (i % 2 == 0 ? 1.5f : -2.0f);
+    auto& bag = hall.Place("Heavy bag " + std::to_string(i + 1), a.bags[i % a.bags.size()], painted,
+                           {kBagRailX, kBagRailY, kBagZ[i]}, {sway, 0, -sway});
+    bag.isStatic = false;
+  }
+
+  // Where the player stands, and what waits behind them.
+  hall.Place("Mat", a.mat, painted, {0, 0, 0});
+  hall.Place("Shutter", a.shutter, painted, {0, 0, kFar - 0.02f}, {0, 180, 0});
+  hall.Place("Door", a.door, painted, {-4.5f, 0, kBack}, {0, 0, 0});
+  hall.Place("Dumbbell rack", a.rack, painted, {2.8f, 0, kBack + 0.45f});
+  hall.Place("Speed bag", a.speedBag, painted, {6.2f, 0, kBack});
+  hall.Place("Bench by the bags", a.bench, painted, {-6.9f, 0, 6.2f}, {0, 90, 0});
+  hall.Place("Bench by the ring", a.bench, painted, {kRingCentre.x, 0, 3.3f});
+}
+
+void BuildLight(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
+  auto& settings = hall.World().GetService<engine::RenderSettings>();
+  settings.ambientSky = light.ambientSky;
+  settings.ambientEquator = light.ambientEquator;
+  settings.ambientGround = light.ambientGround;
+  settings.fogMode = engine::FogMode::Linear;
+  settings.fogColor = light.fog;
+  settings.fogStart = light.fogStart;
+  settings.fogEnd = light.fogEnd;
+  settings.skyTop = settings.skyHorizon = settings.skyGround = light.fog;
+
+  auto& sunObject = hall.World().CreateObject("Window light", &hall.Root());
+  sunObject.transform.SetLocalEulerAngles(light.sunAngles);
+  auto& sun = sunObject.AddComponent<engine::Light>();
+  sun.color = light.sunColour;
+  sun.intensity = light.sunIntensity;
+  sun.castsShadows = true;
+  settings.sun = engine::Ref<engine::Light>(sun);
+
+  // Pendant lamps over the ring, the bags and the mat; none over the cue lanes.
+  std::vector<glm::vec3> lamps;
+  for (float dx : {-1.4f, 1.4f}) {
+    for (float dz : {-1.4f, 1.4f}) lamps.push_back(kRingCentre + glm::vec3(dx, 0, dz));
+  }
+  for (float z : {3.75f, 8.75f}) lamps.push_back({kBagRailX + 1.2f, 0, z});
+  lamps.push_back({0, 0, -0.6f});
+  auto housing = hall.Lit(glm::vec4(1), 0.6f);
+  auto glow = hall.Glow(light.lampGlow);
+  for (const auto& at : lamps) {
+    const glm::vec3 top{at.x, kHeight - 0.4f, at.z};
+    hall.Place("Pendant lamp", a.lamp, housing, top).castShadows = false;
+    hall.Place("Pendant glow", a.lampGlow, glow, top).castShadows = false;
+  }
+  const float lampY = kHeight - 0.4f - kLampDrop - 0.4f;
+  hall.PointLight("Ring light", kRingCentre + glm::vec3(0, lampY, 0), light.lampColour,
+                  light.lampIntensity * 1.4f, 7);
+  hall.PointLight("Bag light", {kBagRailX + 1.0f, lampY, 6.25f}, light.lampColour,
+                  light.lampIntensity, 7);
+  hall.PointLight("Mat light", {0, lampY, -0.6f}, light.lampColour, light.lampIntensity * 0.8f, 5);
+  // A lamp over the door to the locker room, so the way out is never in the dark.
+  hall.PointLight("Door light", {-4.5f, 2.9f, kBack + 0.6f}, light.lampColour,
+                  light.lampIntensity * 0.7f, 6);
+
+  // The beams of light through the left windows fade in once the hall stands.
+  auto& shafts = hall.World().CreateObject("Window beams", &hall.Root());
+  auto beams = hall.Beams(light.shafts);
+  // They come in through the windows on the side the light comes from.
+  const bool fromLeft = light.sunAngles.y > 0;
+  for (float z : kWindowZ) {
+    const float x = fromLeft ? -kHalfWidth + 3.4f : kHalfWidth - 3.4f;
+    hall.Place("Window beam", a.shaft, beams, {x, kWindowSill + 1.1f, z},
+               {0, fromLeft ? 0.0f : 180.0f, -light.sunAngles.x}, &shafts.transform)
+        .castShadows = false;
+  }
+  auto& fade = shafts.AddComponent<GameEnvironment>();
+  fade.logInitialFadeSequence = true;
+  fade.fadeInOnStart = true;
+}
+
+void BuildGym(const GymLight& light, const char* name) {
+  auto& root = engine::CreateObject(name);
+  const auto& a = Assets();
+  HallBuilder hall(root.transform);
+  BuildShell(hall, a, light);
+  BuildFittings(hall, a);
+  BuildLight(hall, a, light);
+}
+
+}  // namespace
+
+void BuildGymDayScene(engine::Scene&) {
+  BuildGym(kDay, "Gym");
+}
+
+void BuildGymNightScene(engine::Scene&) {
+  BuildGym(kNight, "Gym by night");
+}
+
+}  // namespace Zentri

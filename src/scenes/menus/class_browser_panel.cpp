@@ -1,0 +1,106 @@
+#include "scenes/menus/class_browser_panel.h"
+
+#include <array>
+#include <utility>
+
+#include "core/panels/menu_child_switch.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/pager.h"
+#include "scenes/kit/panel.h"
+#include "scenes/kit/theme.h"
+#include "scenes/menus/class_tile.h"
+#include "scenes/menus/localised.h"
+#include "ui/browser/workout_button.h"
+#include "ui/browser/workout_category_details_view.h"
+
+namespace Kit {
+
+namespace {
+
+using Zentri::Kordo::UI::CategoryLabelText;
+using Zentri::Kordo::UI::CategoryName;
+using Zentri::Kordo::UI::WorkoutCategories;
+using Zentri::Kordo::UI::WorkoutCategoryDetailsView;
+
+constexpr int kColumns = 4;
+constexpr int kRows = 2;
+
+/// Two rows of category buttons: every class and what a class leaves out (with survival, which
+/// asks before it starts), then the lengths.
+constexpr std::array kContentTabs{WorkoutCategories::ALL, WorkoutCategories::Beginner,
+                                  WorkoutCategories::NoSquats, WorkoutCategories::NoJumps,
+                                  WorkoutCategories::Survival};
+constexpr std::array kLengthTabs{WorkoutCategories::VeryShort, WorkoutCategories::Short,
+                                 WorkoutCategories::Medium, WorkoutCategories::Long,
+                                 WorkoutCategories::VeryLong};
+
+std::string TabLabel(WorkoutCategories category) {
+  if (category == WorkoutCategories::Survival) {
+    return Localised("CLASSES_SURVIVAL_LABEL", "Survival");
+  }
+  const auto text = CategoryLabelText(category);
+  return Localised(text.key, std::string(text.fallback));
+}
+
+/// The button of the category shown wears the accent.
+void Mark(engine::Button& tab, bool selected) {
+  const auto& theme = Theme::Current();
+  if (auto* face = tab.targetGraphic.Get()) {
+    face->SetColor(selected ? theme.palette.accent : theme.palette.raised);
+  }
+  tab.colors = selected ? theme.PrimaryTints() : theme.SecondaryTints();
+  if (auto* label = tab.gameObject.GetComponentInChildren<engine::Text>()) {
+    label->SetColor(selected ? theme.palette.onAccent : theme.palette.text);
+  }
+}
+
+void AddTab(const Panel& row, WorkoutCategoryDetailsView& view, WorkoutCategories category) {
+  auto& tab = row.Button(TabLabel(category));
+  tab.gameObject.name = std::string("Category ") + std::string(CategoryName(category));
+  const int value = static_cast<int>(category);
+  tab.onClick.Add(view, [&view, value] { view.UpdateFilters(value); });
+  if (category == WorkoutCategories::Survival) return;
+  engine::Ref<engine::Button> shown(tab);
+  view.onCategoryShown.Add(tab, [shown, category](WorkoutCategories current) {
+    if (auto* button = shown.Get()) Mark(*button, current == category);
+  });
+}
+
+}  // namespace
+
+WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
+  const auto& theme = Theme::Current();
+  const float width = kColumns * kClassTileSize.x + (kColumns - 1) * theme.spacing.tight +
+                      2 * theme.spacing.panelPadding;
+  auto panel =
+      Panel::Create(kClassBrowserPanel, {width, 0}, Localised("CLASSES_TITLE", "Classes"), parent);
+  auto& view = panel.Add<WorkoutCategoryDetailsView>();
+
+  auto contents = panel.Row("Contents");
+  for (const auto category : kContentTabs) AddTab(contents, view, category);
+  auto lengths = panel.Row("Lengths");
+  for (const auto category : kLengthTabs) AddTab(lengths, view, category);
+
+  view.emptyText = panel.EmptyMessage("");
+  view.emptyText->gameObject.SetActive(false);
+
+  auto grid = panel.Grid("Classes", kColumns, kClassTileSize);
+  std::vector<engine::Ref<engine::GameObject>> rows;
+  for (int i = 0; i < kColumns * kRows; ++i) rows.emplace_back(BuildClassTile(grid).gameObject);
+  view.paginationContent = engine::Ref<engine::GameObject>(grid.Object());
+
+  auto& pager = panel.Pager(std::move(rows));
+  view.onListChanged.Add(pager, [&pager](int count) { pager.SetItemCount(count); });
+  pager.onPageShown.Add(view, [&view](int first) { view.SetPage(first); });
+
+  auto footer = panel.Row("Footer");
+  footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
+  return view;
+}
+
+}  // namespace Kit

@@ -1,0 +1,22 @@
+// The class tile that the browser and the class list are built of: the kit's tile with the
+// trainer's picture, the class's name and trainer, its minutes, the player's best hit rate in
+// it and a NEW badge. Pressing it makes the class current and opens the environment panel.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace Zentri::Kordo::UI {
+class WorkoutButton;
+}
+
+namespace Kit {
+
+class Panel;
+
+/// The size of a class tile in canvas units.
+inline constexpr glm::vec2 kClassTileSize{440, 310};
+
+/// A tile in the next cell of `grid`.
+Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid);
+
+}  // namespace Kit

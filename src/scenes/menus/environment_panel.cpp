@@ -1,0 +1,116 @@
+#include "scenes/menus/environment_panel.h"
+
+#include "core/panels/menu_child_switch.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/panel.h"
+#include "scenes/menus/localised.h"
+#include "session/environments/environment_picker.h"
+
+namespace Kit {
+namespace {
+
+constexpr glm::vec2 kTileSize{560, 380};
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
+  child.AddComponent<engine::RectTransform>();
+  return child;
+}
+
+/// A child stretched over the bottom `share` of its parent, inset by `inset` on the sides.
+engine::RectTransform& Band(engine::GameObject& object, float from, float to, float inset) {
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, from}, {1, to});
+  rect.SetSizeDelta({-2 * inset, 0});
+  return rect;
+}
+
+engine::Text& TileText(engine::GameObject& object, TextRole role) {
+  const auto& theme = Theme::Current();
+  auto& text = object.AddComponent<engine::Text>();
+  text.EditSettings().font = theme.Font(role);
+  text.EditSettings().fontSize = theme.FontSize(role);
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  text.EditSettings().verticalOverflow = engine::VerticalWrapMode::Overflow;
+  text.SetColor(role == TextRole::Caption ? theme.palette.mutedText : theme.palette.text);
+  text.SetAlignment(engine::TextAnchor::LowerLeft);
+  text.raycastTarget = false;
+  return text;
+}
+
+/// The hidden tile the list clones: the picture fills it, a band of the panel's colour holds
+/// the title and description, and an accent bar marks the chosen one.
+engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
+  const auto& theme = Theme::Current();
+  auto& tile = Child("EnvironmentButton", list);
+  auto& face = tile.AddComponent<engine::Image>();
+  face.SetColor(glm::vec4(1));
+  face.SetCornerRadius(theme.radii.control);
+  auto& size = tile.AddComponent<engine::LayoutElement>();
+  size.preferredWidth = size.minWidth = kTileSize.x;
+  size.preferredHeight = size.minHeight = kTileSize.y;
+  auto& button = tile.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  // The picture itself lights up under the laser and darkens when pressed.
+  button.colors = theme.Tints(Colour(0xc8c2ba), glm::vec4(1));
+  auto& view = tile.AddComponent<Zentri::EnvironmentButton>();
+  view.backgroundImage = face;
+
+  auto& band = Child("Caption", tile);
+  Band(band, 0, 0.42f, 0);
+  auto& shade = band.AddComponent<engine::Image>();
+  shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
+  shade.SetCornerRadius(theme.radii.control);
+  shade.raycastTarget = false;
+
+  const float pad = theme.spacing.loose;
+  auto& title = Child("Title", band);
+  Band(title, 0.52f, 0.94f, pad);
+  view.displayNameText = TileText(title, TextRole::Headline);
+  auto& description = Child("Description", band);
+  Band(description, 0.06f, 0.5f, pad);
+  view.descriptionText = TileText(description, TextRole::Caption);
+  view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
+
+  auto& mark = Child("Selected", tile);
+  Band(mark, 0, 0.025f, theme.radii.control);
+  auto& bar = mark.AddComponent<engine::Image>();
+  bar.SetColor(theme.palette.accent);
+  bar.raycastTarget = false;
+  view.selectedMark = mark;
+  mark.SetActive(false);
+
+  tile.SetActive(false);
+  return tile;
+}
+
+}  // namespace
+
+engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
+  auto panel = Panel::Create(kEnvironmentPanel, {1280, 0},
+                             Localised("ENVIRONMENT_CHOOSE", "Choose your gym"), parent);
+  auto& selector = panel.Add<Zentri::EnvironmentUISelector>();
+  panel
+      .Label(Localised("ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"), TextRole::Body)
+      .SetColor(Theme::Current().palette.mutedText);
+
+  auto tiles = panel.Row("Environments");
+  auto& list = tiles.Add<Zentri::EnvironmentButtonContainer>();
+  list._envirionmentButtonProto = BuildTileTemplate(tiles.Object());
+
+  auto actions = panel.Row("Actions");
+  actions.Button(Localised("ENVIRONMENT_BACK", "Back")).onClick.Add(selector, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
+  auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
+  start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);
+  selector.startButton = start;
+  return panel.Object();
+}
+
+}  // namespace Kit

@@ -1,0 +1,48 @@
+#include "scenes/menus/glove_adjustment_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/panel.h"
+#include "scenes/menus/localised.h"
+#include "vr/calibration/glove_slider_view.h"
+
+namespace Kit {
+namespace {
+
+/// The grip angle tilts the fists inward about the forearm; beyond this a fist is no longer
+/// square to the cues.
+constexpr float kGripMin = 0;
+constexpr float kGripMax = 40;
+constexpr float kHowToLines = 3;
+
+}  // namespace
+
+engine::GameObject& BuildGloveAdjustmentPanel(engine::Transform* parent,
+                                              std::function<void()> onDone) {
+  const auto& theme = Theme::Current();
+  auto panel = Panel::Create(kGloveAdjustmentPanel, {1000, 0},
+                             Localised("GLOVEADJUST_TITLE", "Adjust your gloves"), parent);
+  auto& how = panel.Label(Localised(
+      "GLOVEADJUST_HOW", "Hold a trigger, move that glove to where it feels right, let go."));
+  // Room for the longest language's lines, measured before the panel has its width.
+  how.gameObject.AddComponent<engine::LayoutElement>().minHeight =
+      theme.FontSize(TextRole::Body) * 1.4f * kHowToLines;
+
+  auto& grip = panel.Add<Vorta::GloveSliderView>();
+  auto& slider = panel.Slider(Localised("GLOVEADJUST_GRIP", "Grip angle"), kGripMin, kGripMax, 0);
+  grip._degSlider = slider;
+  slider.onValueChanged.Add(grip, [&grip](float) { grip.UpdateValue(); });
+
+  panel.Label(Localised("GLOVEADJUST_BACKHINT", "Press Back when you are done."), TextRole::Caption)
+      .SetColor(theme.palette.mutedText);
+  auto actions = panel.Row("Actions");
+  auto& done = actions.Button(Localised("GLOVEADJUST_DONE", "Done"), ButtonStyle::Primary);
+  done.onClick.Add(grip, [onDone = std::move(onDone)] {
+    if (onDone) onDone();
+  });
+  return panel.Object();
+}
+
+}  // namespace Kit

@@ -1,0 +1,58 @@
+#include "session/counters/session_cue_link.h"
+
+#include "core/registry/global.h"
+#include "profiles/account/account_manager.h"
+#include "rhythm/clock/session_links.h"
+#include "session/counters/hit_streak.h"
+#include "session/counters/hud_texts.h"
+#include "session/counters/score.h"
+#include "session/stats/current_workout.h"
+#include "vr/events/global_events.h"
+
+namespace Zentri {
+
+void SessionCueLink::Awake() {
+  Kordo::CueSession::current = this;
+  // The timeline fires everything earlier by the player's own audio latency.
+  *SessionLinks::audioLatency = [] {
+    auto* accounts = *Profiles::AccountManager::instance;
+    auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+    return profile ? profile->settings.audioLatency : SessionLinks::kNewProfileLatency;
+  };
+}
+
+void SessionCueLink::OnDestroy() {
+  if (*Kordo::CueSession::current == this) Kordo::CueSession::current = nullptr;
+}
+
+void SessionCueLink::AddHitStreak(int hits) {
+  if (auto* streak = Global::Get<HitStreak>()) streak->Add(hits);
+}
+
+void SessionCueLink::ResetHitStreak() {
+  if (auto* streak = Global::Get<HitStreak>()) streak->Reset();
+}
+
+void SessionCueLink::AddScore(int points) {
+  if (auto* score = Global::Get<Score>()) score->Add(points);
+}
+
+void SessionCueLink::SetStance(Stance stance) {
+  if (auto* value = Global::Get<StanceValue>()) value->SetValue(stance);
+}
+
+void SessionCueLink::SetBigText(const std::string& key) {
+  if (auto* text = Global::Get<BigText>()) text->SetValue(key);
+}
+
+void SessionCueLink::DisplayMessage(const std::string& key, int position) {
+  if (auto* events = Global::Get<GlobalEvents>()) {
+    events->DisplayMessage(key, static_cast<MessagePosition>(position));
+  }
+}
+
+void SessionCueLink::AddPunchSpeed(float metresPerSecond) {
+  if (auto* workout = *CurrentWorkout::instance) workout->_stateStats.AddPunch(metresPerSecond);
+}
+
+}  // namespace Zentri

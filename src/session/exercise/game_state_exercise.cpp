@@ -1,0 +1,353 @@
+#include "session/exercise/game_state_exercise.h"
+
+#include "content/packages/dlc_manager.h"
+#include "content/tracks/track_data_manager.h"
+#include "core/constants/constants.h"
+#include "core/events/event_hub.h"
+#include "core/registry/global.h"
+#include "core/tools/system_time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "platform/log/log.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "profiles/history/stats.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/timeline/music_action_sequencer.h"
+#include "services/logs/player_log.h"
+#include "services/sound/sound_effect_manager.h"
+#include "session/counters/calories.h"
+#include "session/counters/countdown_timer.h"
+#include "session/counters/hit_streak.h"
+#include "session/counters/score.h"
+#include "session/exercise/cue_performer.h"
+#include "session/stats/current_workout.h"
+#include "vr/rig/kordo_camera_rig.h"
+#include "vr/startup/camera_rig_link.h"
+
+namespace Zentri {
+
+using WorkoutDefinition::AudioClipStatus;
+using WorkoutDefinition::TrackDataManager;
+using WorkoutDefinition::TrackDefinition;
+using MoveCueEvent = Kordo::MoveCueControllerBase::MoveCueEvent;
+
+namespace {
+
+void Log(const std::string& line) {
+  if (auto* log = *PlayerLog::instance) log->Log(line);
+}
+
+std::shared_ptr<TrackDefinition> TrackOf(const WorkoutDefinition::SongDefinition& song) {
+  if (song.trackDefinition) return song.trackDefinition;
+  auto* library = *TrackDataManager::instance;
+  return library ? library->GetTrackDefinition(song.trackDataName) : nullptr;
+}
+
+Kordo::MoveCueFactoryKordo* Factory() {
+  return *Kordo::MoveCueFactoryKordo::instance;
+}
+
+}  // namespace
+
+GameStateExercise::GameStateExercise() : performer_(std::make_unique<CuePerformer>()) {}
+GameStateExercise::~GameStateExercise() = default;
+
+void GameStateExercise::Awake() {
+  auto& source = gameObject.AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  introAudioSource = source;
+}
+
+void GameStateExercise::OnEnableGameState() {
+  if (auto* factory = Factory()) factory->_isTutorial = false;
+  currentSong = 0;
+  hasStarted = false;
+  resultStored_ = false;
+  sessionBegan_ = false;
+  if (!sequencer) sequencer = *MusicActions::MusicActionSequencer::instance;
+  GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Workout;
+
+  auto* current = *CurrentWorkout::instance;
+  workout = current ? current->_workout : nullptr;
+  if (!workout || !workout->definition || !workout->songs || workout->songs->empty() ||
+      !sequencer) {
+    platform::Log::Error("{}", !sequencer ? "There is no timeline to play the class on"
+                                          : "There is no class to play");
+    EmergencyExit();
+    return;
+  }
+  const auto& info = *workout->definition;
+  if (auto* packages = *DLC::DLCManager::instance;
+      packages && packages->IsWorkoutNew(info.workoutName)) {
+    packages->RemoveNewWorkout(info.workoutName);
+  }
+  currentSessionStats = Profiles::SessionStats{};
+  Log("Starting Workout " + info.workoutName);
+
+  ResetGlobalScore();
+  sessionBegan_ = true;
+  current->_stateStats._workoutId = workout->workoutId().Text();
+  currentSessionStats.SetTimeStarted(current->_stateStats._startTime);
+  if (auto* timer = Global::Get<CountdownTimer>()) {
+    timer->ResetTimer();
+    timer->SetCountdown(info.duration);
+  }
+  if (auto* streak = Global::Get<HitStreak>()) {
+    streakListener_ = streak->onStreakRaised.Add(
+        *this, [this](int value) { currentSessionStats.UpdateHitStreak(value); });
+  }
+  cueListener_ =
+      Kordo::MoveCueControllerBase::onMoveCueEvent->Add(*this, &GameStateExercise::OnMoveCueEvent);
+  sequenceEndListener_ =
+      sequencer->onSequenceEnd.Add(*this, &GameStateExercise::OnSequencerTrackFinished);
+  sequencer->performer = performer_.get();
+
+  std::vector<std::uint8_t> intro;
+  if (auto* packages = *DLC::DLCManager::instance) {
+    packages->GetIntroVoiceOver(info.workoutName, intro);
+  }
+  if (intro.empty()) {
+    StartRoutine(LoadAndStartFirstSong());
+    return;
+  }
+  introReady_ = false;
+  oggConverter_ = std::make_unique<DLC::OggConversion>();
+  oggConverter_->onOggConvertedEvent.Add([this] { introReady_ = true; });
+  oggConverter_->ConvertFromOgg(std::move(intro));
+  StartRoutine(Introduction());
+}
+
+engine::Routine GameStateExercise::Introduction() {
+  // The first song's music loads while the trainer speaks.
+  bool loaded = false;
+  StartRoutine(LoadSong(0, loaded));
+  co_await engine::Until([this] { return introReady_.load(); });
+  auto clip = oggConverter_->CreateAudioClipFromOgg("OggFile");
+  oggConverter_->Dispose();
+  oggConverter_.reset();
+  if (auto* source = introAudioSource.Get(); source && clip) {
+    source->clip = clip;
+    source->Play();
+    const double length = clip->Length();
+    co_await engine::While([this, source, length] {
+      return isPaused || (source->Time() < kIntroShare * length && source->IsPlaying());
+    });
+  }
+  co_await LoadAndStartFirstSong();
+}
+
+engine::Routine GameStateExercise::LoadAndStartFirstSong() {
+  bool loaded = false;
+  co_await LoadSong(0, loaded);
+  if (!loaded) {
+    platform::Log::Error("Audio clip failed");
+    EmergencyExit();
+    co_return;
+  }
+  co_await engine::While([this] { return isPaused; });
+  PlaySong(0);
+  hasStarted = true;
+  if (auto* calories = Global::Get<Calories>()) calories->StartCount();
+}
+
+engine::Routine GameStateExercise::LoadSong(int index, bool& loaded) {
+  loaded = false;
+  const auto song = static_cast<std::size_t>(index);
+  co_await workout->PreloadTrack(song);
+  const auto& definition = (*workout->songs)[song];
+  const auto* audio = definition.GetFirstAudioAction();
+  loaded = definition.AudioStatus() == AudioClipStatus::Loaded && audio && audio->audioClip;
+}
+
+void GameStateExercise::PlaySong(int index) {
+  auto& song = (*workout->songs)[static_cast<std::size_t>(index)];
+  if (!song.musicActionList) song.musicActionList.emplace();
+  sequencer->PlaySequence(MusicActions::CopyList(*song.musicActionList));
+  currentSongDescription.clear();
+  if (auto track = TrackOf(song)) {
+    currentSongDescription = track->tagLibArtist + "\n" + track->tagLibTitle;
+  }
+}
+
+void GameStateExercise::OnSequencerTrackFinished() {
+  StartRoutine(PlayNextSongOrStop());
+}
+
+engine::Routine GameStateExercise::PlayNextSongOrStop() {
+  co_await engine::NextFrame();
+  ++currentSong;
+  if (currentSong < static_cast<int>(workout->songs->size())) {
+    co_await engine::Seconds(kSongGap);
+    auto& song = (*workout->songs)[static_cast<std::size_t>(currentSong)];
+    if (auto track = TrackOf(song); track && song.musicActionList) {
+      song.RecalculateCueTiming(track->bpm, track->firstBeatStartDelay);
+    }
+    bool loaded = false;
+    co_await LoadSong(currentSong, loaded);
+    if (!loaded) {
+      EmergencyExit();
+      co_return;
+    }
+    co_await engine::While([this] { return isPaused; });
+    PlaySong(currentSong);
+    co_return;
+  }
+  if (sequenceEndListener_) sequencer->onSequenceEnd.Remove(sequenceEndListener_);
+  sequenceEndListener_ = 0;
+  if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
+  if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
+  if (auto* factory = Factory()) factory->DisableActiveCues();
+  co_await PlayFinishAndExit();
+}
+
+engine::Routine GameStateExercise::PlayFinishAndExit() {
+  sequencer->Stop();
+  auto* current = *CurrentWorkout::instance;
+  if (current) {
+    auto& stats = current->_stateStats;
+    if (stats.slowestPunch >= CurrentWorkout::StateStats::kNoPunch) {
+      stats.slowestPunch = 0;
+      stats.punchSamples = 1;
+    }
+    stats.isCompleted = true;
+    current->_lastGoodStateStats = stats;
+  }
+  StoreResult();
+  SoundEffects::SoundEffectManager::PlaySingle(
+      SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
+  workout->ClearAllAudioClips();
+  EventHub::InvokeString("GameStateExerciseResults");
+  co_await engine::NextFrame();
+}
+
+void GameStateExercise::StoreResult() {
+  if (!sessionBegan_ || resultStored_) return;
+  auto* current = *CurrentWorkout::instance;
+  if (!current) return;
+  resultStored_ = true;
+  const auto& stats = current->_stateStats;
+  Profiles::SessionSummary summary;
+  summary.completed = stats.isCompleted;
+  summary.workoutId = stats._workoutId;
+  summary.duration = stats._workoutDuration;
+  summary.startTime = stats._startTime;
+  summary.moveStats = stats._moveStats._entries;
+  if (auto* score = Global::Get<Score>()) summary.score = score->value();
+  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
+  if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
+  currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score, summary.duration,
+                          summary.startTime);
+  currentSessionStats.UpdateHitStreak(summary.highestStreak);
+  platform::Log::Info("{} result of {}: {} points, {:.1f} kcal, {:.0f} s",
+                      summary.completed ? "Completed" : "Unfinished", summary.workoutId,
+                      summary.score, summary.caloriesBurned, summary.duration);
+  if (auto* accounts = *Profiles::AccountManager::instance) accounts->SaveWorkoutResults(summary);
+  // The device's history keeps the session too, for the activity charts.
+  auto* user = *Profiles::KordoUser::instance;
+  if (auto* history = user ? user->StatsData() : nullptr) {
+    Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
+    history->Save();
+  }
+}
+
+void GameStateExercise::OnMoveCueEvent(MoveCueEvent event, MusicActions::MoveAction move) {
+  switch (event) {
+    case MoveCueEvent::spawned:
+      currentSessionStats.MoveCueSpawned(move);
+      MoveCueSpawned(move);
+      break;
+    case MoveCueEvent::hit:
+      currentSessionStats.MoveCueHit(move);
+      MoveCueHit(move);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameStateExercise::Update() {
+  if (!sessionBegan_ || isPaused || resultStored_) return;
+  if (auto* current = *CurrentWorkout::instance) {
+    current->_stateStats._workoutDuration += static_cast<float>(engine::Time().deltaTime);
+  }
+}
+
+void GameStateExercise::OnPauseState() {
+  if (!sessionBegan_) return;
+  if (auto* factory = Factory()) factory->PauseAll(true);
+  if (auto* timeline = sequencer.Get()) timeline->Pause(true);
+  isPaused = true;
+  if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
+  if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
+  if (!hasStarted) {
+    if (auto* source = introAudioSource.Get(); source && source->IsPlaying()) source->Pause();
+  }
+}
+
+void GameStateExercise::OnUnPauseState() {
+  if (!sessionBegan_) return;
+  if (auto* factory = Factory()) factory->PauseAll(false);
+  if (hasStarted) {
+    if (auto* timeline = sequencer.Get()) timeline->Pause(false);
+    if (auto* calories = Global::Get<Calories>()) calories->StartCount();
+    if (auto* timer = Global::Get<CountdownTimer>()) timer->StartTimer();
+  } else if (auto* source = introAudioSource.Get(); source && source->clip) {
+    source->UnPause();
+  }
+  if (auto* rig = *Vorta::KordoCameraRig::instance) {
+    rig->controllerState(Vorta::KordoCameraRig::ControllerState::showGloves);
+  }
+  isPaused = false;
+}
+
+void GameStateExercise::Unsubscribe() {
+  if (sequenceEndListener_ && sequencer) sequencer->onSequenceEnd.Remove(sequenceEndListener_);
+  sequenceEndListener_ = 0;
+  if (cueListener_) Kordo::MoveCueControllerBase::onMoveCueEvent->Remove(cueListener_);
+  cueListener_ = 0;
+  if (auto* streak = Global::Get<HitStreak>(); streak && streakListener_) {
+    streak->onStreakRaised.Remove(streakListener_);
+  }
+  streakListener_ = 0;
+}
+
+void GameStateExercise::OnDisableGameState() {
+  Unsubscribe();
+  if (auto* timeline = sequencer.Get()) {
+    if (isPaused && hasStarted) timeline->Pause(false);
+    timeline->Stop();
+    if (timeline->performer == performer_.get()) timeline->performer = nullptr;
+  }
+  if (auto* factory = Factory()) factory->DisableActiveCues();
+  if (auto* source = introAudioSource.Get()) {
+    source->Stop();
+    source->clip = nullptr;
+  }
+  oggConverter_.reset();
+  if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
+  if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
+  if (workout && workout->definition) Log("Ending Workout " + workout->definition->workoutName);
+  StoreResult();
+  sessionBegan_ = false;
+  isPaused = false;
+}
+
+void GameStateExercise::OnExitToMainMenu() {
+  EventHub::InvokeString("GameStateMenu");
+}
+
+void GameStateExercise::EmergencyExit() {
+  if (auto* timeline = sequencer.Get()) timeline->Stop();
+  if (auto* current = *CurrentWorkout::instance) {
+    current->_stateStats.isCompleted = false;
+    // What was played is kept as an unfinished result before the figures are cleared.
+    StoreResult();
+    current->ClearWorkout();
+  }
+  Vorta::CameraRigLink::ShowLaser();
+  ResetGlobalScore();
+  EventHub::InvokeString("GameStateMenu");
+}
+
+}  // namespace Zentri

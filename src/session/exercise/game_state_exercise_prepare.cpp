@@ -1,0 +1,38 @@
+#include "session/exercise/game_state_exercise_prepare.h"
+
+#include "core/constants/constants.h"
+#include "core/events/event_hub.h"
+#include "core/registry/global.h"
+#include "session/counters/hud_texts.h"
+#include "session/states/environment_switch.h"
+#include "vr/calibration/player_height_tracking.h"
+#include "vr/pause/global_pause_controller.h"
+#include "vr/rig/kordo_camera_rig.h"
+
+namespace Zentri {
+
+void GameStateExercisePrepare::OnEnableGameState() {
+  Vorta::PlayerHeightTracking::SetPlayerHeight();
+  GlobalStateTracking::excerciseMode = GlobalStateTracking::ExcerciseMode::Workout;
+  if (auto* rig = *Vorta::KordoCameraRig::instance) {
+    rig->controllerState(Vorta::KordoCameraRig::ControllerState::showGloves);
+  }
+  ResetGlobalScore();
+  StartRoutine(Prepare());
+  GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::PreWorkout;
+}
+
+engine::Routine GameStateExercisePrepare::Prepare() {
+  co_await engine::Until([] {
+    auto* environments = *EnvironmentSwitch::current;
+    return environments && environments->IsReady();
+  });
+  for (const char* key : kGetReadyTexts) {
+    if (auto* text = Global::Get<BigText>()) text->SetValue(key);
+    co_await engine::Seconds(1);
+  }
+  co_await engine::While(Vorta::GlobalPauseController::IsPaused);
+  EventHub::InvokeString("GameStateExercise");
+}
+
+}  // namespace Zentri

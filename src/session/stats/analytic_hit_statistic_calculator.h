@@ -1,0 +1,24 @@
+// The hit rate of each kind of move over a set of stored per-move counts, as percentages for
+// the end-of-session reports: -1 for a kind that had no cues.
+#pragma once
+
+#include <span>
+
+#include "profiles/results/move_stats.h"
+
+namespace Zentri {
+
+class AnalyticHitStatisticCalculator {
+ public:
+  explicit AnalyticHitStatisticCalculator(std::span<const Profiles::EntryMoveIdStats> entries);
+
+  float jabPercentage = -1;
+  float crossPercentage = -1;
+  float upperPercentage = -1;
+  float hookPercentage = -1;
+  float dodgePercentage = -1;
+  float blockPercentage = -1;
+  float squatPercentage = -1;
+};
+
+}  // namespace Zentri

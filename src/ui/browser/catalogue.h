@@ -1,0 +1,15 @@
+// The menus' view of the workout catalogue: whether it has loaded, and its classes in order.
+#pragma once
+
+#include <vector>
+
+#include "content/workouts/workout_playlist.h"
+
+namespace Zentri::Kordo::UI {
+
+/// True once the catalogue exists and has loaded its classes.
+bool CatalogueLoaded();
+/// The catalogue's classes in its order (by duration); empty before it has loaded.
+std::vector<WorkoutDefinition::WorkoutPlaylist*> CatalogueClasses();
+
+}  // namespace Zentri::Kordo::UI

@@ -1,0 +1,61 @@
+// The hit-rate gauge of one group of moves (the jabs, say) over a set of stored results: a radial
+// fill that grows to the share of cues hit, and the percentage beside it. Every results panel, the
+// lifetime totals, the class tiles and the class of the day show their figures with it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/anim/easing.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "music/moves/move_action.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Zentri::Profiles {
+struct WorkoutResultsSet;
+}
+
+namespace Zentri::Kordo::UI {
+
+/// How long the figures take to grow, and along which ease, unless a scene says otherwise.
+inline constexpr float kStatsAnimTime = 1.0f;
+inline constexpr engine::Ease kStatsEasing = engine::Ease::OutCirc;
+
+class MoveStatsView : public engine::Component {
+ public:
+  engine::Ref<engine::Image> _percentageImage;
+  engine::Ref<engine::Text> _percentageValue;
+  /// The moves this gauge groups.
+  std::vector<MusicActions::MoveAction> _moves;
+
+  /// Shows the share of this gauge's moves hit over every result of the set.
+  void UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time = kStatsAnimTime,
+                  engine::Ease ease = kStatsEasing);
+  /// Shows `hits` of `generated` cues, the fill growing over `time` seconds along `ease`; a
+  /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
+  void ShowCounts(int hits, int generated, float time = kStatsAnimTime,
+                  engine::Ease ease = kStatsEasing);
+  /// Stops the animation, empties the fill and reads "0%".
+  void Reset();
+  /// While there is nothing to show yet: an empty fill that reads "-".
+  void ShowPending();
+
+  /// The share the gauge shows or grows to.
+  float Rate() const { return rate_; }
+
+ private:
+  engine::Routine Animate(float rate, float time, engine::Ease ease);
+  void Show(float fill, const std::string& text);
+  void Stop();
+
+  std::optional<engine::RoutineId> animation_;
+  float rate_ = 0;
+};
+
+}  // namespace Zentri::Kordo::UI

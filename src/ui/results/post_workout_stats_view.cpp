@@ -1,0 +1,70 @@
+#include "ui/results/post_workout_stats_view.h"
+
+#include <fmt/format.h>
+
+#include "content/workouts/workout_definition_manager.h"
+#include "core/tools/format.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "profiles/account/profile.h"
+#include "session/states/game_state_manager.h"
+#include "ui/results/move_stats_view.h"
+#include "ui/results/results_queries.h"
+
+namespace Zentri::Kordo::UI {
+
+namespace {
+
+void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (auto* target = label.Get()) target->SetText(text);
+}
+
+}  // namespace
+
+void PostWorkoutStatsView::OnEnable() {
+  Init();
+}
+
+void PostWorkoutStatsView::Init() {
+  const auto* profile = CurrentProfile();
+  const auto last = profile ? profile->GetLastWorkoutResultsSet() : Profiles::WorkoutResultsSet{};
+  if (last.empty()) {
+    ShowNothing();
+    return;
+  }
+  const auto& result = last.results.front();
+  const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
+  const auto* workout = catalogue ? catalogue->GetWorkoutByIDOrName(result.workoutId) : nullptr;
+  if (!workout || !workout->definition) {
+    ShowNothing();
+    return;
+  }
+  showing_ = true;
+  if (auto* why = emptyText.Get()) why->gameObject.SetActive(false);
+  if (auto* shown = figures.Get()) shown->SetActive(true);
+
+  _moveStatsViews.clear();
+  for (auto* gauge : gameObject.GetComponentsInChildren<MoveStatsView>()) {
+    _moveStatsViews.emplace_back(*gauge);
+  }
+  Write(_ClassNameLabel, workout->definition->workoutName);
+  Write(_ScoreLabel, std::to_string(result.kordo.score));
+  Write(_CaloriesLabel, fmt::format("{:.1f}", result.caloriesBurned));
+  Write(_TimeLabel, Tools::Format::SecondsToString(result.duration));
+  Write(_PreviousHighScoreLabel, std::to_string(result.kordo.highestStreak));
+  for (auto& ref : _moveStatsViews) {
+    if (auto* gauge = ref.Get()) gauge->UpdateView(last);
+  }
+}
+
+void PostWorkoutStatsView::ShowNothing() {
+  showing_ = false;
+  if (auto* shown = figures.Get()) shown->SetActive(false);
+  if (auto* why = emptyText.Get()) why->gameObject.SetActive(true);
+}
+
+void PostWorkoutStatsView::SwitchState(const std::string& state) {
+  if (auto* machine = *GameStateManager::instance) machine->SwitchState(state);
+}
+
+}  // namespace Zentri::Kordo::UI

@@ -1,0 +1,25 @@
+// What the results views ask of the current profile, in one place: the profile itself once the
+// account is open, and the sets of results they show.
+#pragma once
+
+#include <string>
+
+#include "profiles/results/workout_results.h"
+
+namespace Zentri::Profiles {
+class Profile;
+}
+
+namespace Zentri::Kordo::UI {
+
+/// The current profile once the account is open; null before.
+const Profiles::Profile* CurrentProfile();
+
+/// Every stored result of the game, in stored order; empty without a profile.
+Profiles::WorkoutResultsSet AllResults();
+
+/// The best result of a workout when it counts: finished, and with calories burned.
+const Profiles::WorkoutResults* BestFinishedResult(const Profiles::Profile& profile,
+                                                   const std::string& workoutId);
+
+}  // namespace Zentri::Kordo::UI

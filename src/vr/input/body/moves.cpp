@@ -1,0 +1,148 @@
+#include "vr/input/body/moves.h"
+
+#include <algorithm>
+
+namespace Zentri::Body {
+namespace {
+
+// The lanes of the cues, as offsets from the eyes: a punch meets its cue at the reach plane, a
+// high one at the chin and a low one at the solar plexus.
+constexpr float kReach = 0.42f;
+constexpr float kHighDrop = 0.13f;
+constexpr float kLowDrop = 0.43f;
+constexpr float kJabX = 0.18f;
+constexpr float kHookX = 0.3f;
+constexpr float kUppercutX = 0.12f;
+constexpr float kUppercutDrop = 0.08f;
+constexpr float kBlockX = 0.1f;
+constexpr float kBlockDrop = 0.17f;
+constexpr float kBlockReach = 0.32f;
+constexpr float kDodgeX = 0.32f;
+constexpr float kDodgeDrop = 0.06f;
+constexpr float kSquatDrop = 0.34f;
+
+// Seconds of each leg at a clean pace.
+constexpr double kStrike = 0.15;
+constexpr double kLoad = 0.2;
+constexpr double kSweep = 0.17;
+constexpr double kRecover = 0.32;
+constexpr double kRaise = 0.18;
+constexpr double kLean = 0.25;
+constexpr double kSink = 0.32;
+constexpr double kRise = 0.38;
+constexpr double kSettle = 0.35;
+
+float Sign(Side side) {
+  return side == Side::Left ? -1.0f : 1.0f;
+}
+
+double Pace(double seconds, const Manner& manner) {
+  return seconds / std::max(manner.speed, 0.1f);
+}
+
+}  // namespace
+
+glm::vec3 RestHand(Side side, Rest rest, float eyeHeight) {
+  const float s = Sign(side);
+  if (rest == Rest::Relaxed) return {s * 0.24f, eyeHeight - 0.78f, 0.05f};
+  return {s * 0.16f, eyeHeight - 0.25f, 0.2f};
+}
+
+glm::vec3 RestHead(float eyeHeight) {
+  return {0, eyeHeight, 0};
+}
+
+glm::vec3 MarkOf(const Action& action, float eyeHeight, Side hand) {
+  const float s = Sign(action.side);
+  const float y = eyeHeight - (action.level == Level::High ? kHighDrop : kLowDrop);
+  switch (action.move) {
+    case Move::Jab:
+      return {s * kJabX, y, kReach};
+    case Move::Hook:
+      return {s * kHookX, y, kReach};
+    case Move::Uppercut:
+      return {s * kUppercutX, y - kUppercutDrop, kReach};
+    case Move::Block:
+      return {Sign(hand) * kBlockX, eyeHeight - kBlockDrop, kBlockReach};
+    case Move::DodgeLeft:
+      return {-kDodgeX, eyeHeight - kDodgeDrop, 0};
+    case Move::DodgeRight:
+      return {kDodgeX, eyeHeight - kDodgeDrop, 0};
+    case Move::Squat:
+      return {0, eyeHeight - kSquatDrop, 0};
+  }
+  return RestHead(eyeHeight);
+}
+
+Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::vec3 rest,
+                   const Manner& manner) {
+  mark += manner.offset;
+  const float s = Sign(hand);
+  Stroke stroke{.from = from, .legs = {}, .markTime = 0};
+  switch (punch) {
+    case Move::Hook: {
+      // Loaded out to the hand's side at the height of the mark, then swept level across it, so
+      // the fist travels sideways and neither rises nor drives forward as it lands.
+      const glm::vec3 loaded = mark + glm::vec3(s * 0.26f, 0, -0.02f);
+      const glm::vec3 through = mark + glm::vec3(-s * 0.22f, 0, 0.02f);
+      stroke.legs = {{loaded, Pace(kLoad, manner)},
+                     {through, Pace(kSweep, manner)},
+                     {rest, Pace(kRecover, manner)}};
+      const double share = glm::length(mark - loaded) / glm::length(through - loaded);
+      stroke.markTime = TimeOfFraction(stroke, 1, share);
+      break;
+    }
+    case Move::Uppercut: {
+      // Dropped below the mark, then driven straight up through it.
+      const glm::vec3 dropped = mark + glm::vec3(0, -0.42f, -0.03f);
+      const glm::vec3 through = mark + glm::vec3(0, 0.14f, 0.02f);
+      stroke.legs = {{dropped, Pace(kLoad, manner)},
+                     {through, Pace(kSweep, manner)},
+                     {rest, Pace(kRecover, manner)}};
+      const double share = glm::length(mark - dropped) / glm::length(through - dropped);
+      stroke.markTime = TimeOfFraction(stroke, 1, share);
+      break;
+    }
+    default: {
+      // Straight out from where the fist is, a little past the mark, and back.
+      const glm::vec3 towards = mark - from;
+      const float length = glm::length(towards);
+      const glm::vec3 beyond =
+          mark + (length > 1e-4f ? towards / length : glm::vec3(0, 0, 1)) * 0.08f;
+      stroke.legs = {{beyond, Pace(kStrike, manner)}, {rest, Pace(kRecover, manner)}};
+      stroke.markTime = TimeOfFraction(stroke, 0, length / glm::length(beyond - from));
+      break;
+    }
+  }
+  return stroke;
+}
+
+Stroke BlockStroke(glm::vec3 from, glm::vec3 mark, glm::vec3 rest, double holdSeconds,
+                   const Manner& manner) {
+  mark += manner.offset;
+  const double raise = Pace(kRaise, manner);
+  // Settled a moment before the mark, so the shield meets still fists.
+  const double settled = 0.05;
+  return {.from = from,
+          .legs = {{mark, raise}, {mark, settled + holdSeconds}, {rest, Pace(kRecover, manner)}},
+          .markTime = raise + settled};
+}
+
+Stroke HeadStroke(Move move, glm::vec3 from, glm::vec3 mark, glm::vec3 rest, double holdSeconds,
+                  const Manner& manner) {
+  mark += manner.offset;
+  const bool squat = move == Move::Squat;
+  const double down = Pace(squat ? kSink : kLean, manner);
+  const double settled = 0.04;
+  return {.from = from,
+          .legs = {{mark, down},
+                   {mark, settled + holdSeconds},
+                   {rest, Pace(squat ? kRise : kLean + 0.1, manner)}},
+          .markTime = down + settled};
+}
+
+Stroke SettleStroke(glm::vec3 from, glm::vec3 rest) {
+  return {.from = from, .legs = {{rest, kSettle}}, .markTime = kSettle};
+}
+
+}  // namespace Zentri::Body

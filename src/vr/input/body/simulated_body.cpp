@@ -1,0 +1,152 @@
+#include "vr/input/body/simulated_body.h"
+
+#include <algorithm>
+
+namespace Zentri::Body {
+namespace {
+
+constexpr double kForever = 1e9;
+
+std::size_t Index(SimulatedBody::Limb limb) {
+  return static_cast<std::size_t>(limb);
+}
+
+Side SideOf(SimulatedBody::Limb limb) {
+  return limb == SimulatedBody::Limb::LeftHand ? Side::Left : Side::Right;
+}
+
+}  // namespace
+
+SimulatedBody::SimulatedBody(float eyeHeight, Rest rest) : eyeHeight_(eyeHeight), rest_(rest) {}
+
+glm::vec3 SimulatedBody::RestOf(Limb limb) const {
+  if (limb == Limb::Head) return RestHead(eyeHeight_);
+  return RestHand(SideOf(limb), rest_, eyeHeight_);
+}
+
+void SimulatedBody::SetEyeHeight(float eyeHeight, double now) {
+  if (eyeHeight == eyeHeight_) return;
+  eyeHeight_ = eyeHeight;
+  for (Limb limb : {Limb::LeftHand, Limb::RightHand, Limb::Head}) {
+    Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb)));
+  }
+}
+
+void SimulatedBody::SetRest(Rest rest, double now) {
+  if (rest == rest_) return;
+  rest_ = rest;
+  for (Limb limb : {Limb::LeftHand, Limb::RightHand}) {
+    if (!Busy(limb, now)) Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb)));
+  }
+}
+
+std::vector<SimulatedBody::Limb> SimulatedBody::LimbsOf(const Action& action) const {
+  if (action.MovesHead()) return {Limb::Head};
+  if (action.move == Move::Block) return {Limb::LeftHand, Limb::RightHand};
+  return {action.side == Side::Left ? Limb::LeftHand : Limb::RightHand};
+}
+
+double SimulatedBody::Lead(const Action& action, const Manner& manner) const {
+  const glm::vec3 rest = RestOf(Limb::Head);
+  const glm::vec3 mark = MarkOf(action, eyeHeight_);
+  if (action.MovesHead()) return HeadStroke(action.move, rest, mark, rest, 0, manner).markTime;
+  if (action.move == Move::Block) return BlockStroke(rest, mark, rest, 0, manner).markTime;
+  const glm::vec3 fist = RestHand(action.side, rest_, eyeHeight_);
+  return PunchStroke(action.move, action.side, fist, mark, fist, manner).markTime;
+}
+
+double SimulatedBody::Perform(const Action& action, double markTime, double now,
+                              std::optional<glm::vec3> aim, const Manner& manner,
+                              double holdSeconds) {
+  double first = kForever;
+  for (Limb limb : LimbsOf(action)) {
+    const Side side = limb == Limb::Head ? action.side : SideOf(limb);
+    glm::vec3 mark = MarkOf(action, eyeHeight_, side);
+    if (aim) {
+      mark = *aim;
+      // A block's fists sit either side of the point aimed at.
+      if (action.move == Move::Block) mark.x += (side == Side::Left ? -1.0f : 1.0f) * 0.1f;
+    }
+    // The lead is measured from rest; starting elsewhere changes the path, not the timing.
+    Stroke probe;
+    const glm::vec3 rest = RestOf(limb);
+    if (action.MovesHead()) {
+      probe = HeadStroke(action.move, rest, mark, rest, holdSeconds, manner);
+    } else if (action.move == Move::Block) {
+      probe = BlockStroke(rest, mark, rest, holdSeconds, manner);
+    } else {
+      probe = PunchStroke(action.move, side, rest, mark, rest, manner);
+    }
+    const double start = std::max(now, markTime - probe.markTime);
+    const glm::vec3 from = PositionAt(limb, start);
+    if (action.MovesHead()) {
+      probe = HeadStroke(action.move, from, mark, rest, holdSeconds, manner);
+    } else if (action.move == Move::Block) {
+      probe = BlockStroke(from, mark, rest, holdSeconds, manner);
+    } else {
+      probe = PunchStroke(action.move, side, from, mark, rest, manner);
+    }
+    Schedule(limb, start, std::move(probe));
+    first = std::min(first, start);
+  }
+  return first;
+}
+
+void SimulatedBody::Release(Move move, double now) {
+  const Action action{.move = move};
+  for (Limb limb : LimbsOf(action)) {
+    Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb)));
+  }
+}
+
+void SimulatedBody::Schedule(Limb limb, double start, Stroke stroke) {
+  auto& list = limbs_[Index(limb)];
+  // Kept in order of start; at any moment the limb follows the latest move begun.
+  auto at = std::upper_bound(list.begin(), list.end(), start,
+                             [](double t, const Scheduled& s) { return t < s.start; });
+  list.insert(at, {start, std::move(stroke)});
+}
+
+bool SimulatedBody::Busy(Limb limb, double t) const {
+  for (const auto& s : limbs_[Index(limb)]) {
+    if (s.start + s.stroke.Duration() > t) return true;
+  }
+  return false;
+}
+
+glm::vec3 SimulatedBody::PositionAt(Limb limb, double t) const {
+  const auto& list = limbs_[Index(limb)];
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    // A finished move leaves the limb where it ended, which is where it rests.
+    if (it->start <= t) return it->stroke.At(t - it->start);
+  }
+  return RestOf(limb);
+}
+
+void SimulatedBody::Forget(double t) {
+  for (auto& list : limbs_) {
+    // Keep the last finished move: it says where the limb came to rest.
+    while (list.size() > 1 && list[1].start <= t && list[0].start + list[0].stroke.Duration() < t) {
+      list.erase(list.begin());
+    }
+  }
+}
+
+BodyPose SimulatedBody::PoseAt(double t) const {
+  BodyPose pose;
+  const glm::vec3 head = PositionAt(Limb::Head, t);
+  // The head rolls a little into a dodge, as a leaning body does.
+  const float lean = (head.x - RestHead(eyeHeight_).x) / 0.32f;
+  pose.head.position = head;
+  pose.head.rotation = glm::angleAxis(glm::radians(-12.0f * lean), glm::vec3(0, 0, 1));
+  // The fists travel with a lean or a squat, which moves the shoulders they hang from.
+  const glm::vec3 carried = (head - RestHead(eyeHeight_)) * 0.6f;
+  for (Limb limb : {Limb::LeftHand, Limb::RightHand}) {
+    auto& hand = pose.hands[Index(limb)];
+    hand.position = PositionAt(limb, t) + carried;
+    hand.rotation = glm::quat(1, 0, 0, 0);
+  }
+  return pose;
+}
+
+}  // namespace Zentri::Body

@@ -1,0 +1,182 @@
+// Cues meet the player on their beat as the player hears it: when a cue reaches the player's
+// reach, the music coming out of the mixer stands at the cue's beat less the player's audio
+// latency, within two frames, from the first to the last minute of the longest shipped class,
+// after a pause and after a frame that stalls for 250 ms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "content/workouts/workout_definition_manager.h"
+#include "core/events/event_hub.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
+#include "profiles/account/account_manager.h"
+#include "rhythm/clock/audio_source_manager.h"
+#include "rhythm/clock/session_links.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/timeline/music_action_sequencer.h"
+#include "scenes/scene_list.h"
+#include "session/exercise/game_state_exercise.h"
+#include "session/states/game_state_manager.h"
+#include "session/states/game_state_menu.h"
+#include "session/stats/current_workout.h"
+#include "support/temp_folder.h"
+#include "support/world_fixture.h"
+#include "vr/pause/global_pause_controller.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Kordo::MoveCueControllerBase;
+using Zentri::Kordo::MoveCueFactoryKordo;
+using Zentri::MusicActions::MusicActionSequencer;
+
+class ClassTimingSoak : public ::testing::Test {
+ protected:
+  /// One sample of the mixer: the grain of what it has played.
+  static constexpr double kSample = 1.0 / engine::Mixer::kOfflineRate;
+  struct Arrival {
+    double playTime;  // seconds into the class's music, pauses left out
+    double error;     // music position less (beat - latency), seconds
+  };
+
+  void SetUp() override {
+    Zentri::RegisterScenes();
+    std::string error;
+    host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
+    ASSERT_TRUE(host) << error;
+    ASSERT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
+    ASSERT_TRUE(StepUntil(
+        [] {
+          auto* machine = *Zentri::GameStateManager::instance;
+          auto* menu =
+              machine ? dynamic_cast<Zentri::GameStateMenu*>(machine->activeState()) : nullptr;
+          auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
+          return menu && menu->IsReady() && catalogue && catalogue->workoutsLoaded;
+        },
+        60));
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
+          if (event == MoveCueControllerBase::MoveCueEvent::spawned) OnSpawned();
+          if (event == MoveCueControllerBase::MoveCueEvent::playerReached) OnReached();
+        });
+  }
+
+  template <class F>
+  bool StepUntil(F done, double seconds) {
+    const double end = host->World().time.time + seconds;
+    while (host->World().time.time < end) {
+      if (!host->Step()) return false;
+      if (done()) return true;
+    }
+    return false;
+  }
+  void StepFor(double seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+  static std::string StateName() {
+    auto* machine = *Zentri::GameStateManager::instance;
+    auto* state = machine ? machine->activeState() : nullptr;
+    return state ? state->gameObject.name : "";
+  }
+
+  /// The cue just spawned belongs to the action the timeline has just fired.
+  void OnSpawned() {
+    auto* sequencer = *MusicActionSequencer::instance;
+    auto* factory = *MoveCueFactoryKordo::instance;
+    const int fired = sequencer->currentActionIndex() - 1;
+    beats[&factory->latestCue()] = (*sequencer->actionsList())[fired]->startTime;
+  }
+  void OnReached() {
+    auto* factory = *MoveCueFactoryKordo::instance;
+    for (const auto& ref : factory->_activeMoveCues) {
+      auto* cue = ref.Get();
+      if (!cue || cue->_movePhase != MoveCueControllerBase::MovePhase::PlayerReach) continue;
+      const auto beat = beats.find(cue);
+      if (beat == beats.end()) continue;
+      const double heard = MusicPosition();
+      if (heard >= 0) {
+        arrivals.push_back(
+            {playTime, heard - (beat->second - Zentri::SessionLinks::AudioLatency())});
+      }
+      beats.erase(beat);
+    }
+  }
+  /// Where the song coming out of the mixer stands; -1 when none sounds.
+  static double MusicPosition() {
+    auto* sequencer = *MusicActionSequencer::instance;
+    for (const auto& entry : sequencer->audioSourceManager->audioSources) {
+      auto* source = entry.audioSource.Get();
+      if (source && source->clip && source->IsPlaying()) return source->Time();
+    }
+    return -1;
+  }
+
+  LogCapture log;
+  TempFolder home;
+  std::unique_ptr<GameHost> host;
+  std::map<const MoveCueControllerBase*, double> beats;
+  std::vector<Arrival> arrivals;
+  double playTime = 0;
+  double stallAt = 1e9;
+};
+
+TEST_F(ClassTimingSoak, CuesMeetThePlayerOnTheBeatTheyHearFromFirstToLastMinuteOfTheLongestClass) {
+  auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
+  const auto& longest = catalogue->workoutList->back();
+  const double length = longest.definition->duration;
+  ASSERT_GT(length, 20 * 60) << longest.definition->workoutName;
+  (*Zentri::CurrentWorkout::instance)->SetWorkout(longest);
+  Zentri::EventHub::InvokeString("GameStateExercisePrepare");
+  ASSERT_TRUE(StepUntil(
+      [] {
+        auto* machine = *Zentri::GameStateManager::instance;
+        auto* state = dynamic_cast<Zentri::GameStateExercise*>(machine->activeState());
+        return state && state->hasStarted;
+      },
+      120));
+
+  const double frame = host->World().time.fixedDeltaTime;
+  auto& clock = static_cast<engine::VirtualClock&>(host->World().GetClock());
+  bool paused = false;
+  bool stalled = false;
+  while (StateName() == "GameStateExercise") {
+    if (!paused && playTime > length / 3) {
+      paused = true;
+      Vorta::GlobalPauseController::Pause(Vorta::GlobalPauseController::PlayerPaused);
+      StepFor(7.3);
+      Vorta::GlobalPauseController::UnPause(Vorta::GlobalPauseController::PlayerPaused);
+    }
+    if (!stalled && playTime > 2 * length / 3) {
+      stalled = true;
+      clock.Advance(0.25 - frame);  // the next frame lasts 250 ms
+      stallAt = playTime;
+    }
+    ASSERT_TRUE(host->Step());
+    playTime += frame;
+    ASSERT_LT(playTime, length + 600) << "the class ends";
+  }
+  EXPECT_EQ(StateName(), "GameStateExerciseResults");
+
+  int first = 0, last = 0, afterPause = 0, afterStall = 0;
+  for (const auto& arrival : arrivals) {
+    const bool settled = arrival.playTime > stallAt + 3 || arrival.playTime < stallAt;
+    if (!settled) continue;  // a cue that fell due inside the stall itself leaves late
+    EXPECT_LE(std::abs(arrival.error), 2 * frame + kSample) << "at " << arrival.playTime << " s";
+    if (arrival.playTime < 60 + 10) ++first;
+    if (arrival.playTime > playTime - 70) ++last;
+    if (arrival.playTime > length / 3 && arrival.playTime < length / 3 + 60) ++afterPause;
+    if (arrival.playTime > stallAt + 3 && arrival.playTime < stallAt + 60) ++afterStall;
+  }
+  EXPECT_GT(first, 10);
+  EXPECT_GT(last, 10);
+  EXPECT_GT(afterPause, 10);
+  EXPECT_GT(afterStall, 10);
+}
+
+}  // namespace
+}  // namespace kordo::testing

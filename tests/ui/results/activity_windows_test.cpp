@@ -1,0 +1,84 @@
+// The activity windows at their edges in a zone with summer time, and the figures' texts.
+#include "ui/results/activity_windows.h"
+
+#include "profiles/results/file_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace Zentri::Kordo::UI {
+namespace {
+
+using engine::Clock;
+
+/// Runs the test in a fixed zone, one hour east of UTC with summer time, and restores the zone.
+class ActivityWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (saved_) {
+      setenv("TZ", saved_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+  /// A local time in the test's zone.
+  static Clock::WallTime Local(int year, int month, int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(ActivityWindows, ADayEndsOneTickBeforeLocalMidnight) {
+  const auto today = TodayWindow(Local(2026, 12, 29, 15, 0));
+  const auto midnight = Profiles::ToFileTime(Local(2026, 12, 30, 0, 0));
+  EXPECT_TRUE(today.Contains(midnight - 1));
+  EXPECT_FALSE(today.Contains(midnight));
+  EXPECT_TRUE(today.Contains(Profiles::ToFileTime(Local(2026, 12, 29, 0, 0))));
+  EXPECT_FALSE(today.Contains(Profiles::ToFileTime(Local(2026, 12, 29, 0, 0)) - 1));
+}
+
+TEST_F(ActivityWindows, TheDaySummerTimeEndsHasTwentyFiveHours) {
+  const auto day = TodayWindow(Local(2026, 10, 25, 12, 0));
+  EXPECT_EQ(day.last + 1 - day.first, 25LL * 3600 * 10'000'000);
+}
+
+TEST_F(ActivityWindows, AWeekRunsFromMondayToSundayNight) {
+  // 3 January 2027 is a Sunday; its week began on Monday 28 December 2026.
+  const auto week = ThisWeekWindow(Local(2027, 1, 3, 23, 59));
+  EXPECT_EQ(week.first, Profiles::ToFileTime(Local(2026, 12, 28, 0, 0)));
+  EXPECT_EQ(week.last + 1, Profiles::ToFileTime(Local(2027, 1, 4, 0, 0)));
+  EXPECT_EQ(ThisWeekWindow(Local(2026, 12, 28, 0, 0)).first, week.first) << "Monday itself";
+}
+
+TEST_F(ActivityWindows, Texts) {
+  EXPECT_EQ(MinutesText(59.9), "0m");
+  EXPECT_EQ(MinutesText(3725), "62m");
+  EXPECT_EQ(PlayTimeText((25 * 60 + 3) * 60), "25.03h");
+  EXPECT_EQ(PlayTimeText(65 * 60), "1.05h");
+  EXPECT_EQ(PlayTimeText(0), "0.00h");
+  EXPECT_EQ(GoalPercentText(15 * 60, 30), "50%");
+  EXPECT_EQ(GoalPercentText(45 * 60, 30), "100%");
+  EXPECT_EQ(GoalPercentText(0, 0), "100%");
+}
+
+}  // namespace
+}  // namespace Zentri::Kordo::UI

@@ -1,0 +1,171 @@
+// kordo-drive: reads one command a line from standard input and plays it on the real game
+// through the Player, answering each on one line of standard output. The game's log goes to
+// standard error. At the end of the input the player quits the game; the exit status is 1 when
+// a command failed or the game logged an error or an exception.
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/drive/player.h"
+#include "app/options.h"
+#include "core/constants/constants.h"
+
+namespace {
+
+using kordo::Player;
+
+std::vector<kordo::SetHelp> KnownSets() {
+  std::vector<kordo::SetHelp> known;
+  for (const auto& s : Zentri::Constants::Switches()) {
+    known.push_back({std::string(s.name), std::string(s.help)});
+  }
+  return known;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  try {
+    std::size_t used = 0;
+    seconds = std::stod(text, &used);
+    return used == text.size() && seconds >= 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string StatusJson(const Player::Status& status) {
+  nlohmann::ordered_json out;
+  out["state"] = status.state;
+  out["score"] = status.score ? nlohmann::ordered_json(*status.score) : nullptr;
+  out["streak"] = status.streak ? nlohmann::ordered_json(*status.streak) : nullptr;
+  out["lives"] = status.lives ? nlohmann::ordered_json(*status.lives) : nullptr;
+  out["seconds"] = status.seconds;
+  out["spawned"] = status.spawned;
+  out["hit"] = status.hit;
+  out["missed"] = status.missed;
+  return out.dump();
+}
+
+/// Runs one command; false with `error` set when it failed.
+bool Run(Player& player, const std::string& line, std::string& answer, std::string& error) {
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  std::string rest;
+  std::getline(words, rest);
+  rest = Trim(rest);
+  answer = "ok";
+
+  if (command == "until") {
+    std::string what;
+    std::string state;
+    std::string limit;
+    std::istringstream args(rest);
+    args >> what >> state >> limit;
+    double seconds = 120;
+    if (what != "state" || state.empty() || (!limit.empty() && !ParseSeconds(limit, seconds))) {
+      error = "usage: until state NAME [SECONDS]";
+      return false;
+    }
+    if (player.UntilState(state, seconds)) return true;
+  } else if (command == "wait") {
+    double seconds = 0;
+    if (!ParseSeconds(rest, seconds)) {
+      error = "usage: wait SECONDS";
+      return false;
+    }
+    if (player.Wait(seconds)) return true;
+  } else if (command == "controls") {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& control : player.Controls()) {
+      list.push_back({{"name", control.name}, {"text", control.text}});
+    }
+    answer = list.dump();
+    return true;
+  } else if (command == "click") {
+    if (rest.empty()) {
+      error = "usage: click NAME|TEXT";
+      return false;
+    }
+    if (player.Click(rest)) return true;
+  } else if (command == "back") {
+    if (player.PressBack()) return true;
+  } else if (command == "boxer") {
+    const auto style = kordo::ParseBoxerStyle(rest);
+    if (!style) {
+      error = "usage: boxer clean|edge|wrong-hand|idle";
+      return false;
+    }
+    player.Box(*style);
+    return true;
+  } else if (command == "shot") {
+    if (rest.empty()) {
+      error = "usage: shot FILE.png";
+      return false;
+    }
+    if (player.Shot(rest)) return true;
+  } else if (command == "status") {
+    answer = StatusJson(player.CurrentStatus());
+    return true;
+  } else if (command == "start") {
+    error = "start: this build cannot start a mode yet";
+    return false;
+  } else {
+    error = "unknown command '" + command + "'";
+    return false;
+  }
+  error = player.Failure();
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = kordo::ParseOptions(argc, argv, "kordo-drive", KnownSets(), true);
+  if (!parsed.options) {
+    std::FILE* out = parsed.exitCode == 0 ? stdout : stderr;
+    std::fprintf(out, "%s\n", parsed.message.c_str());
+    return parsed.exitCode;
+  }
+  const auto& options = *parsed.options;
+  std::string error;
+  auto player = Player::Open(
+      {.home = options.home, .sets = options.sets, .pace = options.pace, .seed = 1}, error);
+  if (!player) {
+    std::fprintf(stderr, "kordo-drive: %s\n", error.c_str());
+    return 1;
+  }
+
+  bool failed = false;
+  std::string line;
+  int number = 0;
+  while (std::getline(std::cin, line)) {
+    ++number;
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') continue;
+    std::string answer;
+    if (!Run(*player, line, answer, error)) {
+      std::fprintf(stderr, "kordo-drive: line %d: %s\n", number, error.c_str());
+      failed = true;
+      break;
+    }
+    std::printf("%s\n", answer.c_str());
+    std::fflush(stdout);
+  }
+  player->Quit();
+  if (player->LoggedError()) {
+    std::fprintf(stderr, "kordo-drive: the game logged an error\n");
+    failed = true;
+  }
+  return failed ? 1 : 0;
+}
