@@ -132,6 +132,9 @@ TEST_F(MenuJourney, HoverLightsAButtonAndAClickOpensItsPanel) {
 
   auto& help = Control("Panel_HOME", "Help");
   auto& button = *help.GetComponent<engine::Button>();
+  Aim(VrHand::Right, Centre(help) + glm::vec3(0, 1, 0));  // past the menu
+  Steps(12);
+  EXPECT_EQ(button.CurrentSelectionState(), engine::SelectionState::Normal);
   const glm::vec4 resting = button.targetGraphic->Tint();
   Aim(VrHand::Right, Centre(help));
   EXPECT_EQ(button.CurrentSelectionState(), engine::SelectionState::Highlighted);
