@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/environment_panel.h"
@@ -76,6 +77,7 @@ void BuildMainMenu(glm::vec3 position) {
   back.inputFlag = Vorta::MappedButton::Back;
   back.OnInputEvent.Add(switcher, &MenuChildSwitch::SelectPrevious);
   menu.AddComponent<HideUI>();
+  menu.AddComponent<MenuPopupGuard>();
 
   // Every control of every panel sounds its hover and press, from where the menu stands.
   menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
@@ -89,6 +91,12 @@ void BuildMainMenu(glm::vec3 position) {
   auto& dialogue = Kit::BuildYesNoDialogue(&popups.transform);
   // Canvases draw in their sorting order before their distance: the popup goes over the panels.
   if (auto* canvas = dialogue.canvas.Get()) canvas->sortingOrder = kPopupSortingOrder;
+  // Solid, so the panel behind does not show through the question.
+  if (auto* face = dialogue.gameObject.GetComponent<engine::Image>()) {
+    glm::vec4 colour = face->Color();
+    colour.a = 1;
+    face->SetColor(colour);
+  }
 }
 
 }  // namespace Zentri
