@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/environment_panel.h"
@@ -43,6 +44,13 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   return panels;
 }
 
+const std::vector<HomeTileBuilder>& HomeTiles() {
+  static const std::vector<HomeTileBuilder> tiles{
+      // The class of the day's tile joins here.
+  };
+  return tiles;
+}
+
 void BuildMainMenu(glm::vec3 position) {
   auto& menu = engine::CreateObject("MainMenu");
   menu.transform.SetPosition(position);
@@ -75,6 +83,7 @@ void BuildMainMenu(glm::vec3 position) {
     }
   });
   menu.AddComponent<HideUI>();
+  menu.AddComponent<MenuPopupGuard>();
 
   // Every control of every panel sounds its hover and press, from where the menu stands.
   menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
@@ -88,6 +97,12 @@ void BuildMainMenu(glm::vec3 position) {
   auto& dialogue = Kit::BuildYesNoDialogue(&popups.transform);
   // Canvases draw in their sorting order before their distance: the popup goes over the panels.
   if (auto* canvas = dialogue.canvas.Get()) canvas->sortingOrder = kPopupSortingOrder;
+  // Solid, so the panel behind does not show through the question.
+  if (auto* face = dialogue.gameObject.GetComponent<engine::Image>()) {
+    glm::vec4 colour = face->Color();
+    colour.a = 1;
+    face->SetColor(colour);
+  }
 }
 
 }  // namespace Zentri
