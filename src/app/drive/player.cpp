@@ -9,6 +9,7 @@
 #include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -52,10 +53,30 @@ std::string TextOf(const engine::GameObject& object) {
   return {};
 }
 
+/// A control's own name, or its nearest named holder's for a control built without one.
+std::string NameOf(const engine::GameObject& object) {
+  for (const engine::Transform* at = &object.transform; at; at = at->Parent()) {
+    if (!at->gameObject.name.empty()) return at->gameObject.name;
+  }
+  return {};
+}
+
+/// Whether every canvas above the object draws: a hidden popup keeps its buttons active.
+bool OnShownCanvas(const engine::GameObject& object) {
+  for (const engine::Transform* at = &object.transform; at; at = at->Parent()) {
+    if (auto* canvas = at->gameObject.GetComponent<engine::Canvas>();
+        canvas && !canvas->IsEnabled()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<engine::Selectable*> Clickable() {
   std::vector<engine::Selectable*> found;
   for (auto* selectable : engine::World::Current().FindObjectsOfType<engine::Selectable>(false)) {
-    if (selectable->IsActiveAndEnabled() && selectable->IsInteractable()) {
+    if (selectable->IsActiveAndEnabled() && selectable->IsInteractable() &&
+        OnShownCanvas(selectable->gameObject)) {
       found.push_back(selectable);
     }
   }
@@ -180,7 +201,7 @@ bool Player::Wait(double seconds) {
 std::vector<Player::Control> Player::Controls() {
   std::vector<Control> controls;
   for (auto* selectable : Clickable()) {
-    controls.push_back({selectable->gameObject.name, TextOf(selectable->gameObject)});
+    controls.push_back({NameOf(selectable->gameObject), TextOf(selectable->gameObject)});
   }
   return controls;
 }
@@ -189,7 +210,7 @@ bool Player::Click(const std::string& nameOrText) {
   engine::Selectable* target = nullptr;
   const auto clickable = Clickable();
   for (auto* s : clickable) {
-    if (s->gameObject.name == nameOrText) target = s;
+    if (NameOf(s->gameObject) == nameOrText) target = s;
   }
   for (auto* s : clickable) {
     if (!target && TextOf(s->gameObject) == nameOrText) target = s;
@@ -268,8 +289,21 @@ Player::Status Player::CurrentStatus() {
 
 void Player::Quit() {
   if (ended_) return;
-  host_->Scripted()->Raise(platform::VrEvent::QuitRequested);
-  StepUntil([] { return false; }, kQuitSeconds);
+  // The menu's own way out when it is on offer (Exit, then Yes), else the headset's quit.
+  const auto offered = [this](const std::string& name) {
+    for (const auto& control : Controls()) {
+      if (control.name == name || control.text == name) return true;
+    }
+    return false;
+  };
+  if (offered("Exit") && Click("Exit") && StepUntil([&] { return offered("Yes"); }, kQuitSeconds) &&
+      Click("Yes")) {
+    StepUntil([] { return false; }, kQuitSeconds);
+  }
+  if (!ended_) {
+    host_->Scripted()->Raise(platform::VrEvent::QuitRequested);
+    StepUntil([] { return false; }, kQuitSeconds);
+  }
   host_->Shutdown();
   ended_ = true;
 }
