@@ -38,12 +38,40 @@ constexpr int kShotHeight = 720;
 // a button is held: a person's press lasts a few frames too.
 constexpr int kAimFrames = 3;
 constexpr int kPressFrames = 3;
+// What a person gives a panel to open before reading it.
+constexpr double kPanelSeconds = 0.5;
+// The browser's tiles and the room picker's buttons, as the menus name them.
+constexpr const char* kClassTile = "ClassTile";
+constexpr const char* kRoomPrefix = "Environment ";
+constexpr const char* kStartClass = "Start class";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;
 
 double RealSeconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+/// Whether any text on the control reads `text`: a tile shows its title among its figures.
+bool Shows(const engine::GameObject& object, const std::string& text) {
+  for (auto* label : object.GetComponentsInChildren<engine::Text>(false)) {
+    if (label->GetText() == text) return true;
+  }
+  return false;
+}
+
+/// The minutes a class tile shows ("12 min"), or none.
+std::optional<int> MinutesOf(const engine::GameObject& tile) {
+  for (auto* label : tile.GetComponentsInChildren<engine::Text>(false)) {
+    const std::string& text = label->GetText();
+    const auto space = text.find(" min");
+    if (space == std::string::npos || space == 0) continue;
+    try {
+      return std::stoi(text.substr(0, space));
+    } catch (const std::exception&) {
+    }
+  }
+  return std::nullopt;
 }
 
 std::string TextOf(const engine::GameObject& object) {
@@ -210,20 +238,24 @@ bool Player::Click(const std::string& nameOrText) {
   engine::Selectable* target = nullptr;
   const auto clickable = Clickable();
   for (auto* s : clickable) {
-    if (NameOf(s->gameObject) == nameOrText) target = s;
+    if (!target && NameOf(s->gameObject) == nameOrText) target = s;
   }
   for (auto* s : clickable) {
-    if (!target && TextOf(s->gameObject) == nameOrText) target = s;
+    if (!target && Shows(s->gameObject, nameOrText)) target = s;
   }
   if (!target) return Fail("nothing to click is called " + nameOrText);
-  engine::Ref<engine::Selectable> held(*target);
+  return ClickOn(*target, nameOrText);
+}
+
+bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
+  engine::Ref<engine::Selectable> held(target);
 
   // The right hand points from where it is, in the tracking space the headset speaks.
   auto& headset = *host_->Scripted();
   auto* rig = *Vorta::KordoCameraRig::instance;
   if (!rig || !rig->hmd) return Fail("the player has no rig yet");
   const auto& space = *rig->hmd->transform.Parent();
-  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target->gameObject));
+  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target.gameObject));
   for (int i = 0; i < kAimFrames; ++i) {
     auto* right = rig->rightHandAnchor.Get();
     const glm::vec3 from = right ? space.InverseTransformPoint(right->Position())
@@ -233,7 +265,7 @@ bool Player::Click(const std::string& nameOrText) {
   }
   auto* still = held.Get();
   if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
-    return Fail("the laser does not reach " + nameOrText);
+    return Fail("the laser does not reach " + called);
   }
   headset.SetIndexTrigger(platform::VrHand::Right, 1);
   for (int i = 0; i < kPressFrames; ++i) Step();
@@ -249,6 +281,45 @@ bool Player::PressBack() {
   headset.Release(platform::VrHand::Right, platform::VrButton::Back);
   Step();
   return ended_ ? Fail("the game ended") : true;
+}
+
+bool Player::StartClass(const std::string& name) {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
+  // The browser lists the shortest classes first; a named one may sit on a later page.
+  constexpr int kMostPages = 50;
+  engine::Selectable* tile = nullptr;
+  for (int page = 0; page < kMostPages && !tile; ++page) {
+    std::optional<int> shortest;
+    for (auto* s : Clickable()) {
+      if (NameOf(s->gameObject) != kClassTile) continue;
+      if (!name.empty()) {
+        if (Shows(s->gameObject, name)) tile = s;
+        continue;
+      }
+      const auto minutes = MinutesOf(s->gameObject);
+      if (!tile || (minutes && (!shortest || *minutes < *shortest))) {
+        tile = s;
+        shortest = minutes;
+      }
+    }
+    if (tile || name.empty()) break;
+    if (!Click(">") || !Wait(kPanelSeconds)) return Fail("no class is called " + name);
+  }
+  if (!tile)
+    return Fail(name.empty() ? "the browser lists no class" : "no class is called " + name);
+  if (!ClickOn(*tile, name.empty() ? "the shortest class" : name) || !Wait(kPanelSeconds)) {
+    return false;
+  }
+  // The first room offered, as a player who does not mind where they box.
+  engine::Selectable* room = nullptr;
+  for (auto* s : Clickable()) {
+    if (!room && NameOf(s->gameObject).rfind(kRoomPrefix, 0) == 0) room = s;
+  }
+  if (!room) return Fail("the class offers no room to box in");
+  if (!ClickOn(*room, NameOf(room->gameObject)) || !Wait(kPanelSeconds)) return false;
+  if (!Click(kStartClass)) return false;
+  return UntilState("GameStateExercise", 120);
 }
 
 void Player::Box(BoxerStyle style) {
