@@ -1,16 +1,14 @@
-// The scripted boxer in a shipped class of the real game: the same cues, counters and results as
-// any player's, judged by the game alone. The class is made current as the class browser makes
-// it; everything after that is the boxer's poses.
+// The scripted boxer in a shipped class of the real game, chosen in the class browser and the
+// room picker by the laser: the same cues, counters and results as any player's, judged by the
+// game alone.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "content/workouts/workout_definition_manager.h"
-#include "core/events/event_hub.h"
 #include "journeys/journey_fixture.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "session/stats/current_workout.h"
 
 namespace kordo::testing {
 namespace {
@@ -39,17 +37,10 @@ class BoxerClassJourney : public Journey {
     return catalogue && catalogue->workoutsLoaded && accounts && accounts->CurrentProfile();
   }
 
-  /// Plays the first class of the catalogue to its results with the boxer in `style`.
+  /// Plays the shortest class to its results with the boxer in `style`, chosen by clicks.
   Player::Status Play(BoxerStyle style) {
-    auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-    for (auto& workout : *catalogue->workoutList) {
-      if (!workout.songs || workout.songs->empty()) continue;
-      (*Zentri::CurrentWorkout::instance)->SetWorkout(workout);
-      break;
-    }
-    Zentri::EventHub::InvokeString("GameStateExercisePrepare");
     player->Box(style);
-    EXPECT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
+    EXPECT_TRUE(player->StartClass()) << player->Failure();
     player->Wait(20);
     Look(std::string("boxer-") + (style == BoxerStyle::Clean ? "clean" : "other"));
     EXPECT_TRUE(player->UntilState("GameStateExerciseResults", 900)) << player->Failure();

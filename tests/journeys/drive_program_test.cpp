@@ -82,6 +82,9 @@ TEST(DriveProgram, StopsAtTheFirstFailedCommandAndExitsNonZero) {
       {"dance\n", "line 1: unknown command 'dance'"},
       {"boxer sleepy\n", "line 1: usage: boxer clean|edge|wrong-hand|idle"},
       {"wait soon\n", "line 1: usage: wait SECONDS"},
+      {"start survival\n", "line 1: start survival: the menu offers no way into it yet"},
+      {"until state GameStateMenu\nstart class No Such Class\n",
+       "line 2: no class is called No Such Class"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -28,10 +28,33 @@ TEST_F(Journey, WaitsForTheMenuAndSaysWhatItCannotDo) {
   EXPECT_TRUE(player->PressBack());
   EXPECT_TRUE(player->Wait(1));
   EXPECT_EQ(player->State(), "GameStateMenu") << "Back in the menu leaves the menu up";
+
+  // The home's controls, by name and by the text they show; a hidden popup offers nothing.
+  const auto Offers = [&](const std::string& name) {
+    for (const auto& control : player->Controls()) {
+      if (control.name == name || control.text == name) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(Offers("Help"));
+  EXPECT_TRUE(Offers("Exit"));
+  EXPECT_FALSE(Offers("Yes"));
+  ASSERT_TRUE(player->Click("Help")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Offers("Back"));
+  EXPECT_FALSE(Offers("Exit"));
+  Look("menu-help");
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Offers("Exit")) << "Back returns to the home";
   const auto status = player->CurrentStatus();
   EXPECT_EQ(status.state, "GameStateMenu");
   EXPECT_GT(status.seconds, 3);
   EXPECT_EQ(status.spawned, 0);
+
+  // At the end the player leaves by the menu's Exit, and answers its question.
+  player->Quit();
+  EXPECT_TRUE(log.Contains("Calling Application Quit"));
 }
 
 // With the gloves out, a move of the body is the glove's move on screen: it leaves the guard,

@@ -111,8 +111,19 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     answer = StatusJson(player.CurrentStatus());
     return true;
   } else if (command == "start") {
-    error = "start: this build cannot start a mode yet";
-    return false;
+    std::istringstream args(rest);
+    std::string mode;
+    args >> mode;
+    std::string name;
+    std::getline(args, name);
+    name = Trim(name);
+    if (mode != "class") {
+      error = mode == "survival" || mode == "training" || mode == "tutorial"
+                  ? "start " + mode + ": the menu offers no way into it yet"
+                  : "usage: start class [NAME]";
+      return false;
+    }
+    if (player.StartClass(name)) return true;
   } else {
     error = "unknown command '" + command + "'";
     return false;

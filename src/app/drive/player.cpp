@@ -12,6 +12,7 @@
 #include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -40,12 +41,40 @@ constexpr int kShotHeight = 720;
 // a button is held: a person's press lasts a few frames too.
 constexpr int kAimFrames = 3;
 constexpr int kPressFrames = 3;
+// What a person gives a panel to open before reading it.
+constexpr double kPanelSeconds = 0.5;
+// The browser's tiles and the room picker's buttons, as the menus name them.
+constexpr const char* kClassTile = "ClassTile";
+constexpr const char* kRoomPrefix = "Environment ";
+constexpr const char* kStartClass = "Start class";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;
 
 double RealSeconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+/// Whether any text on the control reads `text`: a tile shows its title among its figures.
+bool Shows(const engine::GameObject& object, const std::string& text) {
+  for (auto* label : object.GetComponentsInChildren<engine::Text>(false)) {
+    if (label->GetText() == text) return true;
+  }
+  return false;
+}
+
+/// The minutes a class tile shows ("12 min"), or none.
+std::optional<int> MinutesOf(const engine::GameObject& tile) {
+  for (auto* label : tile.GetComponentsInChildren<engine::Text>(false)) {
+    const std::string& text = label->GetText();
+    const auto space = text.find(" min");
+    if (space == std::string::npos || space == 0) continue;
+    try {
+      return std::stoi(text.substr(0, space));
+    } catch (const std::exception&) {
+    }
+  }
+  return std::nullopt;
 }
 
 std::string TextOf(const engine::GameObject& object) {
@@ -55,10 +84,30 @@ std::string TextOf(const engine::GameObject& object) {
   return {};
 }
 
+/// A control's own name, or its nearest named holder's for a control built without one.
+std::string NameOf(const engine::GameObject& object) {
+  for (const engine::Transform* at = &object.transform; at; at = at->Parent()) {
+    if (!at->gameObject.name.empty()) return at->gameObject.name;
+  }
+  return {};
+}
+
+/// Whether every canvas above the object draws: a hidden popup keeps its buttons active.
+bool OnShownCanvas(const engine::GameObject& object) {
+  for (const engine::Transform* at = &object.transform; at; at = at->Parent()) {
+    if (auto* canvas = at->gameObject.GetComponent<engine::Canvas>();
+        canvas && !canvas->IsEnabled()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<engine::Selectable*> Clickable() {
   std::vector<engine::Selectable*> found;
   for (auto* selectable : engine::World::Current().FindObjectsOfType<engine::Selectable>(false)) {
-    if (selectable->IsActiveAndEnabled() && selectable->IsInteractable()) {
+    if (selectable->IsActiveAndEnabled() && selectable->IsInteractable() &&
+        OnShownCanvas(selectable->gameObject)) {
       found.push_back(selectable);
     }
   }
@@ -189,7 +238,7 @@ bool Player::Wait(double seconds) {
 std::vector<Player::Control> Player::Controls() {
   std::vector<Control> controls;
   for (auto* selectable : Clickable()) {
-    controls.push_back({selectable->gameObject.name, TextOf(selectable->gameObject)});
+    controls.push_back({NameOf(selectable->gameObject), TextOf(selectable->gameObject)});
   }
   return controls;
 }
@@ -198,20 +247,24 @@ bool Player::Click(const std::string& nameOrText) {
   engine::Selectable* target = nullptr;
   const auto clickable = Clickable();
   for (auto* s : clickable) {
-    if (s->gameObject.name == nameOrText) target = s;
+    if (!target && NameOf(s->gameObject) == nameOrText) target = s;
   }
   for (auto* s : clickable) {
-    if (!target && TextOf(s->gameObject) == nameOrText) target = s;
+    if (!target && Shows(s->gameObject, nameOrText)) target = s;
   }
   if (!target) return Fail("nothing to click is called " + nameOrText);
-  engine::Ref<engine::Selectable> held(*target);
+  return ClickOn(*target, nameOrText);
+}
+
+bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
+  engine::Ref<engine::Selectable> held(target);
 
   // The right hand points from where it is, in the tracking space the headset speaks.
   auto& headset = *host_->Scripted();
   auto* rig = *Vorta::KordoCameraRig::instance;
   if (!rig || !rig->hmd) return Fail("the player has no rig yet");
   const auto& space = *rig->hmd->transform.Parent();
-  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target->gameObject));
+  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target.gameObject));
   for (int i = 0; i < kAimFrames; ++i) {
     auto* right = rig->rightHandAnchor.Get();
     const glm::vec3 from = right ? space.InverseTransformPoint(right->Position())
@@ -221,7 +274,7 @@ bool Player::Click(const std::string& nameOrText) {
   }
   auto* still = held.Get();
   if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
-    return Fail("the laser does not reach " + nameOrText);
+    return Fail("the laser does not reach " + called);
   }
   headset.SetIndexTrigger(platform::VrHand::Right, 1);
   for (int i = 0; i < kPressFrames; ++i) Step();
@@ -237,6 +290,45 @@ bool Player::PressBack() {
   headset.Release(platform::VrHand::Right, platform::VrButton::Back);
   Step();
   return ended_ ? Fail("the game ended") : true;
+}
+
+bool Player::StartClass(const std::string& name) {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
+  // The browser lists the shortest classes first; a named one may sit on a later page.
+  constexpr int kMostPages = 50;
+  engine::Selectable* tile = nullptr;
+  for (int page = 0; page < kMostPages && !tile; ++page) {
+    std::optional<int> shortest;
+    for (auto* s : Clickable()) {
+      if (NameOf(s->gameObject) != kClassTile) continue;
+      if (!name.empty()) {
+        if (Shows(s->gameObject, name)) tile = s;
+        continue;
+      }
+      const auto minutes = MinutesOf(s->gameObject);
+      if (!tile || (minutes && (!shortest || *minutes < *shortest))) {
+        tile = s;
+        shortest = minutes;
+      }
+    }
+    if (tile || name.empty()) break;
+    if (!Click(">") || !Wait(kPanelSeconds)) return Fail("no class is called " + name);
+  }
+  if (!tile)
+    return Fail(name.empty() ? "the browser lists no class" : "no class is called " + name);
+  if (!ClickOn(*tile, name.empty() ? "the shortest class" : name) || !Wait(kPanelSeconds)) {
+    return false;
+  }
+  // The first room offered, as a player who does not mind where they box.
+  engine::Selectable* room = nullptr;
+  for (auto* s : Clickable()) {
+    if (!room && NameOf(s->gameObject).rfind(kRoomPrefix, 0) == 0) room = s;
+  }
+  if (!room) return Fail("the class offers no room to box in");
+  if (!ClickOn(*room, NameOf(room->gameObject)) || !Wait(kPanelSeconds)) return false;
+  if (!Click(kStartClass)) return false;
+  return UntilState("GameStateExercise", 120);
 }
 
 void Player::Box(BoxerStyle style) {
@@ -277,8 +369,21 @@ Player::Status Player::CurrentStatus() {
 
 void Player::Quit() {
   if (ended_) return;
-  host_->Scripted()->Raise(platform::VrEvent::QuitRequested);
-  StepUntil([] { return false; }, kQuitSeconds);
+  // The menu's own way out when it is on offer (Exit, then Yes), else the headset's quit.
+  const auto offered = [this](const std::string& name) {
+    for (const auto& control : Controls()) {
+      if (control.name == name || control.text == name) return true;
+    }
+    return false;
+  };
+  if (offered("Exit") && Click("Exit") && StepUntil([&] { return offered("Yes"); }, kQuitSeconds) &&
+      Click("Yes")) {
+    StepUntil([] { return false; }, kQuitSeconds);
+  }
+  if (!ended_) {
+    host_->Scripted()->Raise(platform::VrEvent::QuitRequested);
+    StepUntil([] { return false; }, kQuitSeconds);
+  }
   host_->Shutdown();
   ended_ = true;
 }

@@ -16,6 +16,10 @@
 #include "app/options.h"
 #include "platform/log/log.h"
 
+namespace engine {
+class Selectable;
+}
+
 namespace kordo {
 
 class GameHost;
@@ -63,6 +67,9 @@ class Player {
   /// Aims at the control of that name, or else of that text, and pulls the trigger.
   bool Click(const std::string& nameOrText);
   bool PressBack();
+  /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
+  /// title (the shortest when empty), the first room offered, Start class; true once it runs.
+  bool StartClass(const std::string& name = {});
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -82,6 +89,7 @@ class Player {
  private:
   Player() = default;
   bool Fail(std::string why);
+  bool ClickOn(engine::Selectable& target, const std::string& called);
   /// One frame, with the body posed for it; false once the game has ended.
   bool Step();
   /// Steps until `done` or `seconds` of game time have passed.

@@ -8,9 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
-#include "rhythm/scoring/glove_gates.h"
-#include "rhythm/scoring/history_recorder.h"
-#include "rhythm/scoring/motion_vector_gate.h"
+#include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/calibration/glove_trigger.h"
@@ -65,15 +63,11 @@ void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide s
   glove.AddComponent<Vorta::GlovePositionPersistance>();
 
   // What a punch cue asks of the glove that touches it: which hand it is, its short memory of
-  // positions for the punch's shape and speed, and the pull-back gate.
-  glove.AddComponent<Vorta::ControllerMotionTracker>()._hand =
-      left ? Vorta::ControllerMotionTracker::Hand::Left
-           : Vorta::ControllerMotionTracker::Hand::Right;
-  glove.AddComponent<MotionVectorGate>();
-  glove.AddComponent<GloveHitController>();
-  // The glove's recent path in the tracking space, which stays put while the rig moves about.
-  space.gameObject.AddComponent<HistoryRecorder>()._moveTracker =
-      *glove.GetComponent<Vorta::ControllerMotionTracker>();
+  // positions for the punch's shape and speed, the pull-back gate and its recent path.
+  Kordo::CueScene::EquipScoringGlove(glove,
+                                     left ? Vorta::ControllerMotionTracker::Hand::Left
+                                          : Vorta::ControllerMotionTracker::Hand::Right,
+                                     space);
 }
 
 }  // namespace

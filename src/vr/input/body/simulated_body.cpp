@@ -36,7 +36,11 @@ void SimulatedBody::SetRest(Rest rest, double now) {
   if (rest == rest_) return;
   rest_ = rest;
   for (Limb limb : {Limb::LeftHand, Limb::RightHand}) {
-    if (!Busy(limb, now)) Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb)));
+    // A fist in the middle of a move finishes it, then settles into the new rest.
+    double free = now;
+    for (const auto& s : limbs_[Index(limb)]) free = std::max(free, s.start + s.stroke.Duration());
+    if (free - now > 60) continue;  // held until let go, which settles it anyway
+    Schedule(limb, free, SettleStroke(PositionAt(limb, free), RestOf(limb)));
   }
 }
 
@@ -67,26 +71,15 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
       // A block's fists sit either side of the point aimed at.
       if (action.move == Move::Block) mark.x += (side == Side::Left ? -1.0f : 1.0f) * 0.1f;
     }
-    // The lead is measured from rest; starting elsewhere changes the path, not the timing.
-    Stroke probe;
     const glm::vec3 rest = RestOf(limb);
-    if (action.MovesHead()) {
-      probe = HeadStroke(action.move, rest, mark, rest, holdSeconds, manner);
-    } else if (action.move == Move::Block) {
-      probe = BlockStroke(rest, mark, rest, holdSeconds, manner);
-    } else {
-      probe = PunchStroke(action.move, side, rest, mark, rest, manner);
-    }
-    const double start = std::max(now, markTime - probe.markTime);
-    const glm::vec3 from = PositionAt(limb, start);
-    if (action.MovesHead()) {
-      probe = HeadStroke(action.move, from, mark, rest, holdSeconds, manner);
-    } else if (action.move == Move::Block) {
-      probe = BlockStroke(from, mark, rest, holdSeconds, manner);
-    } else {
-      probe = PunchStroke(action.move, side, from, mark, rest, manner);
-    }
-    Schedule(limb, start, std::move(probe));
+    const auto stroke = [&](glm::vec3 from) {
+      if (action.MovesHead()) return HeadStroke(action.move, from, mark, rest, holdSeconds, manner);
+      if (action.move == Move::Block) return BlockStroke(from, mark, rest, holdSeconds, manner);
+      return PunchStroke(action.move, side, from, mark, rest, manner);
+    };
+    // The lead is taken from rest; starting elsewhere changes the path, not the timing.
+    const double start = std::max(now, markTime - stroke(rest).markTime);
+    Schedule(limb, start, stroke(PositionAt(limb, start)));
     first = std::min(first, start);
   }
   return first;
@@ -107,13 +100,6 @@ void SimulatedBody::Schedule(Limb limb, double start, Stroke stroke) {
   list.insert(at, {start, std::move(stroke)});
 }
 
-bool SimulatedBody::Busy(Limb limb, double t) const {
-  for (const auto& s : limbs_[Index(limb)]) {
-    if (s.start + s.stroke.Duration() > t) return true;
-  }
-  return false;
-}
-
 glm::vec3 SimulatedBody::PositionAt(Limb limb, double t) const {
   const auto& list = limbs_[Index(limb)];
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -125,10 +111,11 @@ glm::vec3 SimulatedBody::PositionAt(Limb limb, double t) const {
 
 void SimulatedBody::Forget(double t) {
   for (auto& list : limbs_) {
-    // Keep the last finished move: it says where the limb came to rest.
-    while (list.size() > 1 && list[1].start <= t && list[0].start + list[0].stroke.Duration() < t) {
-      list.erase(list.begin());
-    }
+    // From `t` on a limb follows the latest move begun by then or a later one; the moves begun
+    // before that latest one are over for good.
+    auto latest = std::upper_bound(list.begin(), list.end(), t,
+                                   [](double time, const Scheduled& s) { return time < s.start; });
+    if (latest - list.begin() > 1) list.erase(list.begin(), latest - 1);
   }
 }
 

@@ -42,13 +42,11 @@ class SimulatedBody {
   double Lead(const Action& action, const Manner& manner = {}) const;
   /// Ends a held block or squat at `now`: its limbs go back to rest from where they are.
   void Release(Move move, double now);
-  /// Whether the limb has a move under way or still to come after `t`.
-  bool Busy(Limb limb, double t) const;
 
   BodyPose PoseAt(double t) const;
   glm::vec3 PositionAt(Limb limb, double t) const;
 
-  /// Forgets the moves that ended before `t`.
+  /// Forgets what no time from `t` on can need: the moves superseded before it.
   void Forget(double t);
 
  private:
