@@ -27,6 +27,7 @@
 #include "session/counters/score.h"
 #include "session/exercise/end_workout_button.h"
 #include "session/exercise/game_state_exercise.h"
+#include "session/states/environment_switch.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "session/stats/current_workout.h"
@@ -114,7 +115,13 @@ class ClassJourney : public ::testing::Test {
     ADD_FAILURE() << "no class of " << songs << " songs";
     return {};
   }
-  void Start() { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); }
+  /// The gym, as the environment picker would choose it, then the prepare state.
+  void Start() {
+    if (auto* environments = *Zentri::EnvironmentSwitch::current) {
+      environments->SelectWorkoutEnvironment(1);
+    }
+    Zentri::EventHub::InvokeString("GameStateExercisePrepare");
+  }
 
   const std::vector<Zentri::Profiles::WorkoutResults>& Results() {
     return (*AccountManager::instance)->CurrentProfile()->workoutResults;
