@@ -218,6 +218,7 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
 
 TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResult) {
   const std::string id = Choose(2);
+  ASSERT_FALSE(id.empty());
   auto& quit = host->World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
   struct Moment {
     const char* name;
@@ -271,10 +272,11 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
 }
 
 TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
-  Choose();
+  ASSERT_FALSE(Choose().empty());
   Start();
   ASSERT_TRUE(StepUntil([] { return Exercise() && !Exercise()->hasStarted; }, 10));
   StepFor(1);
+  ASSERT_NE(Exercise(), nullptr);
   auto& intro = *Exercise()->introAudioSource;
   ASSERT_TRUE(intro.IsPlaying()) << "the trainer speaks before the first song";
   GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
@@ -310,6 +312,7 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
 
 TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   const std::string id = Choose();
+  ASSERT_FALSE(id.empty());
   Zentri::Constants::instance->forceAudioFail = true;
   Start();
   ASSERT_TRUE(Reach("GameStateExercise", 10));
