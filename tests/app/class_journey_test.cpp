@@ -21,6 +21,8 @@
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "scenes/scene_list.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_provider.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hud_texts.h"
@@ -44,12 +46,36 @@ using Zentri::Global;
 using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::Profiles::AccountManager;
 
+/// Notes every analytics event that reaches the providers, with its class.
+class RecordingAnalytics : public Zentri::Analytics::AnalyticsProvider {
+ public:
+  std::vector<std::pair<std::string, std::string>> events;
+  void PostEvent(const std::string& name, const Zentri::Analytics::AnalyticsEvent* event) override {
+    std::string classId;
+    if (event) {
+      for (const auto& [key, value] :
+           event->GetEventAsDictionary(Zentri::Analytics::AnalyticsAttribute::None)) {
+        if (key == "classId") classId = std::get<std::string>(value);
+      }
+    }
+    events.emplace_back(name, classId);
+  }
+  int Count(const std::string& name) const {
+    int n = 0;
+    for (const auto& event : events) n += event.first == name ? 1 : 0;
+    return n;
+  }
+};
+
 class ClassJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     Zentri::RegisterScenes();
     Open();
     if (HasFatalFailure()) return;
+    analytics =
+        &host->World().CreateObject("RecordingAnalytics").AddComponent<RecordingAnalytics>();
+    (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(*analytics);
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
           if (event == MoveCueControllerBase::MoveCueEvent::spawned) ++spawned;
@@ -146,6 +172,7 @@ class ClassJourney : public ::testing::Test {
   std::unique_ptr<GameHost> host;
   int spawned = 0;
   std::vector<Text> texts;
+  RecordingAnalytics* analytics = nullptr;
 };
 
 TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) {
@@ -203,6 +230,12 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   StepFor(1);
   EXPECT_FALSE(panel->gameObject.ActiveInHierarchy());
   EXPECT_EQ(Results().size(), 1u) << "a finished class is not stored again on leaving";
+  EXPECT_EQ(analytics->Count("class_start"), 1);
+  EXPECT_EQ(analytics->Count("class_end"), 1);
+  EXPECT_EQ(analytics->Count("class_quit"), 0);
+  for (const auto& [name, classId] : analytics->events) {
+    if (name.starts_with("class_")) EXPECT_EQ(classId, id) << name;
+  }
   EXPECT_EQ(Global::Get<Zentri::Score>()->value(), 0) << "leaving the results clears the counters";
   for (const auto& line : log.lines) {
     EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
@@ -258,6 +291,10 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
     }
   }
 
+  EXPECT_EQ(analytics->Count("class_quit"), static_cast<int>(moments.size()))
+      << "each quit is reported once, whether or not its class had begun";
+  EXPECT_EQ(analytics->Count("class_end"), 0);
+
   // A restart leaves the running class for a fresh one of the same workout.
   Choose(2);
   spawned = 0;
@@ -281,6 +318,7 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   ASSERT_TRUE(intro.IsPlaying()) << "the trainer speaks before the first song";
   GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
   StepFor(0.2);
+  EXPECT_EQ(analytics->Count("class_paused"), 1);
   const double spoken = intro.Time();
   StepFor(30);
   EXPECT_FALSE(intro.IsPlaying());
