@@ -6,9 +6,11 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -18,6 +20,7 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "ui/results/post_workout_stats_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/smooth_camera_tracker.h"
@@ -50,6 +53,8 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  // Waits for its switch; without it, it does nothing.
+  engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
@@ -90,7 +95,10 @@ EventHub& BuildStates() {
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
   results._gameArea = *session.playArea;
-  results._resultsView = *session.results;
+  auto& resultsPanel =
+      Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass).gameObject;
+  resultsPanel.SetActive(false);
+  results._resultsView = resultsPanel;
   inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
