@@ -4,8 +4,7 @@
 // the profile.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,21 +16,21 @@
 #include "core/tools/objects.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "platform/image/png.h"
+#include "journeys/journey_fixture.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "scenes/scene_list.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_provider.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hud_texts.h"
 #include "session/counters/score.h"
 #include "session/exercise/end_workout_button.h"
 #include "session/exercise/game_state_exercise.h"
+#include "session/states/environment_switch.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "session/stats/current_workout.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
 #include "ui/results/post_workout_stats_view.h"
 #include "vr/pause/global_pause_controller.h"
 
@@ -43,34 +42,54 @@ using Zentri::Global;
 using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::Profiles::AccountManager;
 
-class ClassJourney : public ::testing::Test {
+/// Notes every analytics event that reaches the providers, with its class.
+class RecordingAnalytics : public Zentri::Analytics::AnalyticsProvider {
+ public:
+  std::vector<std::pair<std::string, std::string>> events;
+  void PostEvent(const std::string& name, const Zentri::Analytics::AnalyticsEvent* event) override {
+    std::string classId;
+    if (event) {
+      for (const auto& [key, value] :
+           event->GetEventAsDictionary(Zentri::Analytics::AnalyticsAttribute::None)) {
+        if (key == "classId") classId = std::get<std::string>(value);
+      }
+    }
+    events.emplace_back(name, classId);
+  }
+  int Count(const std::string& name) const {
+    int n = 0;
+    for (const auto& event : events) n += event.first == name ? 1 : 0;
+    return n;
+  }
+};
+
+class ClassJourney : public Journey {
  protected:
   void SetUp() override {
-    Zentri::RegisterScenes();
-    Open();
+    Journey::SetUp();
     if (HasFatalFailure()) return;
+    ToMenu();
+    if (HasFatalFailure()) return;
+    analytics = &World().CreateObject("RecordingAnalytics").AddComponent<RecordingAnalytics>();
+    (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(*analytics);
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
           if (event == MoveCueControllerBase::MoveCueEvent::spawned) ++spawned;
         });
-    Global::Get<Zentri::BigText>()->_changedEvent.Add([this] {
-      texts.push_back({host->World().time.time, Global::Get<Zentri::BigText>()->value()});
-    });
+    Global::Get<Zentri::BigText>()->_changedEvent.Add(
+        [this] { texts.push_back({World().time.time, Global::Get<Zentri::BigText>()->value()}); });
   }
 
-  /// Starts the game in the home and steps to the menu with the catalogue and the profile.
-  void Open() {
-    std::string error;
-    host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
-    ASSERT_TRUE(host) << error;
-    ASSERT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
-    ASSERT_TRUE(StepUntil(
+  engine::World& World() { return player->Host().World(); }
+
+  /// To the menu, with the catalogue and the profile in place.
+  void ToMenu() {
+    ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+    ASSERT_TRUE(Until(
         [] {
-          auto* menu = dynamic_cast<Zentri::GameStateMenu*>(State());
           auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
           auto* accounts = *AccountManager::instance;
-          return menu && menu->IsReady() && catalogue && catalogue->workoutsLoaded && accounts &&
-                 accounts->CurrentProfile();
+          return catalogue && catalogue->workoutsLoaded && accounts && accounts->CurrentProfile();
         },
         60));
   }
@@ -87,20 +106,18 @@ class ClassJourney : public ::testing::Test {
     return dynamic_cast<Zentri::GameStateExercise*>(State());
   }
 
-  template <class F>
-  bool StepUntil(F done, double seconds) {
-    const double end = host->World().time.time + seconds;
-    while (host->World().time.time < end) {
-      if (!host->Step()) return false;
+  /// Frame by frame until `done` holds; false after `seconds` of game time.
+  bool Until(const std::function<bool()>& done, double seconds) {
+    const double frame = World().time.fixedDeltaTime;
+    for (double waited = 0; waited < seconds; waited += frame) {
       if (done()) return true;
+      if (!player->Wait(frame)) return false;
     }
-    return false;
+    return done();
   }
-  bool StepFor(double seconds) {
-    return !StepUntil([] { return false; }, seconds);
-  }
+  bool StepFor(double seconds) { return player->Wait(seconds); }
   bool Reach(const std::string& name, double seconds) {
-    return StepUntil([&] { return StateName() == name; }, seconds);
+    return Until([&] { return StateName() == name; }, seconds);
   }
 
   /// Chooses the shortest class of the catalogue with at least `songs` songs, as the browser does.
@@ -114,38 +131,32 @@ class ClassJourney : public ::testing::Test {
     ADD_FAILURE() << "no class of " << songs << " songs";
     return {};
   }
-  void Start() { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); }
+  /// The gym, as the environment picker would choose it, then the prepare state.
+  void Start() {
+    if (auto* environments = *Zentri::EnvironmentSwitch::current) {
+      environments->SelectWorkoutEnvironment(1);
+    }
+    Zentri::EventHub::InvokeString("GameStateExercisePrepare");
+  }
 
   const std::vector<Zentri::Profiles::WorkoutResults>& Results() {
     return (*AccountManager::instance)->CurrentProfile()->workoutResults;
-  }
-
-  void Look(const std::string& name) {
-    const char* folder = std::getenv("KORDO_SCREENSHOTS");
-    if (!folder) return;
-    platform::Image image{960, 540, host->Screenshot(960, 540)};
-    const auto png = platform::EncodePng(image);
-    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.bytes.data()),
-               static_cast<std::streamsize>(png.bytes.size()));
   }
 
   struct Text {
     double time;
     std::string key;
   };
-  LogCapture log;
-  TempFolder home;
-  std::unique_ptr<GameHost> host;
   int spawned = 0;
   std::vector<Text> texts;
+  RecordingAnalytics* analytics = nullptr;
 };
 
 TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) {
   const std::string id = Choose();
   Start();
   ASSERT_TRUE(
-      StepUntil([] { return Global::Get<Zentri::BigText>()->value() == "LOADING_LOADINGUP"; }, 10));
+      Until([] { return Global::Get<Zentri::BigText>()->value() == "LOADING_LOADINGUP"; }, 10));
   Look("class-get-ready");
   ASSERT_TRUE(Reach("GameStateExercise", 10));
 
@@ -164,9 +175,9 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   auto* timer = Global::Get<Zentri::CountdownTimer>();
   const float length = timer->value();
   EXPECT_GT(length, 60) << "the clock counts the class down from its length";
-  ASSERT_TRUE(StepUntil([] { return Exercise() && Exercise()->hasStarted; }, 60))
+  ASSERT_TRUE(Until([] { return Exercise() && Exercise()->hasStarted; }, 60))
       << "the first song follows the introduction";
-  ASSERT_TRUE(StepUntil([this] { return spawned > 4; }, 30));
+  ASSERT_TRUE(Until([this] { return spawned > 4; }, 30));
   StepFor(4);
   Look("class-hud");
   EXPECT_LT(timer->value(), length);
@@ -185,7 +196,7 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   EXPECT_GT(thrown, 20);
   EXPECT_LE(thrown, spawned);
 
-  auto* panel = host->World().FindObjectOfType<Zentri::Kordo::UI::PostWorkoutStatsView>();
+  auto* panel = World().FindObjectOfType<Zentri::Kordo::UI::PostWorkoutStatsView>();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->Showing()) << "the results panel shows the class just played";
   EXPECT_EQ(panel->_ScoreLabel->GetText(), std::to_string(result.kordo.score));
@@ -196,22 +207,31 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   StepFor(1);
   EXPECT_FALSE(panel->gameObject.ActiveInHierarchy());
   EXPECT_EQ(Results().size(), 1u) << "a finished class is not stored again on leaving";
+  EXPECT_EQ(analytics->Count("class_start"), 1);
+  EXPECT_EQ(analytics->Count("class_end"), 1);
+  EXPECT_EQ(analytics->Count("class_quit"), 0);
+  for (const auto& [name, classId] : analytics->events) {
+    if (name.starts_with("class_")) EXPECT_EQ(classId, id) << name;
+  }
   EXPECT_EQ(Global::Get<Zentri::Score>()->value(), 0) << "leaving the results clears the counters";
   for (const auto& line : log.lines) {
     EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
   }
 
   // The result is still there on the next start.
-  host->Shutdown();
-  host.reset();
-  Open();
+  player->Quit();
+  std::string error;
+  player = Player::Open({.home = home.Path(), .sets = {}, .pace = 0, .seed = 1}, error);
+  ASSERT_TRUE(player) << error;
+  ToMenu();
   ASSERT_EQ(Results().size(), 1u);
   EXPECT_EQ(Results().front().workoutId, id);
 }
 
 TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResult) {
   const std::string id = Choose(2);
-  auto& quit = host->World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
+  ASSERT_FALSE(id.empty());
+  auto& quit = World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
   struct Moment {
     const char* name;
     std::function<bool()> reached;
@@ -235,7 +255,7 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
     Choose(2);
     spawned = 0;
     Start();
-    ASSERT_TRUE(StepUntil(moment.reached, 900));
+    ASSERT_TRUE(Until(moment.reached, 900));
     StepFor(0.5);
     GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
     StepFor(0.5);
@@ -250,11 +270,15 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
     }
   }
 
+  EXPECT_EQ(analytics->Count("class_quit"), static_cast<int>(moments.size()))
+      << "each quit is reported once, whether or not its class had begun";
+  EXPECT_EQ(analytics->Count("class_end"), 0);
+
   // A restart leaves the running class for a fresh one of the same workout.
   Choose(2);
   spawned = 0;
   Start();
-  ASSERT_TRUE(StepUntil([this] { return spawned > 3; }, 60));
+  ASSERT_TRUE(Until([this] { return spawned > 3; }, 60));
   Start();
   ASSERT_TRUE(Reach("GameStateExercisePrepare", 5));
   EXPECT_EQ(Results().size(), expected + 1);
@@ -264,14 +288,16 @@ TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResul
 }
 
 TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
-  Choose();
+  ASSERT_FALSE(Choose().empty());
   Start();
-  ASSERT_TRUE(StepUntil([] { return Exercise() && !Exercise()->hasStarted; }, 10));
+  ASSERT_TRUE(Until([] { return Exercise() && !Exercise()->hasStarted; }, 10));
   StepFor(1);
+  ASSERT_NE(Exercise(), nullptr);
   auto& intro = *Exercise()->introAudioSource;
   ASSERT_TRUE(intro.IsPlaying()) << "the trainer speaks before the first song";
   GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
   StepFor(0.2);
+  EXPECT_EQ(analytics->Count("class_paused"), 1);
   const double spoken = intro.Time();
   StepFor(30);
   EXPECT_FALSE(intro.IsPlaying());
@@ -282,7 +308,7 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   EXPECT_TRUE(intro.IsPlaying());
   EXPECT_GT(intro.Time(), spoken);
 
-  ASSERT_TRUE(StepUntil([this] { return spawned > 6; }, 60));
+  ASSERT_TRUE(Until([this] { return spawned > 6; }, 60));
   auto* timer = Global::Get<Zentri::CountdownTimer>();
   auto* calories = Global::Get<Zentri::Calories>();
   EXPECT_TRUE(calories->IsCounting()) << "calories count from the first song";
@@ -303,6 +329,7 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
 
 TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   const std::string id = Choose();
+  ASSERT_FALSE(id.empty());
   Zentri::Constants::instance->forceAudioFail = true;
   Start();
   ASSERT_TRUE(Reach("GameStateExercise", 10));
@@ -314,6 +341,11 @@ TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   EXPECT_EQ(Results().front().workoutId, id) << "under its own workout";
   EXPECT_EQ((*Zentri::CurrentWorkout::instance)->_workout, nullptr);
   EXPECT_EQ(Global::Get<Zentri::CountdownTimer>()->value(), 0);
+  // The missing music was reported as the errors it is; nothing else may have gone wrong.
+  std::erase_if(log.lines, [](const LogCapture::Line& line) {
+    return line.message.find("Audio clip failed") != std::string::npos ||
+           line.message.find("Preload failed") != std::string::npos;
+  });
 }
 
 }  // namespace

@@ -14,18 +14,16 @@
 #include "core/events/event_hub.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
+#include "journeys/journey_fixture.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/clock/audio_source_manager.h"
 #include "rhythm/clock/session_links.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
-#include "scenes/scene_list.h"
 #include "session/exercise/game_state_exercise.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "session/stats/current_workout.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
 #include "vr/pause/global_pause_controller.h"
 
 namespace kordo::testing {
@@ -35,30 +33,22 @@ using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::Kordo::MoveCueFactoryKordo;
 using Zentri::MusicActions::MusicActionSequencer;
 
-class ClassTimingSoak : public ::testing::Test {
+class ClassTimingSoak : public Journey {
  protected:
   /// One sample of the mixer: the grain of what it has played.
   static constexpr double kSample = 1.0 / engine::Mixer::kOfflineRate;
+
   struct Arrival {
     double playTime;  // seconds into the class's music, pauses left out
     double error;     // music position less (beat - latency), seconds
   };
 
   void SetUp() override {
-    Zentri::RegisterScenes();
-    std::string error;
-    host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
-    ASSERT_TRUE(host) << error;
-    ASSERT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
-    ASSERT_TRUE(StepUntil(
-        [] {
-          auto* machine = *Zentri::GameStateManager::instance;
-          auto* menu =
-              machine ? dynamic_cast<Zentri::GameStateMenu*>(machine->activeState()) : nullptr;
-          auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-          return menu && menu->IsReady() && catalogue && catalogue->workoutsLoaded;
-        },
-        60));
+    Journey::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+    for (int i = 0; i < 600 && !CatalogueLoaded(); ++i) ASSERT_TRUE(player->Wait(0.1));
+    ASSERT_TRUE(CatalogueLoaded());
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
           if (event == MoveCueControllerBase::MoveCueEvent::spawned) OnSpawned();
@@ -66,23 +56,11 @@ class ClassTimingSoak : public ::testing::Test {
         });
   }
 
-  template <class F>
-  bool StepUntil(F done, double seconds) {
-    const double end = host->World().time.time + seconds;
-    while (host->World().time.time < end) {
-      if (!host->Step()) return false;
-      if (done()) return true;
-    }
-    return false;
+  static bool CatalogueLoaded() {
+    auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
+    return catalogue && catalogue->workoutsLoaded;
   }
-  void StepFor(double seconds) {
-    StepUntil([] { return false; }, seconds);
-  }
-  static std::string StateName() {
-    auto* machine = *Zentri::GameStateManager::instance;
-    auto* state = machine ? machine->activeState() : nullptr;
-    return state ? state->gameObject.name : "";
-  }
+  engine::World& World() { return player->Host().World(); }
 
   /// The cue just spawned belongs to the action the timeline has just fired.
   void OnSpawned() {
@@ -116,9 +94,6 @@ class ClassTimingSoak : public ::testing::Test {
     return -1;
   }
 
-  LogCapture log;
-  TempFolder home;
-  std::unique_ptr<GameHost> host;
   std::map<const MoveCueControllerBase*, double> beats;
   std::vector<Arrival> arrivals;
   double playTime = 0;
@@ -132,23 +107,23 @@ TEST_F(ClassTimingSoak, CuesMeetThePlayerOnTheBeatTheyHearFromFirstToLastMinuteO
   ASSERT_GT(length, 20 * 60) << longest.definition->workoutName;
   (*Zentri::CurrentWorkout::instance)->SetWorkout(longest);
   Zentri::EventHub::InvokeString("GameStateExercisePrepare");
-  ASSERT_TRUE(StepUntil(
-      [] {
-        auto* machine = *Zentri::GameStateManager::instance;
-        auto* state = dynamic_cast<Zentri::GameStateExercise*>(machine->activeState());
-        return state && state->hasStarted;
-      },
-      120));
+  auto started = [] {
+    auto* machine = *Zentri::GameStateManager::instance;
+    auto* state = dynamic_cast<Zentri::GameStateExercise*>(machine->activeState());
+    return state && state->hasStarted;
+  };
+  for (int i = 0; i < 1200 && !started(); ++i) ASSERT_TRUE(player->Wait(0.1));
+  ASSERT_TRUE(started());
 
-  const double frame = host->World().time.fixedDeltaTime;
-  auto& clock = static_cast<engine::VirtualClock&>(host->World().GetClock());
+  const double frame = World().time.fixedDeltaTime;
+  auto& clock = static_cast<engine::VirtualClock&>(World().GetClock());
   bool paused = false;
   bool stalled = false;
-  while (StateName() == "GameStateExercise") {
+  while (player->State() == "GameStateExercise") {
     if (!paused && playTime > length / 3) {
       paused = true;
       Vorta::GlobalPauseController::Pause(Vorta::GlobalPauseController::PlayerPaused);
-      StepFor(7.3);
+      ASSERT_TRUE(player->Wait(7.3));
       Vorta::GlobalPauseController::UnPause(Vorta::GlobalPauseController::PlayerPaused);
     }
     if (!stalled && playTime > 2 * length / 3) {
@@ -156,11 +131,11 @@ TEST_F(ClassTimingSoak, CuesMeetThePlayerOnTheBeatTheyHearFromFirstToLastMinuteO
       clock.Advance(0.25 - frame);  // the next frame lasts 250 ms
       stallAt = playTime;
     }
-    ASSERT_TRUE(host->Step());
+    ASSERT_TRUE(player->Wait(frame));
     playTime += frame;
     ASSERT_LT(playTime, length + 600) << "the class ends";
   }
-  EXPECT_EQ(StateName(), "GameStateExerciseResults");
+  EXPECT_EQ(player->State(), "GameStateExerciseResults");
 
   int first = 0, last = 0, afterPause = 0, afterStall = 0;
   for (const auto& arrival : arrivals) {

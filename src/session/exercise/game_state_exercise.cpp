@@ -14,6 +14,8 @@
 #include "profiles/history/stats.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/logs/player_log.h"
 #include "services/sound/sound_effect_manager.h"
 #include "session/counters/calories.h"
@@ -21,6 +23,7 @@
 #include "session/counters/hit_streak.h"
 #include "session/counters/score.h"
 #include "session/exercise/cue_performer.h"
+#include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/camera_rig_link.h"
@@ -214,6 +217,24 @@ engine::Routine GameStateExercise::PlayFinishAndExit() {
     current->_lastGoodStateStats = stats;
   }
   StoreResult();
+  if (current) {
+    const auto& stats = current->_stateStats;
+    const AnalyticHitStatisticCalculator rates(stats._moveStats._entries);
+    Analytics::AnalyticsEventClassEnd end;
+    end.classId = stats._workoutId;
+    end.timeElapsed = stats._workoutDuration;
+    if (auto* calories = Global::Get<Calories>()) end.calories = calories->value();
+    if (auto* score = Global::Get<Score>()) end.score = score->value();
+    if (auto* streak = Global::Get<HitStreak>()) end.highestStreak = streak->highestStreak;
+    end.jabPercentage = rates.jabPercentage;
+    end.crossPercentage = rates.crossPercentage;
+    end.upperPercentage = rates.upperPercentage;
+    end.hookPercentage = rates.hookPercentage;
+    end.dodgePercentage = rates.dodgePercentage;
+    end.blockPercentage = rates.blockPercentage;
+    end.squatPercentage = rates.squatPercentage;
+    Analytics::AnalyticsManager::PostEvent("class_end", std::move(end));
+  }
   SoundEffects::SoundEffectManager::PlaySingle(
       SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
   workout->ClearAllAudioClips();
@@ -283,6 +304,9 @@ void GameStateExercise::OnPauseState() {
   isPaused = true;
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
+  Analytics::AnalyticsEventClassPaused paused;
+  if (workout) paused.classId = workout->workoutId().Text();
+  Analytics::AnalyticsManager::PostEvent("class_paused", std::move(paused));
   if (!hasStarted) {
     if (auto* source = introAudioSource.Get(); source && source->IsPlaying()) source->Pause();
   }

@@ -75,8 +75,9 @@ class GameStateExercise : public GameState {
   void StoreResult();
 
   std::unique_ptr<CuePerformer> performer_;
-  std::unique_ptr<DLC::OggConversion> oggConverter_;
+  // Set by the decoder's worker: declared before the decoder so that it outlives it.
   std::atomic<bool> introReady_{false};
+  std::unique_ptr<DLC::OggConversion> oggConverter_;
   bool resultStored_ = false;
   bool sessionBegan_ = false;
   engine::ListenerId sequenceEndListener_ = 0;

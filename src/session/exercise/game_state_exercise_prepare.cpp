@@ -3,8 +3,12 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "session/counters/hud_texts.h"
+#include "session/environments/environment_manager.h"
 #include "session/states/environment_switch.h"
+#include "session/stats/current_workout.h"
 #include "vr/calibration/player_height_tracking.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -27,6 +31,13 @@ engine::Routine GameStateExercisePrepare::Prepare() {
     auto* environments = *EnvironmentSwitch::current;
     return environments && environments->IsReady();
   });
+  Analytics::AnalyticsEventClassStart start;
+  if (auto* current = *CurrentWorkout::instance; current && current->_workout) {
+    start.classId = current->_workout->workoutId().Text();
+    if (current->_workout->definition) start.trainer = current->_workout->definition->authorName;
+  }
+  start.environment = EnvironmentName((*EnvironmentSwitch::current)->CurrentEnvironment());
+  Analytics::AnalyticsManager::PostEvent("class_start", std::move(start));
   for (const char* key : kGetReadyTexts) {
     if (auto* text = Global::Get<BigText>()) text->SetValue(key);
     co_await engine::Seconds(1);

@@ -65,6 +65,8 @@ void StanceTextView::SetLabelValue() {
 
 void StanceTextView::OnStanceChanged() {
   SetLabelValue();
+  // A stance reset while the play area is put away changes the label only.
+  if (!gameObject.ActiveInHierarchy()) return;
   isBlinking = true;
   StartRoutine(Blink());
 }

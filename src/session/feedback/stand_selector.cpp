@@ -47,6 +47,8 @@ void StandSelector::UpdateStand() {
   if (auto* stand = _standSwitch.Get(); stand && stance)
     stand->Select(StandChildName(stance->value()));
   StopRoutine(arrow_);
+  // A stance reset while the play area is put away moves the stand only.
+  if (!gameObject.ActiveInHierarchy()) return;
   arrow_ = StartRoutine(AnimateArrow());
 }
 
