@@ -1,8 +1,8 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene.h"
-#include "scenes/gym/gym_scene.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/gym/gym_scene.h"
 #include "scenes/lobby/locker_room_scene.h"
 #include "scenes/startup/startup_scene.h"
 

@@ -2,13 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "rhythm/clock/audio_source_manager.h"
-#include "rhythm/timeline/music_action_sequencer.h"
 #include "engine/render/camera.h"
+#include "rhythm/clock/audio_source_manager.h"
 #include "rhythm/scoring/history_recorder.h"
+#include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/cues/cue_templates.h"
 #include "scenes/cues/in_game_feedback.h"
-#include "vr/startup/camera_rig_link.h"
 #include "scenes/hud/hud.h"
 #include "session/counters/calorie_counter_installer.h"
 #include "session/counters/calories.h"
@@ -19,6 +18,7 @@
 #include "session/counters/score.h"
 #include "session/counters/session_cue_link.h"
 #include "session/stats/current_workout.h"
+#include "vr/startup/camera_rig_link.h"
 
 namespace Zentri::Hud {
 namespace {
