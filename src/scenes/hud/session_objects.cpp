@@ -66,7 +66,7 @@ void BuildSessionCounters(engine::GameObject& global) {
   Counter<Calories>(global, "Calories");
 }
 
-engine::GameObject& BuildSessionObjects() {
+SessionObjects BuildSessionObjects() {
   auto& session = engine::CreateObject("Session");
   session.AddComponent<CurrentWorkout>();
   session.AddComponent<SessionCueLink>();
@@ -84,7 +84,7 @@ engine::GameObject& BuildSessionObjects() {
   Kordo::CueScene::BuildCueFactory(&playArea.transform);
   BuildHud(&playArea.transform);
   BuildFeedback(playArea);
-  return playArea;
+  return {&playArea};
 }
 
 }  // namespace Zentri::Hud

@@ -10,7 +10,12 @@ namespace Zentri::Hud {
 /// The counters and texts, each on its own child of `global`.
 void BuildSessionCounters(engine::GameObject& global);
 
-/// Everything else above; returns the play area that the results hide.
-engine::GameObject& BuildSessionObjects();
+struct SessionObjects {
+  /// What the results hide.
+  engine::GameObject* playArea;
+};
+
+/// Everything else above.
+SessionObjects BuildSessionObjects();
 
 }  // namespace Zentri::Hud

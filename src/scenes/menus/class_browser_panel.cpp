@@ -12,6 +12,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
+#include "scenes/menus/localised.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_category_details_view.h"
 
@@ -38,10 +39,10 @@ constexpr std::array kLengthTabs{WorkoutCategories::VeryShort, WorkoutCategories
 
 std::string TabLabel(WorkoutCategories category) {
   if (category == WorkoutCategories::Survival) {
-    return MenuText("CLASSES_SURVIVAL_LABEL", "Survival");
+    return Localised("CLASSES_SURVIVAL_LABEL", "Survival");
   }
   const auto text = CategoryLabelText(category);
-  return MenuText(text.key, text.fallback);
+  return Localised(text.key, std::string(text.fallback));
 }
 
 /// The button of the category shown wears the accent.
@@ -75,7 +76,7 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   const float width = kColumns * kClassTileSize.x + (kColumns - 1) * theme.spacing.tight +
                       2 * theme.spacing.panelPadding;
   auto panel =
-      Panel::Create(kClassBrowserPanel, {width, 0}, MenuText("CLASSES_TITLE", "Classes"), parent);
+      Panel::Create(kClassBrowserPanel, {width, 0}, Localised("CLASSES_TITLE", "Classes"), parent);
   auto& view = panel.Add<WorkoutCategoryDetailsView>();
 
   auto contents = panel.Row("Contents");
@@ -96,7 +97,7 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   pager.onPageShown.Add(view, [&view](int first) { view.SetPage(first); });
 
   auto footer = panel.Row("Footer");
-  footer.Button(MenuText("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
+  footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
   return view;

@@ -1,5 +1,6 @@
 #include "scenes/menus/class_tile.h"
 
+#include <cmath>
 #include <functional>
 
 #include "core/panels/menu_child_switch.h"
@@ -17,8 +18,8 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/tile.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/stat_gauge.h"
-#include "services/localisation/localisation_manager.h"
 #include "ui/browser/workout_button.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/workout_best_stats_view.h"
@@ -85,20 +86,20 @@ engine::Text& PillText(engine::GameObject& pill) {
 
 }  // namespace
 
-std::string MenuText(std::string_view key, std::string_view english) {
-  if (const auto* strings = *Zentri::Localisation::LocalisationManager::instance) {
-    return strings->GetLocalisedString(key, std::string(english));
-  }
-  return std::string(english);
-}
-
 Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   TileContent content;
-  content.badge = MenuText("CLASSES_NEW_LABEL", "NEW");
+  content.badge = Localised("CLASSES_NEW_LABEL", "NEW");
   auto& tile = grid.Tile(content);
   tile.gameObject.name = "ClassTile";
   auto& view = tile.gameObject.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
   view._workoutNameLabel = tile.title;
+  // A long name shrinks to stay on its one line, never below the caption's size.
+  auto& name = tile.title->EditSettings();
+  name.bestFit = true;
+  name.maxSize = T().FontSize(TextRole::Body);
+  name.minSize = T().FontSize(TextRole::Caption);
+  auto& nameSize = tile.title->gameObject.AddComponent<engine::LayoutElement>();
+  nameSize.minHeight = nameSize.preferredHeight = std::ceil(name.maxSize * 1.2f);
   view._instructorLabel = tile.subtitle;
   view._instructorImage = tile.picture;
   view.instructorPicture = [](const std::string& name) {

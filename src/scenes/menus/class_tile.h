@@ -3,9 +3,6 @@
 // it and a NEW badge. Pressing it makes the class current and opens the environment panel.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <glm/vec2.hpp>
 
 namespace Zentri::Kordo::UI {
@@ -17,10 +14,7 @@ namespace Kit {
 class Panel;
 
 /// The size of a class tile in canvas units.
-inline constexpr glm::vec2 kClassTileSize{440, 300};
-
-/// The text of `key` in the current language, or `english` before the table is loaded.
-std::string MenuText(std::string_view key, std::string_view english);
+inline constexpr glm::vec2 kClassTileSize{440, 310};
 
 /// A tile in the next cell of `grid`.
 Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid);

@@ -84,7 +84,13 @@ void BuildHomePanel(engine::Transform& menu) {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
 
-  view.classOfTheDay = panel.Column("ClassOfTheDay").Object();
+  auto& hint = panel.Label("", Kit::TextRole::Caption);
+  hint.SetAlignment(engine::TextAnchor::MiddleCenter);
+  Localise(hint, "HOME_HINT", "Point with the laser and pull the trigger to choose.");
+
+  auto slot = panel.Column("ClassOfTheDay");
+  for (auto build : HomeTiles()) build(slot);
+  view.classOfTheDay = slot.Object();
 }
 
 }  // namespace Zentri

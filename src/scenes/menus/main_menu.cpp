@@ -1,12 +1,16 @@
 #include "scenes/menus/main_menu.h"
 
+#include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
@@ -31,9 +35,20 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   static const std::vector<MenuPanel> panels{
       {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
       {"Panel_HELP", BuildHelpPanel},
+      {Kit::kClassBrowserPanel, [](engine::Transform& menu) { Kit::BuildClassBrowser(&menu); }},
       {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
+      {Kit::kResultsPanel,
+       [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
+      {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
   };
   return panels;
+}
+
+const std::vector<HomeTileBuilder>& HomeTiles() {
+  static const std::vector<HomeTileBuilder> tiles{
+      // The class of the day's tile joins here.
+  };
+  return tiles;
 }
 
 void BuildMainMenu(glm::vec3 position) {
@@ -61,8 +76,14 @@ void BuildMainMenu(glm::vec3 position) {
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;
-  back.OnInputEvent.Add(switcher, &MenuChildSwitch::SelectPrevious);
+  // Only in the lobby: during a session Back pauses, and the hidden menu must stay hidden.
+  back.OnInputEvent.Add(switcher, [&switcher] {
+    if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby) {
+      switcher.SelectPrevious();
+    }
+  });
   menu.AddComponent<HideUI>();
+  menu.AddComponent<MenuPopupGuard>();
 
   // Every control of every panel sounds its hover and press, from where the menu stands.
   menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
@@ -76,6 +97,12 @@ void BuildMainMenu(glm::vec3 position) {
   auto& dialogue = Kit::BuildYesNoDialogue(&popups.transform);
   // Canvases draw in their sorting order before their distance: the popup goes over the panels.
   if (auto* canvas = dialogue.canvas.Get()) canvas->sortingOrder = kPopupSortingOrder;
+  // Solid, so the panel behind does not show through the question.
+  if (auto* face = dialogue.gameObject.GetComponent<engine::Image>()) {
+    glm::vec4 colour = face->Color();
+    colour.a = 1;
+    face->SetColor(colour);
+  }
 }
 
 }  // namespace Zentri

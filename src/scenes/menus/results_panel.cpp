@@ -1,5 +1,7 @@
 #include "scenes/menus/results_panel.h"
 
+#include "core/events/event_hub.h"
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -10,7 +12,9 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/menus/class_tile.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/stat_gauge.h"
+#include "services/sound/ui_sound_effect_player.h"
 #include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
@@ -25,6 +29,7 @@ constexpr float kWidth = 1800;
 /// The width inside the panel's padding.
 constexpr float kInner = kWidth - 80;
 constexpr float kGaugeSide = 330;
+constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
 
 /// A figure over its caption, in a cell of `width`.
 engine::Text& Figure(const Panel& row, const std::string& caption, float width) {
@@ -44,7 +49,7 @@ void MoveGauges(const Panel& panel) {
   row.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
       engine::TextAnchor::MiddleCenter;
   for (const auto& group : ResultMoveGroups()) {
-    auto& ring = row.RadialGauge(0, "0%", MenuText(group.key, group.english));
+    auto& ring = row.RadialGauge(0, "0%", Localised(group.key, group.english));
     auto* size = ring.gameObject.GetComponent<engine::LayoutElement>();
     size->minWidth = size->preferredWidth = size->minHeight = size->preferredHeight = kGaugeSide;
     auto& gauge = ring.gameObject.AddComponent<MoveStatsView>();
@@ -55,7 +60,7 @@ void MoveGauges(const Panel& panel) {
 }
 
 void BackButton(const Panel& row) {
-  row.Button(MenuText("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(row.Object(), [] {
+  row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(row.Object(), [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
 }
@@ -65,27 +70,33 @@ void BackButton(const Panel& row) {
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   auto panel = Panel::Create(kResultsPanel, {kWidth, 0},
-                             MenuText("RESULTS_TITLE", "Class complete"), parent);
+                             Localised("RESULTS_TITLE", "Class complete"), parent);
   auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
-      panel.EmptyMessage(MenuText("RESULTS_NORESULT", "No class has been finished yet."));
+      panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
 
   auto figures = panel.Column("Figures");
   view.figures = engine::Ref<engine::GameObject>(figures.Object());
   view._ClassNameLabel = figures.Label("", TextRole::Headline);
   auto numbers = figures.Row("Numbers");
   const float quarter = (kInner - 3 * 16) / 4;
-  view._ScoreLabel = Figure(numbers, MenuText("RESULTS_SCORE_LABEL", "Score"), quarter);
-  view._CaloriesLabel = Figure(numbers, MenuText("RESULTS_CALORIES_LABEL", "Calories"), quarter);
-  view._TimeLabel = Figure(numbers, MenuText("RESULTS_TIME_LABEL", "Time"), quarter);
+  view._ScoreLabel = Figure(numbers, Localised("RESULTS_SCORE_LABEL", "Score"), quarter);
+  view._CaloriesLabel = Figure(numbers, Localised("RESULTS_CALORIES_LABEL", "Calories"), quarter);
+  view._TimeLabel = Figure(numbers, Localised("RESULTS_TIME_LABEL", "Time"), quarter);
   view._PreviousHighScoreLabel =
-      Figure(numbers, MenuText("RESULTS_HIGHESTSTREAK_LABEL", "Highest streak"), quarter);
-  figures.Label(MenuText("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
+      Figure(numbers, Localised("RESULTS_HIGHESTSTREAK_LABEL", "Highest streak"), quarter);
+  figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
   MoveGauges(figures);
 
   auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
-    auto& done = buttons.Button(MenuText("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
+    // After a class the panel stands where the menus stand in the lobby, and sounds its button.
+    panel.Object().transform.SetLocalPosition(kAfterClassPosition);
+    panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
+    // Playing again prepares the same class; the workout stays the current workout.
+    auto& again = buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play);
+    again.onClick.Add(view, [] { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); });
+    auto& done = buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                 ButtonStyle::Primary);
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
@@ -96,36 +107,36 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
 
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
   auto panel =
-      Panel::Create(kStatsPanel, {kWidth, 0}, MenuText("STATS_TITLE", "Statistics"), parent);
+      Panel::Create(kStatsPanel, {kWidth, 0}, Localised("STATS_TITLE", "Statistics"), parent);
   auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
   auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();
 
   const float third = (kInner - 2 * 16) / 3;
-  panel.Label(MenuText("STATS_TODAY_LABEL", "Today"), TextRole::Headline);
+  panel.Label(Localised("STATS_TODAY_LABEL", "Today"), TextRole::Headline);
   auto goal = panel.Row("Goal");
   stats._actualMinutesToday =
-      Figure(goal, MenuText("STATS_GOAL_LABEL", "Of the daily goal"), third);
+      Figure(goal, Localised("STATS_GOAL_LABEL", "Of the daily goal"), third);
   stats._totalTimeSpentInGameToday =
-      Figure(goal, MenuText("STATS_MINUTES_LABEL", "Minutes"), third);
+      Figure(goal, Localised("STATS_MINUTES_LABEL", "Minutes"), third);
   stats._goalMinutesToday =
-      Figure(goal, MenuText("STATS_GOALMINUTES_LABEL", "Daily goal, minutes"), third);
+      Figure(goal, Localised("STATS_GOALMINUTES_LABEL", "Daily goal, minutes"), third);
   auto today = panel.Row("Today");
-  stats._numberOfWorkoutsToday = Figure(today, MenuText("STATS_CLASSES_LABEL", "Classes"), third);
+  stats._numberOfWorkoutsToday = Figure(today, Localised("STATS_CLASSES_LABEL", "Classes"), third);
   stats._totalCaloriesOverallToday =
-      Figure(today, MenuText("RESULTS_CALORIES_LABEL", "Calories"), third);
+      Figure(today, Localised("RESULTS_CALORIES_LABEL", "Calories"), third);
   week._totalCaloriesThisWeek =
-      Figure(today, MenuText("STATS_WEEKCALORIES_LABEL", "Calories this week"), third);
+      Figure(today, Localised("STATS_WEEKCALORIES_LABEL", "Calories this week"), third);
 
-  panel.Label(MenuText("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline);
+  panel.Label(Localised("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline);
   auto overall = panel.Row("Overall");
-  stats._overallWorkoutsDone = Figure(overall, MenuText("STATS_CLASSES_LABEL", "Classes"), third);
+  stats._overallWorkoutsDone = Figure(overall, Localised("STATS_CLASSES_LABEL", "Classes"), third);
   stats._overallCaloriesBurnt =
-      Figure(overall, MenuText("RESULTS_CALORIES_LABEL", "Calories"), third);
-  stats._overallTimeSpent = Figure(overall, MenuText("STATS_HOURS_LABEL", "Hours"), third);
+      Figure(overall, Localised("RESULTS_CALORIES_LABEL", "Calories"), third);
+  stats._overallTimeSpent = Figure(overall, Localised("STATS_HOURS_LABEL", "Hours"), third);
 
   auto lifetime = panel.Column("Lifetime");
   lifetime.Add<Zentri::Kordo::UI::TotalStatsView>();
-  lifetime.Label(MenuText("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
+  lifetime.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
   MoveGauges(lifetime);
 
   auto buttons = panel.Row("Buttons");

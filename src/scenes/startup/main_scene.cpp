@@ -10,6 +10,7 @@
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -19,6 +20,7 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "ui/results/post_workout_stats_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/smooth_camera_tracker.h"
@@ -81,7 +83,7 @@ EventHub& BuildStates() {
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
 
   // A class: prepared, played and its results shown in the workout environment.
-  auto& playArea = Hud::BuildSessionObjects();
+  const auto session = Hud::BuildSessionObjects();
   auto inGame = [&](GameState& state) {
     state._usesLobby = false;
     machine.inGameStates.push_back(engine::Ref<GameState>(state));
@@ -92,7 +94,11 @@ EventHub& BuildStates() {
              .AddComponent<GameStateExercise>());
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
-  results._gameArea = playArea;
+  results._gameArea = *session.playArea;
+  auto& resultsPanel =
+      Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass).gameObject;
+  resultsPanel.SetActive(false);
+  results._resultsView = resultsPanel;
   inGame(results);
 
   // The world-space exit button sends whatever state is active back to the main menu.
