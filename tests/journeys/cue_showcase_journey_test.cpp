@@ -11,6 +11,7 @@
 
 #include "app/game_host.h"
 #include "core/constants/constants.h"
+#include "core/fade/screen_fade.h"
 #include "platform/image/png.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
@@ -74,22 +75,23 @@ class CueShowcaseJourney : public ::testing::Test {
 TEST_F(CueShowcaseJourney, EveryKindFliesInEachLookAndThePartnersHitsBurst) {
   std::set<MoveType> spawned;
   std::multiset<MoveType> hit, missed;
-  ASSERT_TRUE(
-      StepUntil([] { return *Zentri::Kordo::MoveCueFactoryKordo::instance != nullptr; }, 40))
-      << "the showcase starts once the menu stands";
   MoveCueControllerBase::onMoveCueEvent->Add([&](CueEvent e, Zentri::MusicActions::MoveAction a) {
     if (e == CueEvent::spawned) spawned.insert(a.moveType);
     if (e == CueEvent::hit) hit.insert(a.moveType);
     if (e == CueEvent::missed) missed.insert(a.moveType);
   });
+  // The showcase starts once the menu stands and takes the player into the gym.
+  ASSERT_TRUE(StepUntil([&] { return !spawned.empty(); }, 60));
   auto* eyes = host->World().FindObjectOfType<Zentri::Kordo::HeadHitEffects>(true);
   ASSERT_NE(eyes, nullptr);
 
-  // Future look: shots as the first jab and the hook come in, and at a burst.
-  StepFor(2.6);
-  Look("showcase-future-jab");
-  StepFor(1.0);
-  Look("showcase-future-hook");
+  // Future look: shots as the first cues come in and at the first hit.
+  StepFor(1.6);
+  Look("showcase-future-coming");
+  ASSERT_TRUE(StepUntil([&] { return hit.count(MoveType::Boxing_Jab) > 0; }, 3))
+      << spawned.size() << " kinds spawned, " << missed.size() << " missed";
+  StepFor(0.05);
+  Look("showcase-future-hit");
   float strongestVignette = 0;
   bool burstSeen = false;
   ASSERT_TRUE(StepUntil(

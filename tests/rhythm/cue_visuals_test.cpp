@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/fx/line_renderer.h"
 #include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/cues/move_cue_kinds.h"
+#include "rhythm/scoring/point_list_view.h"
 #include "rhythm/visuals/cue_color_selector.h"
 #include "rhythm/visuals/head_hit_effects.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
@@ -220,6 +225,47 @@ TEST_F(CueVisualsTest, TheOlderColourSelectorKeepsItsColoursForBothHands) {
   EXPECT_EQ(body.OwnMaterial().GetColor("_EmissionColor"), selector.left1 * 1.31f);
   selector.SetBadHitColor();
   EXPECT_EQ(body.OwnMaterial().GetColor("_EmissionColor"), glm::vec4(1, 0, 0, 1) * 1.31f);
+}
+
+TEST_F(CueVisualsTest, ATextCueShowsItsCanvasInFlightAndHidesItAtTheHead) {
+  auto& cueObject = engine::CreateObject("TextCue");
+  auto& canvas =
+      engine::CreateObject("Canvas", &cueObject.transform).AddComponent<engine::Canvas>();
+  auto& cue = cueObject.AddComponent<MoveCueText>();
+  std::vector<Event> seen;
+  MoveCueControllerBase::onMoveCueEvent->Add(
+      [&](Event e, const MusicActions::MoveAction&) { seen.push_back(e); });
+  cue.Trigger();
+  EXPECT_TRUE(canvas.gameObject.ActiveSelf());
+  auto& head = engine::CreateObject("Head");
+  head.tag = "MainCamera";
+  auto& eyes = head.AddComponent<engine::SphereCollider>();
+  auto& hand = engine::CreateObject("Hand").AddComponent<engine::SphereCollider>();
+  cue.OnCueEnter(hand);
+  EXPECT_TRUE(canvas.gameObject.ActiveSelf()) << "only the head plays a text cue";
+  cue.OnCueEnter(eyes);
+  EXPECT_FALSE(canvas.gameObject.ActiveSelf());
+  EXPECT_EQ(seen, (std::vector<Event>{Event::spawned, Event::hit}));
+  EXPECT_EQ(cue._movePhase, MoveCueControllerBase::MovePhase::Destroy);
+}
+
+TEST_F(CueVisualsTest, APointListViewDrawsTheListAsItChanges) {
+  PointQueue path(3);
+  auto& object = engine::CreateObject("Path");
+  auto& line = object.AddComponent<engine::LineRenderer>();
+  auto& arrow = engine::CreateObject("Arrow", &object.transform);
+  auto& view = object.AddComponent<PointListView>();
+  view._pointList = &path;
+  view._lineRenderer = line;
+  view._arrowTransform = arrow.transform;
+  Step();
+  for (int i = 0; i < 5; ++i) path.Add({0.1f * static_cast<float>(i), 0, 0});
+  ASSERT_EQ(line.PositionCount(), 3);
+  EXPECT_EQ(line.GetPosition(2), glm::vec3(0.4f, 0, 0));
+  EXPECT_GT(glm::dot(arrow.transform.Forward(), glm::vec3(1, 0, 0)), 0.999f);
+  // The list outlives its view.
+  engine::Destroy(object);
+  Step();
 }
 
 }  // namespace

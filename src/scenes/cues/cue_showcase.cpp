@@ -24,6 +24,8 @@
 #include "scenes/cues/in_game_feedback.h"
 #include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
+#include "session/feedback/hit_score_display_controller.h"
+#include "session/states/environment_switch.h"
 #include "vr/events/global_events.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -44,13 +46,15 @@ namespace {
 constexpr double kCueSpacing = 1.0;
 constexpr double kBetweenLooks = 3.0;
 constexpr double kFlightSeconds = 2.0;
+/// The gym by day, the room classes are boxed in.
+constexpr int kGym = 1;
 
 class StanceValue : public ObservableValue<Stance> {};
 
 /// What the showcase keeps of the cues' requests: a streak and a score for the popups.
 class ShowcaseSession final : public CueSession {
  public:
-  StanceValue* stance = nullptr;
+  ObservableValue<Stance>* stance = nullptr;
   int streak = 0;
   int score = 0;
 
@@ -137,24 +141,22 @@ constexpr std::array<ShowCue, 17> kRound{{
 class CueShowcase : public engine::Component {
  public:
   ShowcaseSession session;
-  engine::Ref<StanceValue> stance;
+  engine::Ref<ObservableValue<Stance>> stance;
   engine::Ref<SparringGlove> left, right;
   engine::Ref<GameObject> factoryObject;
   CueLook look = CueLook::Future;
 
   void Start() override {
-    session.stance = stance.Get();
-    CueSession::current = &session;
-    // Built once the scene stands: the canvases wake as they are made.
-    FeedbackLinks links;
-    links.stance = stance.Get();
-    if (auto* glove = right.Get()) {
-      auto* tracker = glove->GetComponent<Vorta::ControllerMotionTracker>();
-      if (auto* path = tracker ? HistoryRecorder::For(*tracker) : nullptr) {
-        links.powerHistory = &path->_positionHistory;
-      }
+    // The session's counters, HUD and feedback when the game has them; else the showcase's own.
+    if (!*CueSession::current) {
+      session.stance = stance.Get();
+      CueSession::current = &session;
     }
-    BuildInGameFeedback(&transform, links);
+    if (!*HitScoreDisplayController::instance) {
+      FeedbackLinks links;
+      links.stance = stance.Get();
+      BuildInGameFeedback(&transform, links);
+    }
     if (auto* rig = Vorta::CameraRigLink::Rig()) {
       if (auto* camera = rig->gameObject.GetComponentInChildren<engine::Camera>(true)) {
         AttachHeadHitEffects(camera->gameObject);
@@ -175,12 +177,20 @@ class CueShowcase : public engine::Component {
   }
 
   engine::Routine Run() {
-    // The locker room and its menus step aside for the practice floor.
-    auto& world = engine::World::Current();
-    for (const char* name : {"LockerRoom", "MainMenu"}) {
-      if (auto* object = world.Find(name)) object->SetActive(false);
+    // Into the gym, as a class goes; the menus step aside.
+    if (auto* menu = engine::World::Current().Find("MainMenu")) menu->SetActive(false);
+    if (auto* rooms = *EnvironmentSwitch::current) {
+      co_await engine::Until([rooms] { return rooms->IsReady(); });
+      rooms->SelectWorkoutEnvironment(kGym);
+      rooms->SwitchToWorkoutEnvironment();
+      co_await engine::NextFrame();
+      co_await engine::Until([rooms] { return rooms->IsReady(); });
     }
     *GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Workout;
+    // The session's counters start as a class starts them: points count once.
+    if (auto* multiplier = engine::World::Current().Find("Global/ScoreMultiplier")) {
+      if (auto* value = multiplier->GetComponent<ObservableValue<int>>()) value->SetValue(1);
+    }
     // The sparring partner's gloves box in place of the player's; no laser while boxing.
     if (auto* rig = *Vorta::KordoCameraRig::instance) {
       rig->controllerState(Vorta::KordoCameraRig::ControllerState::hidden);
@@ -239,55 +249,6 @@ class CueShowcase : public engine::Component {
   }
 };
 
-void Stage(engine::Transform& root) {
-  auto& world = engine::World::Current();
-  auto& settings = world.GetService<engine::RenderSettings>();
-  settings.ambientSky = glm::vec3(engine::Hex(0x2a2430));
-  settings.ambientEquator = glm::vec3(engine::Hex(0x1c1820));
-  settings.ambientGround = glm::vec3(engine::Hex(0x0c0a0c));
-  settings.fogMode = engine::FogMode::Linear;
-  settings.fogColor = glm::vec3(engine::Hex(0x08070a));
-  settings.fogStart = 4;
-  settings.fogEnd = 20;
-  settings.skyTop = settings.skyHorizon = settings.skyGround = glm::vec3(engine::Hex(0x08070a));
-
-  const auto place = [&](const char* name, auto fill, glm::vec4 colour, glm::vec3 at,
-                         engine::Shader shader) -> engine::MeshRenderer& {
-    auto& object = engine::CreateObject(name, &root);
-    object.transform.SetLocalPosition(at);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = world.Own(std::make_unique<engine::Mesh>());
-    fill(*renderer.mesh);
-    renderer.material = world.Own(std::make_unique<engine::Material>(shader));
-    renderer.material->SetColor("_Color", colour);
-    renderer.material->SetFloat("_Smoothness", 0.35f);
-    renderer.isStatic = true;
-    return renderer;
-  };
-  place(
-      "Floor", [](engine::Mesh& m) { engine::shapes::Plane(m, {10, 30}, 4); },
-      engine::Hex(0x1d1815), {0, 0, 9}, engine::Shader::Lit);
-  place(
-      "Mat", [](engine::Mesh& m) { engine::shapes::RoundedBox(m, {1.6f, 0.02f, 1.6f}, 0.01f); },
-      engine::Hex(0x2b2622), {0, 0.01f, 0}, engine::Shader::Lit);
-  // Low amber marks either side of the lanes lead the eye to where the cues come from.
-  for (int i = 0; i < 8; ++i) {
-    for (float side : {-1.0f, 1.0f}) {
-      place(
-          "Lane mark", [](engine::Mesh& m) { engine::shapes::Box(m, {0.05f, 0.02f, 0.5f}); },
-          engine::Hex(0xb8772a), {side * 1.5f, 0.01f, 1.5f + 1.6f * static_cast<float>(i)},
-          engine::Shader::Unlit)
-          .castShadows = false;
-    }
-  }
-  auto& key = engine::CreateObject("Key light", &root);
-  key.transform.SetLocalEulerAngles({55, -20, 0});
-  auto& light = key.AddComponent<engine::Light>();
-  light.color = glm::vec3(engine::Hex(0xffe1c0));
-  light.intensity = 0.7f;
-  settings.sun = engine::Ref<engine::Light>(light);
-}
-
 SparringGlove& Glove(engine::Transform& space, GloveSide side, glm::vec3 guard) {
   const bool isLeft = side == GloveSide::Left;
   auto& glove =
@@ -310,11 +271,14 @@ SparringGlove& Glove(engine::Transform& space, GloveSide side, glm::vec3 guard) 
 
 void BuildCueShowcaseScene(engine::Scene&) {
   auto& root = engine::CreateObject("CueShowcase");
-  Stage(root.transform);
   auto& stance = engine::CreateObject("StanceValue", &root.transform).AddComponent<StanceValue>();
   stance.SetValue(Stance::Left);
   auto& show = root.AddComponent<CueShowcase>();
   show.stance = stance;
+  // The session's stance when the game has one, so the HUD and the stand follow the stance cues.
+  for (auto* other : engine::World::Current().FindObjectsOfType<ObservableValue<Stance>>(true)) {
+    if (other != &stance) show.stance = *other;
+  }
   auto& partner = engine::CreateObject("SparringPartner", &root.transform);
   show.left = Glove(partner.transform, GloveSide::Left, {-0.2f, 1.36f, 0.2f});
   show.right = Glove(partner.transform, GloveSide::Right, {0.2f, 1.36f, 0.2f});

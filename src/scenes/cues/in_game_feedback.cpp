@@ -81,11 +81,13 @@ void ScorePopup(Transform& root, const FeedbackLinks& links) {
 }
 
 void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
-  auto panel = Kit::Panel::Create("FeedbackMessage", {620, 0}, "", &root);
-  panel.Object().transform.SetLocalPosition(at);
+  // The popup scales a holder around its panel, whose own scale is the canvas's size.
+  auto& holder = engine::CreateObject("FeedbackMessage", &root);
+  holder.transform.SetLocalPosition(at);
+  auto panel = Kit::Panel::Create("MessagePanel", {620, 0}, "", &holder.transform);
   auto& label = panel.Label("", Kit::TextRole::Headline);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
-  auto& message = panel.Add<FeedbackMessage>();
+  auto& message = holder.AddComponent<FeedbackMessage>();
   message.messagePosition = position;
   message.label = label;
   message.tweenInVal = glm::vec3(1);
@@ -94,8 +96,8 @@ void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
 void StanceLabel(Transform& root, const FeedbackLinks& links) {
   auto& anchor = engine::CreateObject("PlayPanelAnchor", &root);
   // Low on the left, below the side readouts, tipped up to the eyes.
-  anchor.transform.SetLocalPosition({-0.85f, 0.75f, 1.6f});
-  anchor.transform.SetLocalEulerAngles({25, -28, 0});
+  anchor.transform.SetLocalPosition({-0.5f, 0.86f, 1.5f});
+  anchor.transform.SetLocalEulerAngles({20, -24, 0});
   auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
   auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -168,8 +170,8 @@ void FloorStand(Transform& root, const FeedbackLinks& links) {
 void PowerGauge(Transform& root, const FeedbackLinks& links) {
   constexpr int kSegments = 10;
   auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
-  panel.Object().transform.SetLocalPosition({0.85f, 0.8f, 1.6f});
-  panel.Object().transform.SetLocalEulerAngles({25, 28, 0});
+  panel.Object().transform.SetLocalPosition({0.5f, 0.86f, 1.5f});
+  panel.Object().transform.SetLocalEulerAngles({20, 24, 0});
   auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
   auto column = panel.Column("Segments");

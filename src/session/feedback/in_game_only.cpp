@@ -9,8 +9,19 @@ void InGameOnly::Update() {
   const auto phase = *GlobalStateTracking::globalState;
   const bool show = phase == GlobalStateTracking::GlobalStates::PreWorkout ||
                     phase == GlobalStateTracking::GlobalStates::Workout;
+  if (show == showing_) return;
+  showing_ = show;
+  if (show) {
+    for (auto& child : hidden_) {
+      if (auto* object = child.Get()) object->SetActive(true);
+    }
+    hidden_.clear();
+    return;
+  }
   for (auto* child : transform.Children()) {
-    if (child->gameObject.ActiveSelf() != show) child->gameObject.SetActive(show);
+    if (!child->gameObject.ActiveSelf()) continue;
+    hidden_.emplace_back(child->gameObject);
+    child->gameObject.SetActive(false);
   }
 }
 
