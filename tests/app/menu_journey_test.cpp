@@ -153,11 +153,11 @@ TEST_F(MenuJourney, HoverLightsAButtonAndAClickOpensItsPanel) {
   EXPECT_FALSE(Shown("Panel_HELP"));
 }
 
-TEST_F(MenuJourney, TheClassesButtonWaitsForABrowserToOpen) {
+TEST_F(MenuJourney, TheClassesButtonOpensTheBrowser) {
   auto& classes = *Control("Panel_HOME", "Classes").GetComponent<engine::Button>();
-  EXPECT_FALSE(classes.IsInteractable()) << "no class browser in this menu yet";
+  EXPECT_TRUE(classes.IsInteractable());
   Click(VrHand::Right, classes.gameObject);
-  EXPECT_TRUE(Shown("Panel_HOME"));
+  EXPECT_TRUE(Shown("Panel_CLASSES"));
 }
 
 TEST_F(MenuJourney, BackOnTheControllerReturnsToTheHome) {

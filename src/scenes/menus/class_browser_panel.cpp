@@ -13,6 +13,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/results_panel.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_category_details_view.h"
 
@@ -100,6 +101,16 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
+  // The last class's results and the statistics, a press away from the classes.
+  const auto open = [](const char* id) {
+    return [id] {
+      if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select(id);
+    };
+  };
+  footer.Button(Localised("CLASSES_LASTRESULT_BUTTON", "Last class"), Icon::Star)
+      .onClick.Add(view, open(kResultsPanel));
+  footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame)
+      .onClick.Add(view, open(kStatsPanel));
   return view;
 }
 

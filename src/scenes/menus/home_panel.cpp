@@ -8,6 +8,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/menu/exit_game.h"
@@ -84,7 +85,9 @@ void BuildHomePanel(engine::Transform& menu) {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
 
-  view.classOfTheDay = panel.Column("ClassOfTheDay").Object();
+  auto classOfTheDay = panel.Column("ClassOfTheDay");
+  Kit::BuildClassOfTheDay(classOfTheDay);
+  view.classOfTheDay = classOfTheDay.Object();
 }
 
 }  // namespace Zentri

@@ -5,8 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/results_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
@@ -32,6 +34,10 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
       {"Panel_HELP", BuildHelpPanel},
       {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
+      {Kit::kClassBrowserPanel, [](engine::Transform& menu) { Kit::BuildClassBrowser(&menu); }},
+      {Kit::kResultsPanel,
+       [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
+      {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
   };
   return panels;
 }
