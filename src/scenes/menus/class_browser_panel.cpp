@@ -14,6 +14,7 @@
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/workout_panel.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_category_details_view.h"
 
@@ -111,6 +112,8 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
       .onClick.Add(view, open(kResultsPanel));
   footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame)
       .onClick.Add(view, open(kStatsPanel));
+  footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music)
+      .onClick.Add(view, open(kWorkoutsPanel));
   return view;
 }
 

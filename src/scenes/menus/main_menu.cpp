@@ -9,6 +9,7 @@
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
@@ -38,6 +39,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kResultsPanel,
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
+      {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
   };
   return panels;
 }
