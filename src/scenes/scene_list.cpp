@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene.h"
+#include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/gym_scene.h"
 #include "scenes/lobby/locker_room_scene.h"
 #include "scenes/startup/startup_scene.h"
@@ -17,6 +18,8 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(kGymDayScene, BuildGymDayScene);
   engine::SceneRegistry::Add(kGymNightScene, BuildGymNightScene);
   engine::SceneRegistry::Add(kMultiplayerGymScene, BuildGymDayScene);
+  engine::SceneRegistry::Add(Kordo::CueScene::kCueShowcaseScene,
+                             Kordo::CueScene::BuildCueShowcaseScene);
 }
 
 }  // namespace Zentri

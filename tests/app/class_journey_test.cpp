@@ -14,6 +14,9 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "core/tools/objects.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "platform/image/png.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
@@ -29,6 +32,7 @@
 #include "session/stats/current_workout.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
+#include "ui/results/post_workout_stats_view.h"
 #include "vr/pause/global_pause_controller.h"
 
 namespace kordo::testing {
@@ -43,6 +47,19 @@ class ClassJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     Zentri::RegisterScenes();
+    Open();
+    if (HasFatalFailure()) return;
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
+          if (event == MoveCueControllerBase::MoveCueEvent::spawned) ++spawned;
+        });
+    Global::Get<Zentri::BigText>()->_changedEvent.Add([this] {
+      texts.push_back({host->World().time.time, Global::Get<Zentri::BigText>()->value()});
+    });
+  }
+
+  /// Starts the game in the home and steps to the menu with the catalogue and the profile.
+  void Open() {
     std::string error;
     host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
     ASSERT_TRUE(host) << error;
@@ -56,13 +73,6 @@ class ClassJourney : public ::testing::Test {
                  accounts->CurrentProfile();
         },
         60));
-    MoveCueControllerBase::onMoveCueEvent->Add(
-        [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
-          if (event == MoveCueControllerBase::MoveCueEvent::spawned) ++spawned;
-        });
-    Global::Get<Zentri::BigText>()->_changedEvent.Add([this] {
-      texts.push_back({host->World().time.time, Global::Get<Zentri::BigText>()->value()});
-    });
   }
 
   static Zentri::GameState* State() {
@@ -175,14 +185,28 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   EXPECT_GT(thrown, 20);
   EXPECT_LE(thrown, spawned);
 
-  Zentri::EventHub::InvokeString("GameStateMenu");
+  auto* panel = host->World().FindObjectOfType<Zentri::Kordo::UI::PostWorkoutStatsView>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Showing()) << "the results panel shows the class just played";
+  EXPECT_EQ(panel->_ScoreLabel->GetText(), std::to_string(result.kordo.score));
+  auto* next = Tools::Objects::FindChild(panel->gameObject, "Continue", true);
+  ASSERT_NE(next, nullptr);
+  next->GetComponent<engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(Reach("GameStateMenu", 10));
   StepFor(1);
+  EXPECT_FALSE(panel->gameObject.ActiveInHierarchy());
   EXPECT_EQ(Results().size(), 1u) << "a finished class is not stored again on leaving";
   EXPECT_EQ(Global::Get<Zentri::Score>()->value(), 0) << "leaving the results clears the counters";
   for (const auto& line : log.lines) {
     EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
   }
+
+  // The result is still there on the next start.
+  host->Shutdown();
+  host.reset();
+  Open();
+  ASSERT_EQ(Results().size(), 1u);
+  EXPECT_EQ(Results().front().workoutId, id);
 }
 
 TEST_F(ClassJourney, LeftAtAnyMomentEachSessionThatBeganLeavesOneUnfinishedResult) {

@@ -209,7 +209,7 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   EXPECT_EQ((*EnvironmentManager::instance)->currentEnvironment(),
             EnvironmentManager::PSVRGymNight);
   EXPECT_TRUE(Loaded("DarAvaNight_Android"));
-  StepUntil([] { return false; }, 3);
+  StepUntil([] { return false; }, 8);
   Look("class-in-the-night-gym");
 
   auto* scripted = host->Scripted();

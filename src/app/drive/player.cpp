@@ -6,7 +6,7 @@
 #include "app/game_host.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
-#include "core/tools/data_folders.h"
+#include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +19,9 @@
 #include "platform/vr/vr_controls.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "scenes/scene_list.h"
+#include "session/counters/hit_streak.h"
+#include "session/counters/lives.h"
+#include "session/counters/score.h"
 #include "session/states/game_state_manager.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/setup_manager_quest.h"
@@ -74,14 +77,6 @@ std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
   std::unique_ptr<Player> player(new Player());
   player->config_ = config;
 
-  std::error_code ignored;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  Tools::DataFolders::Set(config.home / "data",
-                          program.parent_path().parent_path() / "share" / "kordo");
-  if (auto made = platform::CreateFolders(Tools::DataFolders::Writable()); !made) {
-    error = made.ErrorMessage();
-    return nullptr;
-  }
   std::vector<std::string> switches;
   for (const auto& set : config.sets) switches.push_back(set.name);
   Zentri::Constants::SetSwitchOverrides(switches);
@@ -257,6 +252,13 @@ bool Player::Shot(const std::filesystem::path& file) {
 Player::Status Player::CurrentStatus() {
   Status status;
   status.state = State();
+  // The counters live under "Global", which the main scene builds whole; asking before it
+  // exists would be an error of the asker's.
+  if (host_->World().Find("Global")) {
+    if (auto* score = Zentri::Global::Get<Zentri::Score>()) status.score = score->value();
+    if (auto* streak = Zentri::Global::Get<Zentri::HitStreak>()) status.streak = streak->value();
+    if (auto* lives = Zentri::Global::Get<Zentri::Lives>()) status.lives = lives->value();
+  }
   status.seconds = host_->World().time.time - startTime_;
   status.spawned = spawned_;
   status.hit = hit_;

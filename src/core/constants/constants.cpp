@@ -32,6 +32,7 @@ const std::vector<Constants::Switch>& Constants::Switches() {
       {"forcecoddlc", &Constants::forcecoddlc, "force the class of the day to Dynamite"},
       {"constantHeight", &Constants::constantHeight, "place cues for a 1.6 m player"},
       {"hidegloves", &Constants::hidegloves, "hide the gloves"},
+      {"cueShowcase", &Constants::cueShowcase, "fly every kind of cue at the player in each look"},
   };
   return switches;
 }

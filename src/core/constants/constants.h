@@ -40,6 +40,7 @@ class Constants : public engine::Component {
   bool forcecoddlc = false;
   bool constantHeight = false;
   bool hidegloves = false;
+  bool cueShowcase = false;
   float EnergyThreshold = 0;
   float DEFAULTHEIGHT = 1.66f;
   float punchHookDisplacementThreshold = 0.08f;

@@ -3,6 +3,7 @@
 // instructor avatar. The session installs one; without it the cues fly and score for nobody.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -27,8 +28,11 @@ class CueSession {
   virtual void SetStance(Stance /*stance*/) {}
   /// BigText: a message key, or empty for its reset.
   virtual void SetBigText(const std::string& /*key*/) {}
-  /// The score popup at `position`; false when there is none (the hit sound then plays alone).
-  virtual bool ShowScore(int /*score*/, int /*baseScore*/, glm::vec3 /*position*/) { return false; }
+  /// The score popup at `position`; false when there is none. By default the popup that has
+  /// registered itself in `scorePopup` shows it.
+  virtual bool ShowScore(int score, int baseScore, glm::vec3 position) {
+    return *scorePopup && (*scorePopup)(score, baseScore, position);
+  }
   /// A tutorial or feedback message at a FeedbackMessage position (0 centre .. 4 none).
   virtual void DisplayMessage(const std::string& /*key*/, int /*position*/) {}
   /// One passed punch of the running workout, in metres per second.
@@ -46,6 +50,8 @@ class CueSession {
   virtual bool ShowHeadEffects() const { return true; }
 
   static inline engine::Static<CueSession*> current;
+  /// The score popup of the scene, set by the popup while it lives.
+  static inline engine::Static<std::function<bool(int, int, glm::vec3)>> scorePopup;
   /// The installed session, or one that does nothing.
   static CueSession& Get();
 };

@@ -87,7 +87,8 @@ class MoveCueControllerBase : public engine::Component {
   engine::Template effectTemplate;
   engine::Template hitDetectionTemplate;
 
-  void SetTravelTime(float seconds) { _speedNormalized = 1.0f / seconds; }
+  /// Seconds from the spawn plane to the player's reach.
+  void TravelTime(float seconds) { _speedNormalized = 1.0f / seconds; }
 
   // Operations a kind may replace.
   virtual void OnMissed() {}

@@ -125,6 +125,8 @@ engine::Routine MoveCueFactoryKordo::FillBatches() {
 
 MoveCueControllerBase* MoveCueFactoryKordo::MakeCue(const MoveAction& moveAction,
                                                     const std::string& key) {
+  // Before the factory has started there is nowhere to keep a cue.
+  if (!idleCueRoot) return nullptr;
   const auto hand = static_cast<CueHand>(moveAction.ToHand(currentStance));
   for (const auto& entry : cueTemplates) {
     if (entry.moveType != moveAction.moveType) continue;

@@ -60,6 +60,19 @@ class MoveCueFactoryKordo : public engine::Component {
   /// The newest cue in flight; only valid while one is.
   MoveCueControllerBase& latestCue() const { return *_activeMoveCues.back(); }
   bool IsFilling() const { return filling_; }
+  /// Whether the scripted tutorial runs: its messages show and failed punches only flash.
+  bool isTutorial() const { return _isTutorial; }
+
+  /// The older collection interface: there is one collection, always 0, and no names.
+  int activeCueCollection() const { return 0; }
+  void activeCueCollection(int /*collection*/) {}
+  int cueCollectionCount() const { return 0; }
+  const std::vector<std::string>& cueCollectionNames() const {
+    static const std::vector<std::string> none;
+    return none;
+  }
+  /// Cue objects are never thrown away; kept for the callers of the older interface.
+  void RemoveCachedCues() {}
 
   void Awake() override;
   void Start() override;

@@ -1,21 +1,36 @@
 #include "rhythm/visuals/hint_glove.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace Zentri::Kordo {
 
+namespace {
+glm::quat LookAlong(glm::vec3 forward, glm::vec3 up) {
+  const glm::vec3 f = glm::normalize(forward);
+  glm::vec3 r = glm::cross(up, f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
+  r = glm::normalize(r);
+  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+}
+}  // namespace
+
 void HintGlove::Awake() {
   if (auto* glove = transform.Find("GloveChild")) gloveChild_ = glove->gameObject;
-  if (auto* swoosh = transform.Find("Swoosh")) {
-    swoosh_ = swoosh->gameObject.GetComponent<engine::MeshRenderer>();
-  }
+  if (auto* maker = gameObject.GetComponentInChildren<HintMeshMaker>(true)) hintMeshMaker_ = *maker;
   SetMask(0);
 }
 
 void HintGlove::SetMask(float value) {
-  mask_ = value;
-  if (auto* renderer = swoosh_.Get()) renderer->OwnMaterial().SetFloat("_Mask", value);
+  if (auto* maker = hintMeshMaker_.Get()) maker->SetMask(value);
+}
+
+float HintGlove::Mask() const {
+  auto* maker = hintMeshMaker_.Get();
+  return maker ? maker->Mask() : 0.0f;
 }
 
 void HintGlove::Activate(bool enableGlove, bool enableSwoosh) {
@@ -33,6 +48,7 @@ void HintGlove::Deactivate() {
 }
 
 void HintGlove::OnDisable() {
+  // Deactivation ends the routine.
   _isRunning = false;
 }
 
@@ -42,15 +58,19 @@ void HintGlove::StartAnimation() {
   routine_ = StartRoutine(Animate());
 }
 
-void HintGlove::StopAnimation() {
+void HintGlove::StopAnimtion() {
   if (!_isRunning) return;
   StopRoutine(routine_);
   _isRunning = false;
 }
 
-glm::vec3 HintGlove::PathPoint(float t) const {
-  const float u = 1 - t;
-  return u * u * pathStart + 2 * u * t * pathControl + t * t * pathEnd;
+void HintGlove::Update() {
+  if (TEST_ANIMATION && !_isRunning) StartAnimation();
+}
+
+const BezierSpline& HintGlove::GetModifierSpline(bool meshSpline) const {
+  auto* maker = hintMeshMaker_.Get();
+  return meshSpline && maker ? maker->modifierSpline : modifierSpline;
 }
 
 engine::Routine HintGlove::Animate() {
@@ -58,15 +78,18 @@ engine::Routine HintGlove::Animate() {
   for (;;) {
     timer += engine::Time().deltaTime;
     const float t = engine::Evaluate(easeType, static_cast<float>(timer / animationTime));
+    const BezierSpline& path = GetModifierSpline(useMeshSpline);
     if (auto* glove = gloveChild_.Get()) {
-      const glm::vec3 at = PathPoint(t);
-      const glm::vec3 ahead =
-          PathPoint(std::min(1.0f, t + 0.01f)) - PathPoint(std::max(0.0f, t - 0.01f));
-      glove->transform.SetLocalPosition(at);
-      if (glm::length(ahead) > 1e-6f) {
-        const float roll = useRotationCurve ? rotationCurve.Evaluate(t) * 360.0f : 0.0f;
-        glove->transform.LookAt(transform.TransformPoint(at + ahead));
-        glove->transform.Rotate({0, 0, roll});
+      glove->transform.SetLocalPosition(path.GetPoint(t));
+      const glm::vec3 along = transform.TransformDirection(path.GetDirection(t));
+      if (glm::length(along) > 1e-6f) {
+        const glm::quat facing = LookAlong(along, transform.Up());
+        if (useRotationCurve) {
+          const float roll = glm::radians(rotationCurve.Evaluate(t) * 360.0f);
+          glove->transform.SetRotation(glm::angleAxis(roll, glm::normalize(along)) * facing);
+        } else {
+          glove->transform.SetRotation(facing);
+        }
       }
     }
     SetMask(maskingCurve.Evaluate(t));

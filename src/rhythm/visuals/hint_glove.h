@@ -1,8 +1,8 @@
 // A ghost glove in front of a cue that plays the asked punch along a path, with a swoosh trail
 // revealed by a mask as it goes. Cues switch their hints on while they fly.
 //
-// Children: "GloveChild" (the ghost glove) and an optional "Swoosh" whose material's "_Mask"
-// reveals the trail from 0 (hidden) to 1 (whole).
+// Children: "GloveChild" (the ghost glove) and a swoosh carrying a `HintMeshMaker`, whose mask
+// runs from 0 (hidden) to 1 (the whole trail).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -11,42 +11,49 @@
 #include "engine/anim/easing.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/render/mesh_renderer.h"
+#include "rhythm/splines/bezier_spline.h"
+#include "rhythm/visuals/hint_mesh_maker.h"
 
 namespace Zentri::Kordo {
 
 class HintGlove : public engine::Component {
  public:
+  /// Restarts the animation every frame it is not running.
+  bool TEST_ANIMATION = false;
+  /// Seconds of one pass along the path.
   float animationTime = 1;
   engine::Ease easeType = engine::Ease::InOutSine;
   bool useRotationCurve = true;
-  /// Roll in turns over progress.
-  engine::AnimationCurve rotationCurve;
+  /// Roll in turns over progress (1 = 360°).
+  engine::AnimationCurve rotationCurve = engine::AnimationCurve::Constant(0, 1, 0);
+  /// The swoosh's mask over progress.
   engine::AnimationCurve maskingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-  /// The path of one pass, local to the hint: a quadratic curve through `pathControl`.
-  glm::vec3 pathStart{0, 0, -0.3f};
-  glm::vec3 pathControl{0, 0, 0};
-  glm::vec3 pathEnd{0, 0, 0.3f};
+  /// Follow the swoosh's own path instead of `modifierSpline`.
+  bool useMeshSpline = false;
+  BezierSpline modifierSpline;
   bool _isRunning = false;
+
+  HintMeshMaker* hintMeshMaker() const { return hintMeshMaker_.Get(); }
+  engine::GameObject* gloveChild() const { return gloveChild_.Get(); }
 
   void Activate(bool enableGlove, bool enableSwoosh);
   void Deactivate();
   void StartAnimation();
-  void StopAnimation();
-  /// The path at progress t (0..1).
-  glm::vec3 PathPoint(float t) const;
-  float Mask() const { return mask_; }
+  void StopAnimtion();
+  const BezierSpline& GetModifierSpline(bool meshSpline) const;
+  /// The swoosh's mask now.
+  float Mask() const;
 
   void Awake() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
   engine::Routine Animate();
   void SetMask(float value);
+  engine::Ref<HintMeshMaker> hintMeshMaker_;
   engine::Ref<engine::GameObject> gloveChild_;
-  engine::Ref<engine::MeshRenderer> swoosh_;
   engine::RoutineId routine_{};
-  float mask_ = 0;
 };
 
 }  // namespace Zentri::Kordo

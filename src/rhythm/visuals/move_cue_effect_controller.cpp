@@ -1,60 +1,44 @@
 #include "rhythm/visuals/move_cue_effect_controller.h"
 
-#include "engine/core/game_object.h"
+#include "core/tools/objects.h"
 #include "engine/core/world.h"
+#include "engine/fx/trail_renderer.h"
+#include "engine/render/light.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 
 namespace Zentri::Kordo {
 
+bool IsTwoColour(const engine::ParticleSystem& system) {
+  return system.startColor.a != system.startColor.b;
+}
+
 void MoveCueEffectController::SetHand(int cueHand) {
   hand = cueHand;
+  pSystems.clear();
   mRenderers.clear();
-  if (auto* target = transform.Find("Target")) hitTarget = target->gameObject;
-  if (auto* burst = transform.Find("FX_Hit")) {
-    hitEffects = burst->gameObject;
-    burst->gameObject.SetActive(false);
+  for (auto* system : gameObject.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    pSystems.emplace_back(*system);
   }
-  // The burst keeps its own colours set at each hit; the body takes the hand's colours.
   for (auto* renderer : gameObject.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (hitEffects && renderer->transform.IsChildOf(hitEffects->transform)) continue;
+    // A particle system's own drawing is coloured through the system.
+    if (renderer->gameObject.GetComponent<engine::ParticleSystem>()) continue;
+    if (renderer->gameObject.GetComponent<engine::TrailRenderer>()) continue;
     mRenderers.emplace_back(*renderer);
   }
+  SetBaseColours();
+}
+
+void MoveCueEffectController::SetBaseColours() {
   const auto [main, ramp] = MoveCueColorSwatch::ColoursFor(MoveCueColorSwatch::Current(), hand);
   mainColor = main;
   rampColor = ramp;
-}
-
-void MoveCueEffectController::Paint(glm::vec4 colour) {
-  for (auto& ref : mRenderers) {
-    if (auto* renderer = ref.Get()) {
-      auto& material = renderer->OwnMaterial();
-      material.SetColor("_Color", colour);
-      material.SetColor("_Emission", colour * emissionLevel);
-    }
+  for (auto& ref : pSystems) {
+    auto* system = ref.Get();
+    if (system && IsTwoColour(*system)) system->startColor = {mainColor, rampColor};
   }
 }
 
-void MoveCueEffectController::Reset() {
-  // A swatch chosen since the last flight shows from this one on.
-  const auto [main, ramp] = MoveCueColorSwatch::ColoursFor(MoveCueColorSwatch::Current(), hand);
-  mainColor = main;
-  rampColor = ramp;
-  Paint(mainColor);
-  if (auto* target = hitTarget.Get()) target->SetActive(true);
-  if (auto* burst = hitEffects.Get()) burst->SetActive(false);
-}
-
-void MoveCueEffectController::PlayHitEffect(float strength01) {
-  if (!hitEffects) return;
-  if (auto* target = hitTarget.Get()) target->SetActive(false);
-  auto& burst = *hitEffects;
-  const float spread = 0.6f + 0.6f * strength01;
-  burst.transform.SetLocalScale(glm::vec3(spread));
-  for (auto* renderer : burst.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    auto& material = renderer->OwnMaterial();
-    material.SetColor("_Color", mainColor);
-    material.SetColor("_Emission", rampColor * (1.0f + strength01));
-  }
+void MoveCueEffectController::StartBurst() {
   StartRoutine(Burst());
 }
 
@@ -64,8 +48,25 @@ engine::Routine MoveCueEffectController::Burst() {
   if (auto* burst = hitEffects.Get()) burst->SetActive(false);
 }
 
-void MoveCueEffectController::ShowBadHit() {
-  Paint(MoveCueColorSwatch::Current().badHitColor);
+std::vector<engine::Ref<engine::Light>> MoveCueEffectController::ParentLights() const {
+  std::vector<engine::Ref<engine::Light>> lights;
+  if (auto* parent = transform.Parent()) {
+    for (auto* light : parent->gameObject.GetComponentsInChildren<engine::Light>(true)) {
+      lights.emplace_back(*light);
+    }
+  }
+  return lights;
+}
+
+engine::Ref<engine::MeshRenderer> MoveCueEffectController::ParentArrow() const {
+  if (auto* parent = transform.Parent()) {
+    if (auto* arrow = Tools::Objects::FindChild(parent->gameObject, "Arrow", true)) {
+      if (auto* renderer = arrow->GetComponent<engine::MeshRenderer>()) {
+        return *renderer;
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace Zentri::Kordo

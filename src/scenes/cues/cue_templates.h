@@ -31,11 +31,19 @@ struct Layout {
 
 const Layout& DefaultLayout();
 
-/// A cue template for a move type and hand (Left, Right or Both); null for moves without one.
-engine::Template CueTemplateFor(MusicActions::MoveType moveType, CueHand hand);
+/// The three looks of the cues: neon rings (the gym and the futuristic room), glowing lanterns
+/// with wisps (the spooky room) and frosted crystals (the winter room). The move still shows by
+/// shape in every look.
+enum class CueLook { Future, Spooky, Winter };
 
-/// The factory below `parent` with its lane markers ("CueTargets"), its roots and every
-/// template; its pools fill over the frames after its start.
-MoveCueFactoryKordo& BuildCueFactory(engine::Transform* parent = nullptr);
+/// A cue template for a move type and hand (Left, Right or Both) in a look; null for moves
+/// without one.
+engine::Template CueTemplateFor(MusicActions::MoveType moveType, CueHand hand,
+                                CueLook look = CueLook::Future);
+
+/// The factory below `parent` with its lane markers ("CueTargets"), its roots, its shared cue
+/// materials and every template in `look`; its pools fill over the frames after its start.
+MoveCueFactoryKordo& BuildCueFactory(engine::Transform* parent = nullptr,
+                                     CueLook look = CueLook::Future);
 
 }  // namespace Zentri::Kordo::CueScene

@@ -2,10 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "rhythm/clock/audio_source_manager.h"
+#include "rhythm/scoring/history_recorder.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/cues/cue_templates.h"
+#include "scenes/cues/in_game_feedback.h"
 #include "scenes/hud/hud.h"
+#include "scenes/hud/results_panel.h"
 #include "session/counters/calorie_counter_installer.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
@@ -15,6 +19,7 @@
 #include "session/counters/score.h"
 #include "session/counters/session_cue_link.h"
 #include "session/stats/current_workout.h"
+#include "vr/startup/camera_rig_link.h"
 
 namespace Zentri::Hud {
 namespace {
@@ -26,6 +31,26 @@ void Counter(engine::GameObject& global, const char* name) {
 
 /// Sources enough for a song, the next one starting while the last still rings.
 constexpr int kSongSources = 4;
+
+/// The score popup, messages, stance, stand and power meter, and the miss vignette on the eyes.
+void BuildFeedback(engine::GameObject& playArea) {
+  auto& world = engine::World::Current();
+  Kordo::CueScene::FeedbackLinks links;
+  links.scoreMultiplier = world.FindObjectOfType<ScoreMultiplier>(true);
+  links.stance = world.FindObjectOfType<StanceValue>(true);
+  if (auto* rig = Vorta::CameraRigLink::Rig()) {
+    for (auto* path : rig->gameObject.GetComponentsInChildren<HistoryRecorder>(true)) {
+      auto* glove = path->_moveTracker.Get();
+      if (glove && glove->_hand == Vorta::ControllerMotionTracker::Hand::Right) {
+        links.powerHistory = &path->_positionHistory;
+      }
+    }
+    if (auto* eyes = rig->gameObject.GetComponentInChildren<engine::Camera>(true)) {
+      Kordo::CueScene::AttachHeadHitEffects(eyes->gameObject);
+    }
+  }
+  Kordo::CueScene::BuildInGameFeedback(&playArea.transform, links);
+}
 
 }  // namespace
 
@@ -42,7 +67,7 @@ void BuildSessionCounters(engine::GameObject& global) {
   Counter<Calories>(global, "Calories");
 }
 
-engine::GameObject& BuildSessionObjects() {
+SessionObjects BuildSessionObjects() {
   auto& session = engine::CreateObject("Session");
   session.AddComponent<CurrentWorkout>();
   session.AddComponent<SessionCueLink>();
@@ -59,7 +84,9 @@ engine::GameObject& BuildSessionObjects() {
   auto& playArea = engine::CreateObject("PlayArea", &session.transform);
   Kordo::CueScene::BuildCueFactory(&playArea.transform);
   BuildHud(&playArea.transform);
-  return playArea;
+  BuildFeedback(playArea);
+  auto& results = BuildResultsPanel(&session.transform);
+  return {&playArea, &results};
 }
 
 }  // namespace Zentri::Hud

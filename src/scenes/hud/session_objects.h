@@ -1,6 +1,6 @@
 // What a class needs in the main scene besides its states: the session counters under "Global",
 // the current workout, the link between cues and counters, the calorie counters' installer, the
-// song timeline with its sources, the cue factory and the HUD.
+// song timeline with its sources, the cue factory, the HUD and the results panel.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -10,7 +10,13 @@ namespace Zentri::Hud {
 /// The counters and texts, each on its own child of `global`.
 void BuildSessionCounters(engine::GameObject& global);
 
-/// Everything else above; returns the play area that the results hide.
-engine::GameObject& BuildSessionObjects();
+struct SessionObjects {
+  /// What the results hide, and what they show.
+  engine::GameObject* playArea;
+  engine::GameObject* results;
+};
+
+/// Everything else above.
+SessionObjects BuildSessionObjects();
 
 }  // namespace Zentri::Hud

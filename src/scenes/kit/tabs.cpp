@@ -37,6 +37,7 @@ void Tabs::Show() {
     if (auto* face = tab.face.Get()) face->SetColor(selected ? palette.raised : palette.panel);
     if (auto* button = tab.button.Get()) {
       button->colors = T().Tints(selected ? palette.raised : palette.panel, palette.raisedHover);
+      button->colors.disabledColor = glm::vec4(1, 1, 1, 0);  // flat: only its faded label shows
     }
     if (auto* label = tab.label.Get()) {
       label->SetColor(!usable    ? palette.mutedText * glm::vec4(1, 1, 1, 0.6f)

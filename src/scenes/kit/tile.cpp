@@ -12,8 +12,8 @@ using namespace Parts;
 
 namespace {
 
-/// The picture takes this share of the tile's height; the words take the rest.
-constexpr float kPictureShare = 0.58f;
+/// Lines of text take a little more than their font size.
+constexpr float kLineHeight = 1.3f;
 
 }  // namespace
 
@@ -36,31 +36,37 @@ Tile& Panel::Tile(const TileContent& content) const {
   auto& tile = object.AddComponent<Kit::Tile>();
   tile.button = engine::Ref<engine::Button>(button);
 
-  // The picture fills the top of the tile, edge to edge; the words sit below in the padding.
+  // The words keep the height of their two lines at the foot of the tile, whatever its cell;
+  // the picture fills the rest, edge to edge.
+  const float pad = T().spacing.normal;
+  const float words =
+      kLineHeight * (T().FontSize(TextRole::Body) + T().FontSize(TextRole::Caption));
   auto& pictureObject = Child("Picture", object);
   auto& pictureRect = *pictureObject.GetComponent<engine::RectTransform>();
-  pictureRect.SetAnchors({0, 1 - kPictureShare}, {1, 1});
-  pictureRect.SetSizeDelta({0, 0});
+  pictureRect.SetAnchors({0, 0}, {1, 1});
+  pictureRect.SetPivot({0.5f, 1});
+  pictureRect.SetSizeDelta({0, -(words + pad)});
+  pictureRect.SetAnchoredPosition({0, 0});
   auto& picture = pictureObject.AddComponent<engine::Image>();
   picture.SetCornerRadius(T().radii.control);
   picture.raycastTarget = false;
   tile.picture = engine::Ref<engine::Image>(picture);
 
-  auto& words = Child("Words", object);
-  auto& wordsRect = *words.GetComponent<engine::RectTransform>();
-  const float pad = T().spacing.normal;
-  wordsRect.SetAnchors({0, 0}, {1, 1 - kPictureShare});
-  wordsRect.SetSizeDelta({-2 * pad, -pad});
-  wordsRect.SetAnchoredPosition({0, -pad / 2});
-  auto& column = words.AddComponent<engine::VerticalLayoutGroup>();
+  auto& wordsObject = Child("Words", object);
+  auto& wordsRect = *wordsObject.GetComponent<engine::RectTransform>();
+  wordsRect.SetAnchors({0, 0}, {1, 0});
+  wordsRect.SetPivot({0.5f, 0});
+  wordsRect.SetSizeDelta({-2 * pad, words});
+  wordsRect.SetAnchoredPosition({0, pad / 2});
+  auto& column = wordsObject.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = 2;
   column.childAlignment = engine::TextAnchor::MiddleLeft;
   column.childForceExpandHeight = false;
-  auto& title = StyledText(Child("Title", words), content.title, TextRole::Body);
+  auto& title = StyledText(Child("Title", wordsObject), content.title, TextRole::Body);
   title.EditSettings().bold = true;
   title.SetAlignment(engine::TextAnchor::MiddleLeft);
   tile.title = engine::Ref<engine::Text>(title);
-  auto& subtitle = StyledText(Child("Subtitle", words), content.subtitle, TextRole::Caption);
+  auto& subtitle = StyledText(Child("Subtitle", wordsObject), content.subtitle, TextRole::Caption);
   subtitle.SetAlignment(engine::TextAnchor::MiddleLeft);
   tile.subtitle = engine::Ref<engine::Text>(subtitle);
 

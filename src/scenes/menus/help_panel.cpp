@@ -49,7 +49,7 @@ void KeyRow(const Kit::Panel& parent, const std::string& key, const std::string&
       engine::TextAnchor::MiddleLeft;
   auto& cap = Child("Cap", row.Object());
   auto& face = cap.AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
+  face.SetColor(T().palette.raisedHover);  // a key stands out from the panel like a real one
   face.SetCornerRadius(T().radii.control * 0.6f);
   face.raycastTarget = false;
   auto& fit = cap.AddComponent<engine::HorizontalLayoutGroup>();

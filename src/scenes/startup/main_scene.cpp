@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
@@ -51,6 +52,8 @@ void BuildInputAndPause() {
   // The laser pointers' input module: world-space menus are worked through it.
   engine::CreateObject("EventSystem").AddComponent<Vorta::CPUIInputModule>();
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
+  // Waits for its switch; without it, it does nothing.
+  engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
@@ -79,7 +82,7 @@ EventHub& BuildStates() {
   machine.lobbyStates.push_back(engine::Ref<GameState>(menu));
 
   // A class: prepared, played and its results shown in the workout environment.
-  auto& playArea = Hud::BuildSessionObjects();
+  const auto session = Hud::BuildSessionObjects();
   auto inGame = [&](GameState& state) {
     state._usesLobby = false;
     machine.inGameStates.push_back(engine::Ref<GameState>(state));
@@ -90,7 +93,8 @@ EventHub& BuildStates() {
              .AddComponent<GameStateExercise>());
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
-  results._gameArea = playArea;
+  results._gameArea = *session.playArea;
+  results._resultsView = *session.results;
   inGame(results);
   Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass);
 

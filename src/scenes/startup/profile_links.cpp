@@ -40,13 +40,19 @@ void ProfileCalibrationLink::Awake() {
   AccountManager::profileChanged->Add(*this, &ProfileCalibrationLink::ProfileChanged);
   AccountManager::onSaving->Add(*this, [this] { StoreValues(false); });
   Vorta::ProfileCalibration::onChanged->Add(*this, [this] { StoreValues(true); });
+}
+
+void ProfileCalibrationLink::OnDestroy() {
+  if (*Vorta::ProfileCalibration::current == &values_) Vorta::ProfileCalibration::current = nullptr;
+}
+
+void AccountPauseLink::Awake() {
   Vorta::PauseLinks::forceAccountSave = [] {
     if (auto* manager = *AccountManager::instance) manager->ForceSaveNow();
   };
 }
 
-void ProfileCalibrationLink::OnDestroy() {
-  if (*Vorta::ProfileCalibration::current == &values_) Vorta::ProfileCalibration::current = nullptr;
+void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
 }
 
@@ -92,6 +98,7 @@ void BuildProfiles() {
   auto& account = engine::CreateObject("AccountManager");
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
+  account.AddComponent<AccountPauseLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
   // Its providers are added by the floors that talk to an analytics service.
   engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();

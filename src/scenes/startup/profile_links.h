@@ -1,6 +1,7 @@
 // What joins the account to the VR layer above it: the platform manager fills the signed-in user
-// through PlatformUserLink, and ProfileCalibrationLink hands the calibration components the
-// current profile's values and takes their changes back into the account.
+// through PlatformUserLink, ProfileCalibrationLink hands the calibration components the current
+// profile's values and takes their changes back into the account, and AccountPauseLink lets the
+// pause arbiter write the account when focus is lost.
 #pragma once
 
 #include "engine/core/component.h"
@@ -35,6 +36,12 @@ class ProfileCalibrationLink : public engine::Component {
 
   Vorta::ProfileCalibration values_;
   bool haveProfile_ = false;
+};
+
+class AccountPauseLink : public engine::Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 /// Builds the objects of the account, the signed-in user and their links under "Main".

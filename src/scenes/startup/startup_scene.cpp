@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "scenes/rig/camera_rig_template.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
@@ -82,7 +83,9 @@ void BuildLoadingScreen(engine::Transform& setup) {
 }  // namespace
 
 void BuildStartupScene(engine::Scene&) {
-  engine::CreateObject("Constants").AddComponent<Constants>();
+  auto& constants = engine::CreateObject("Constants");
+  constants.AddComponent<Constants>();
+  constants.AddComponent<Kordo::MoveCueColorSwatch>();
   // First, so that every later scene's sounds and ambience find their effects.
   engine::CreateObject("SoundEffects")
       .AddComponent<SoundEffects::SoundEffectManager>()

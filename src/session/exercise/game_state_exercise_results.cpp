@@ -8,12 +8,14 @@ namespace Zentri {
 
 void GameStateExerciseResults::OnEnableGameState() {
   if (auto* area = _gameArea.Get()) area->SetActive(false);
+  if (auto* view = _resultsView.Get()) view->SetActive(true);
   Vorta::CameraRigLink::ShowLaser();
   GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::PostWorkout;
 }
 
 void GameStateExerciseResults::OnDisableGameState() {
   if (auto* area = _gameArea.Get()) area->SetActive(true);
+  if (auto* view = _resultsView.Get()) view->SetActive(false);
   ResetGlobalScore();
 }
 

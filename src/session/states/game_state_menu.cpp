@@ -17,6 +17,7 @@ void GameStateMenu::OnEnableGameState() {
 
 engine::Routine GameStateMenu::Open() {
   GlobalStateTracking::excerciseMode = GlobalStateTracking::ExcerciseMode::None;
+  GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Lobby;
   SoundEffects::SoundEffectManager::PlaySingle(SoundEffects::SoundEffectId::Kordo_UI_MenuStart);
   co_await engine::Until([] { return Vorta::CameraRigLink::Rig() != nullptr; });
   co_await engine::Until(Vorta::CameraRigLink::IsInitialised);

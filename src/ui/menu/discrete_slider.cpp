@@ -47,6 +47,10 @@ void DiscreteSliderSegment::Flash(float afterglowTime) {
   Apply();
 }
 
+void DiscreteSliderSegment::Awake() {
+  Apply();
+}
+
 void DiscreteSliderSegment::Update() {
   if (_state == State::AfterGlow) {
     _timeSinceFlash += static_cast<float>(engine::Time().deltaTime);

@@ -30,6 +30,8 @@ class DiscreteSliderSegment : public engine::Component {
   State state() const { return _state; }
   float Alpha() const;
 
+  /// Dark until its first flash.
+  void Awake() override;
   void Update() override;
 
  private:

@@ -4,6 +4,7 @@
 #include "core/fade/screen_fade.h"
 #include "core/panels/menu_child_switch.h"
 #include "core/registry/global.h"
+#include "platform/log/log.h"
 #include "session/states/game_state_manager.h"
 #include "vr/pause/menu_state.h"
 
@@ -15,7 +16,16 @@ void MenuSelectButton::Select(const std::string& id) {
       menu && menu->state() == Vorta::MenuState::State::GLOVES) {
     return;
   }
-  if (auto* panels = *MenuChildSwitch::instance) panels->Select(id);
+  auto* panels = *MenuChildSwitch::instance;
+  if (!panels) return;
+  // A panel the menu does not have would end the button's call with the animator's complaint.
+  const auto* animator = panels->menuAnimator.Get();
+  const auto* controller = animator ? animator->Controller() : nullptr;
+  if (controller && controller->FindParameter(id) < 0) {
+    platform::Log::Warning("The menu has no panel {}", id);
+    return;
+  }
+  panels->Select(id);
 }
 
 void MenuSelectButton::GotoRoot() {

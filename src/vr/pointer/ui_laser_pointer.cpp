@@ -6,15 +6,30 @@
 #include "engine/ui/graphic.h"
 #include "platform/log/log.h"
 #include "vr/input/input_controller.h"
+#include "vr/platform/vr_host.h"
 #include "vr/pointer/beam_cast.h"
 #include "vr/pointer/cp_ui_input_module.h"
 #include "vr/pointer/ui_raycaster.h"
 
 namespace Vorta {
 
+platform::Pose AimInHand(const platform::Pose& grip, const platform::Pose& aim) {
+  return platform::Inverse(grip) * aim;
+}
+
+void UILaserPointer::FollowAim() {
+  const auto* runtime = VrHost::Current();
+  if (!runtime || (controller != Device::LHand && controller != Device::RHand)) return;
+  const auto& hand = runtime->Frame().Controller(
+      controller == Device::LHand ? platform::VrHand::Left : platform::VrHand::Right);
+  const platform::Pose local = AimInHand(hand.grip, hand.aim);
+  transform.SetLocalPositionAndRotation(local.position, local.rotation);
+}
+
 void UILaserPointer::Update() {
   auto* module = *CPUIInputModule::instance;
   if (!module) return;
+  FollowAim();
   auto* beam = laserBeamTransform.Get();
   if (controller != module->activeController) {
     if (beam) beam->gameObject.SetActive(false);

@@ -58,8 +58,30 @@ TEST_F(CuePlayTest, AJabAlongAHumanPathScoresAndBurstsTheCue) {
   ASSERT_TRUE(Saw(CueEvent::hit));
   EXPECT_FALSE(Saw(CueEvent::missed));
   ASSERT_EQ(session.points.size(), 1u);
-  EXPECT_GE(session.points[0], 8);
+  // Near the centre (8 or 10) times a speed grade of at least 4.
+  EXPECT_GE(session.points[0], 32);
   EXPECT_EQ(session.streak, 1);
+}
+
+TEST_F(CuePlayTest, AJabOffTheCentreScoresLessThanOneOnIt) {
+  // The same jab at the same speed, aimed at the cue's centre and 14 cm beside it.
+  const auto pointsFor = [this](float offset) {
+    session.points.clear();
+    const glm::vec3 aside{offset, 0, 0};
+    auto& glove = Glove(Hand::Left, kGuardLeft + aside);
+    const double reach = Spawn(MoveType::Boxing_Jab, MoveChannel::Kordo_Front);
+    Drive(glove, [=](double t) {
+      return Ease(t, reach - 0.16, reach - 0.03, kGuardLeft + aside, kJabEndLeft + aside);
+    });
+    Run(3);
+    engine::Destroy(glove);
+    Step();
+    return TotalPoints();
+  };
+  const int centred = pointsFor(0);
+  const int edge = pointsFor(0.14f);
+  EXPECT_GT(edge, 0);
+  EXPECT_GT(centred, edge + edge / 2);
 }
 
 TEST_F(CuePlayTest, TheOtherHandDoesNotScoreAJab) {

@@ -73,7 +73,7 @@ TEST_F(CueRender, EveryKindShowsInItsLaneInItsHandsColour) {
 
   const glm::vec3 background = ColourAt(image, {0, 4, 30});
   const glm::vec3 left = ColourAt(image, jab.transform.Position() + glm::vec3(0.15f, 0, 0));
-  const glm::vec3 right = ColourAt(image, hook.transform.Position() + glm::vec3(0, 0.15f, 0));
+  const glm::vec3 right = ColourAt(image, hook.transform.Position() + glm::vec3(0, -0.15f, 0));
   EXPECT_GT(glm::distance(left, background), 0.2f);
   EXPECT_GT(glm::distance(right, background), 0.2f);
   // The default swatch: rose for the left hand, sky for the right.

@@ -166,5 +166,18 @@ TEST_F(LaserPointerTest, TheOtherHandsTriggerTakesThePointerOver) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(LaserPointerTest, TheLaserFollowsTheAimWhereTheRuntimeAimsApartFromTheGrip) {
+  // Held pointing at the floor, aimed at the button: the desktop's mouse moves the aim alone.
+  runtime.SetGrip(VrHand::Right, {kRightHand, platform::YawPitch(0, 80)});
+  const glm::vec3 dir = glm::normalize(kButton - kRightHand);
+  runtime.SetAim(VrHand::Right, {kRightHand, platform::YawPitch(platform::YawDegrees(dir),
+                                                                -glm::degrees(std::asin(dir.y)))});
+  Step(2);
+  EXPECT_EQ(button->CurrentSelectionState(), engine::SelectionState::Highlighted);
+  Trigger(VrHand::Right, 1);
+  Trigger(VrHand::Right, 0);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -18,6 +18,7 @@ class ProfileLinksTest : public kordo::testing::AccountWorld {
     StartPlatform();
     manager = &engine::CreateObject("AccountManager").AddComponent<AccountManager>();
     manager->gameObject.AddComponent<ProfileCalibrationLink>();
+    manager->gameObject.AddComponent<AccountPauseLink>();
     Step(3);
     ASSERT_TRUE(manager->isReady);
   }

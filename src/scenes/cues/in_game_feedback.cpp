@@ -1,0 +1,251 @@
+#include "scenes/cues/in_game_feedback.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/panels/child_switch.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "rhythm/visuals/head_hit_effects.h"
+#include "scenes/kit/panel.h"
+#include "scenes/kit/theme.h"
+#include "services/localisation/localisation_manager.h"
+#include "session/feedback/feedback_message.h"
+#include "session/feedback/hit_score_display_controller.h"
+#include "session/feedback/in_game_only.h"
+#include "session/feedback/power_meter.h"
+#include "session/feedback/stance_text_view.h"
+#include "session/feedback/stand_selector.h"
+
+namespace Zentri::Kordo::CueScene {
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+const Kit::Theme& T() {
+  return Kit::Theme::Current();
+}
+
+std::string Localised(const char* key, const char* english) {
+  auto* localisation = *Localisation::LocalisationManager::instance;
+  return localisation ? localisation->GetLocalisedString(key, english, "InGameFeedback") : english;
+}
+
+/// A world-space canvas of `size` units (millimetres) with nothing on it.
+GameObject& BareCanvas(const std::string& name, Transform* parent, glm::vec2 size) {
+  auto& object = engine::CreateObject(name, parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  object.AddComponent<engine::Canvas>().SetMetresPerUnit(Kit::kMetresPerUnit);
+  rect.SetSizeDelta(size);
+  return object;
+}
+
+engine::Text& TextOn(GameObject& parent, const std::string& name, Kit::TextRole role, float size) {
+  auto& object = engine::CreateObject(name, &parent.transform);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  auto& text = object.AddComponent<engine::Text>();
+  auto& settings = text.EditSettings();
+  settings.font = T().Font(role);
+  settings.fontSize = size;
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.SetColor(T().palette.text);
+  text.raycastTarget = false;
+  return text;
+}
+
+void ScorePopup(Transform& root, const FeedbackLinks& links) {
+  auto& popup = BareCanvas("HitScoreDisplay", &root, {220, 90});
+  auto& controller = popup.AddComponent<HitScoreDisplayController>();
+  controller.scoreText = TextOn(popup, "Score", Kit::TextRole::Display, 64);
+  controller.canvas = *popup.GetComponent<engine::Canvas>();
+  // Warm white, gold, then green for the best hits: none of them a hand's colour.
+  controller.scoreColor1 = T().palette.text;
+  controller.scoreColor2 = engine::Hex(0xFFD45C);
+  controller.scoreColor3 = engine::Hex(0x6FE08A);
+  if (links.scoreMultiplier) controller.scoreMultiplier = *links.scoreMultiplier;
+  popup.AddComponent<engine::AudioSource>().playOnAwake = false;
+}
+
+void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
+  auto panel = Kit::Panel::Create("FeedbackMessage", {620, 0}, "", &root);
+  panel.Object().transform.SetLocalPosition(at);
+  auto& label = panel.Label("", Kit::TextRole::Headline);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& message = panel.Add<FeedbackMessage>();
+  message.messagePosition = position;
+  message.label = label;
+  message.tweenInVal = glm::vec3(1);
+}
+
+void StanceLabel(Transform& root, const FeedbackLinks& links) {
+  auto& anchor = engine::CreateObject("PlayPanelAnchor", &root);
+  // Low on the left, below the side readouts, tipped up to the eyes.
+  anchor.transform.SetLocalPosition({-0.85f, 0.75f, 1.6f});
+  anchor.transform.SetLocalEulerAngles({25, -28, 0});
+  auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
+  auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
+  caption.SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& value = panel.Label("", Kit::TextRole::Display);
+  value.gameObject.name = "StanceValue";
+  value.SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& view = anchor.AddComponent<StanceTextView>();
+  view._label = value;
+  if (links.stance) view._stance = *links.stance;
+}
+
+engine::Ref<engine::Mesh> Sole() {
+  auto mesh = engine::World::Current().Own(std::make_unique<engine::Mesh>());
+  engine::shapes::RoundedBox(*mesh, {0.11f, 0.006f, 0.27f}, 0.05f);
+  return mesh;
+}
+
+/// The feet of one stance: the lead foot forward, turned a little in, the other back.
+void Feet(Transform& stand, const char* name, float lead, const engine::Ref<engine::Mesh>& sole,
+          const engine::Ref<engine::Material>& paint) {
+  auto& feet = engine::CreateObject(name, &stand);
+  for (float side : {-1.0f, 1.0f}) {
+    auto& foot = engine::CreateObject(side < 0 ? "LeftFoot" : "RightFoot", &feet.transform);
+    const bool leads = side == lead;
+    foot.transform.SetLocalPosition({side * 0.17f, 0, leads ? 0.2f : -0.12f});
+    foot.transform.SetLocalEulerAngles({0, leads ? -side * 12.0f : side * 35.0f, 0});
+    auto& renderer = foot.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = sole;
+    renderer.material = paint;
+    renderer.castShadows = false;
+  }
+}
+
+void FloorStand(Transform& root, const FeedbackLinks& links) {
+  auto& world = engine::World::Current();
+  auto& stand = engine::CreateObject("Stand", &root);
+  stand.transform.SetLocalPosition({0, 0.012f, 0});
+  auto paint = world.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
+  paint->SetColor("_Color", glm::vec4(glm::vec3(T().palette.mutedText), 1));
+  const auto sole = Sole();
+  auto& feet = engine::CreateObject("Feet", &stand.transform);
+  Feet(feet.transform, "Left", -1, sole, paint);
+  Feet(feet.transform, "Right", 1, sole, paint);
+  Feet(feet.transform, "Rest", 0, sole, paint);
+  engine::CreateObject("FromCue", &feet.transform);
+  auto& stands = feet.AddComponent<ChildSwitch>();
+
+  auto& arrow = engine::CreateObject("ArrowChild", &stand.transform);
+  arrow.transform.SetLocalPosition({0, 0.004f, -0.1f});
+  arrow.transform.SetLocalEulerAngles({90, 0, 0});
+  auto& renderer = arrow.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = world.Own(std::make_unique<engine::Mesh>());
+  engine::shapes::Lathe(*renderer.mesh, {{0, 0}, {0.07f, 0}, {0.07f, 0}, {0, 0.16f}}, 3);
+  auto arrowPaint = world.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
+  arrowPaint->blend = engine::BlendMode::Additive;
+  arrowPaint->depthWrite = false;
+  arrowPaint->SetColor("_Color", T().palette.accent);
+  renderer.material = arrowPaint;
+  renderer.castShadows = false;
+
+  auto& selector = stand.AddComponent<StandSelector>();
+  selector._standSwitch = stands;
+  if (links.stance) selector._stance = *links.stance;
+  selector.endingTweenPos = {0, 0.004f, 0.22f};
+  selector.flashEasing =
+      engine::AnimationCurve{{0, 0, 0, 0}, {0.15f, 1, 0, 0}, {0.7f, 1, 0, 0}, {1, 0, 0, 0}};
+  selector.tweenEasing = engine::AnimationCurve{{0, 0, 0, 0}, {0.6f, 1, 0, 0}, {1, 1, 0, 0}};
+}
+
+void PowerGauge(Transform& root, const FeedbackLinks& links) {
+  constexpr int kSegments = 10;
+  auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
+  panel.Object().transform.SetLocalPosition({0.85f, 0.8f, 1.6f});
+  panel.Object().transform.SetLocalEulerAngles({25, 28, 0});
+  auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
+  caption.SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto column = panel.Column("Segments");
+  auto& meter = panel.Add<PowerMeter>();
+  meter._locationHistory = links.powerHistory;
+  // Top segment first in the column; the meter lists them lowest first.
+  std::vector<engine::Ref<engine::Image>> segments(kSegments);
+  for (int i = kSegments - 1; i >= 0; --i) {
+    auto& segment = engine::CreateObject("Segment", &column.Object().transform);
+    segment.AddComponent<engine::RectTransform>().SetSizeDelta({110, 14});
+    auto& size = segment.AddComponent<engine::LayoutElement>();
+    size.preferredHeight = 14;
+    size.minHeight = 14;
+    auto& image = segment.AddComponent<engine::Image>();
+    image.SetCornerRadius(4);
+    image.SetColor(meter.unlitColour);
+    segments[static_cast<std::size_t>(i)] = image;
+  }
+  meter._currentPowerSlider = segments;
+}
+
+}  // namespace
+
+GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
+  auto& root = engine::CreateObject("InGameFeedback", parent);
+  root.AddComponent<InGameOnly>();
+  ScorePopup(root.transform, links);
+  // Above the lanes and below the big text, clear of the cues and of the side readouts.
+  MessagePopup(root.transform, MessagePosition::LEFT, {-0.6f, 1.85f, 2.2f});
+  MessagePopup(root.transform, MessagePosition::RIGHT, {0.6f, 1.85f, 2.2f});
+  MessagePopup(root.transform, MessagePosition::CENTER, {0, 1.95f, 2.3f});
+  StanceLabel(root.transform, links);
+  FloorStand(root.transform, links);
+  PowerGauge(root.transform, links);
+  return root;
+}
+
+void AttachHeadHitEffects(GameObject& camera) {
+  if (camera.GetComponent<HeadHitEffects>()) return;
+  auto& world = engine::World::Current();
+  auto& vignette = engine::CreateObject("HeadHitVignette", &camera.transform);
+  vignette.transform.SetLocalPosition({0, 0, 0.05f});
+  auto& renderer = vignette.AddComponent<engine::MeshRenderer>();
+  // A ring that is clear in the middle and dark red towards the rim of the view.
+  auto mesh = world.Own(std::make_unique<engine::Mesh>());
+  constexpr int kSides = 48;
+  constexpr float kInner = 0.03f, kOuter = 0.11f;
+  for (int i = 0; i <= kSides; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kSides;
+    const glm::vec3 dir{std::cos(a), std::sin(a), 0};
+    mesh->positions.push_back(dir * kInner);
+    mesh->positions.push_back(dir * kOuter);
+    mesh->colors.push_back(glm::vec4(0));
+    mesh->colors.push_back(glm::vec4(1));
+    mesh->uvs.push_back({0, 0});
+    mesh->uvs.push_back({0, 0});
+    mesh->normals.push_back({0, 0, -1});
+    mesh->normals.push_back({0, 0, -1});
+  }
+  for (std::uint32_t i = 0; i < kSides; ++i) {
+    const std::uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    mesh->indices.insert(mesh->indices.end(), {a, b, c, c, b, d});
+  }
+  mesh->MarkChanged();
+  renderer.mesh = mesh;
+  auto material = world.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
+  material->blend = engine::BlendMode::Alpha;
+  material->depthWrite = false;
+  material->depthTest = false;
+  material->doubleSided = true;
+  material->renderQueue = 5000;
+  material->SetColor("_Color", glm::vec4(0.55f, 0.02f, 0.02f, 0));
+  renderer.material = material;
+  renderer.castShadows = false;
+  auto& effects = camera.AddComponent<HeadHitEffects>();
+  effects.vignette = renderer;
+}
+
+}  // namespace Zentri::Kordo::CueScene
