@@ -8,7 +8,7 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "scenes/scene_list.h"
-#include "session/exercise/session_results_link.h"
+#include "session/exercise/game_state_exercise.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
@@ -45,16 +45,16 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
   {
     auto host = Start();
     ASSERT_TRUE(host);
-    Zentri::SessionSummary session;
+    Zentri::Profiles::SessionSummary session;
     session.workoutId = "Dynamite";
-    session.isCompleted = true;
+    session.completed = true;
     session.score = 4810;
-    session.calories = 61.4f;
+    session.caloriesBurned = 61.4f;
     session.duration = 540;
     session.highestStreak = 42;
     session.startTime = Tools::SystemTime::Now();
-    session.moveStats = {{Zentri::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
-    Zentri::SessionResultsLink::Save(session);
+    session.moveStats = {{Zentri::Profiles::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
+    Zentri::StoreSessionResult(session);
     host->Step();
     host->Shutdown();  // as the window closing or a signal ends it
   }

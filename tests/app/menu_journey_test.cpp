@@ -158,6 +158,7 @@ TEST_F(MenuJourney, TheClassesButtonOpensTheBrowser) {
   EXPECT_TRUE(classes.IsInteractable());
   Click(VrHand::Right, classes.gameObject);
   EXPECT_TRUE(Shown("Panel_CLASSES"));
+  EXPECT_FALSE(Shown("Panel_HOME"));
 }
 
 TEST_F(MenuJourney, BackOnTheControllerReturnsToTheHome) {

@@ -9,7 +9,6 @@
 #include "scenes/cues/cue_templates.h"
 #include "scenes/cues/in_game_feedback.h"
 #include "scenes/hud/hud.h"
-#include "scenes/hud/results_panel.h"
 #include "session/counters/calorie_counter_installer.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
@@ -85,8 +84,7 @@ SessionObjects BuildSessionObjects() {
   Kordo::CueScene::BuildCueFactory(&playArea.transform);
   BuildHud(&playArea.transform);
   BuildFeedback(playArea);
-  auto& results = BuildResultsPanel(&session.transform);
-  return {&playArea, &results};
+  return {&playArea};
 }
 
 }  // namespace Zentri::Hud

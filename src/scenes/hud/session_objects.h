@@ -1,6 +1,6 @@
 // What a class needs in the main scene besides its states: the session counters under "Global",
 // the current workout, the link between cues and counters, the calorie counters' installer, the
-// song timeline with its sources, the cue factory, the HUD and the results panel.
+// song timeline with its sources, the cue factory and the HUD.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -11,9 +11,8 @@ namespace Zentri::Hud {
 void BuildSessionCounters(engine::GameObject& global);
 
 struct SessionObjects {
-  /// What the results hide, and what they show.
+  /// What the results hide.
   engine::GameObject* playArea;
-  engine::GameObject* results;
 };
 
 /// Everything else above.

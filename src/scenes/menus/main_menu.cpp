@@ -34,8 +34,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   static const std::vector<MenuPanel> panels{
       {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
       {"Panel_HELP", BuildHelpPanel},
-      {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
       {Kit::kClassBrowserPanel, [](engine::Transform& menu) { Kit::BuildClassBrowser(&menu); }},
+      {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
       {Kit::kResultsPanel,
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},

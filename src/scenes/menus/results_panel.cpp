@@ -1,5 +1,7 @@
 #include "scenes/menus/results_panel.h"
 
+#include "core/events/event_hub.h"
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -91,6 +93,9 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterClassPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
+    // Playing again prepares the same class; the workout stays the current workout.
+    auto& again = buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play);
+    again.onClick.Add(view, [] { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); });
     auto& done = buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                 ButtonStyle::Primary);
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });

@@ -20,6 +20,7 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "ui/results/post_workout_stats_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/smooth_camera_tracker.h"
@@ -94,9 +95,11 @@ EventHub& BuildStates() {
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
   results._gameArea = *session.playArea;
-  results._resultsView = *session.results;
+  auto& resultsPanel =
+      Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass).gameObject;
+  resultsPanel.SetActive(false);
+  results._resultsView = resultsPanel;
   inGame(results);
-  Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {

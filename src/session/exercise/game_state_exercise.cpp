@@ -242,8 +242,11 @@ void GameStateExercise::StoreResult() {
   platform::Log::Info("{} result of {}: {} points, {:.1f} kcal, {:.0f} s",
                       summary.completed ? "Completed" : "Unfinished", summary.workoutId,
                       summary.score, summary.caloriesBurned, summary.duration);
+  StoreSessionResult(summary);
+}
+
+void StoreSessionResult(const Profiles::SessionSummary& summary) {
   if (auto* accounts = *Profiles::AccountManager::instance) accounts->SaveWorkoutResults(summary);
-  // The device's history keeps the session too, for the activity charts.
   auto* user = *Profiles::KordoUser::instance;
   if (auto* history = user ? user->StatsData() : nullptr) {
     Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());

@@ -5,6 +5,8 @@
 // restart, lost audio) it stores what was played as an unfinished result, once.
 #pragma once
 
+#include "profiles/results/workout_results.h"
+
 #include <atomic>
 #include <memory>
 
@@ -82,5 +84,9 @@ class GameStateExercise : public GameState {
   engine::ListenerId streakListener_ = 0;
   engine::ListenerId timerStartListener_ = 0;
 };
+
+/// Stores a session that began: in the current profile's results, and in the device's history
+/// for the activity charts.
+void StoreSessionResult(const Profiles::SessionSummary& summary);
 
 }  // namespace Zentri
