@@ -9,6 +9,7 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/stat_gauge.h"
 #include "ui/browser/class_of_the_day.h"
@@ -49,7 +50,8 @@ Zentri::Kordo::UI::ClassOfTheDay& BuildClassOfTheDay(const Panel& slot) {
   gauge._percentageImage = words.ProgressBar(0);
 
   auto& start =
-      card.Button(Localised("COD_START_BUTTON", "Start"), Icon::Play, ButtonStyle::Primary);
+      Keep(card.Button(Localised("COD_START_BUTTON", "Start"), Icon::Play, ButtonStyle::Primary),
+           "COD_START_BUTTON", "Start");
   start.onClick.Add(cod, &Zentri::Kordo::UI::ClassOfTheDay::OnCODButtonClicked);
   return cod;
 }

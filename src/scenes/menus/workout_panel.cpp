@@ -1,5 +1,7 @@
 #include "scenes/menus/workout_panel.h"
 
+#include <tuple>
+
 #include "core/panels/game_object_prototype.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
@@ -80,6 +82,7 @@ Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
       window.x + theme.spacing.normal + theme.spacing.loose + 2 * theme.spacing.panelPadding;
   auto panel =
       Panel::Create(kWorkoutsPanel, {width, 0}, Localised("WORKOUTS_TITLE", "Every class"), parent);
+  KeepTitle(panel, "WORKOUTS_TITLE", "Every class");
   auto& view = panel.Add<Zentri::Kordo::UI::WorkoutView>();
   view.columns = kColumns;
   view.visibleRows = kVisibleRows;
@@ -89,6 +92,14 @@ Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
       panel.Toggle(Localised("WORKOUTS_HIDESQUATS_LABEL", "Hide classes with squats"), false);
   auto& endurance =
       panel.Toggle(Localised("WORKOUTS_SHOWENDURANCE_LABEL", "Show endurance classes"), true);
+  for (auto [toggle, key, english] :
+       {std::tuple{&squats, "WORKOUTS_HIDESQUATS_LABEL", "Hide classes with squats"},
+        std::tuple{&endurance, "WORKOUTS_SHOWENDURANCE_LABEL", "Show endurance classes"}}) {
+    if (auto* label =
+            toggle->transform.Parent()->gameObject.GetComponentInChildren<engine::Text>(true)) {
+      Keep(*label, key, english);
+    }
+  }
   view.toggleSquats = squats;
   view.toggleEndurance = endurance;
   squats.onValueChanged.Add(view, [&view](bool) { view.ToggleOptions(); });
@@ -123,9 +134,10 @@ Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
   scrollbar.onValueChanged.Add(view, [&view](float) { view.OnScrollWorkoutList(); });
 
   auto footer = panel.Row("Footer");
-  footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-  });
+  Keep(footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(view, [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
   return view;
 }
 
