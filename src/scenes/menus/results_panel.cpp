@@ -72,9 +72,12 @@ void BackButton(const Panel& row) {
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
-  auto panel = Panel::Create(kResultsPanel, {kWidth, 0},
-                             Localised("RESULTS_TITLE", "Class complete"), parent);
-  KeepTitle(panel, "RESULTS_TITLE", "Class complete");
+  // After a class it is that class's results; on the menu, the last class played.
+  const bool afterClass = place == ResultsPlace::AfterClass;
+  const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
+  const std::string title = afterClass ? "Class complete" : "Last class";
+  auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
+  KeepTitle(panel, titleKey, title);
   auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
       panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
