@@ -2,6 +2,8 @@
 // out, and what it held is there again on the next start.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,18 +26,34 @@ class Quitting : public ::testing::Test {
     if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
   }
 
-  /// Runs the game for a few seconds, then sends it `signal`; the game's exit code, with its
-  /// log in `log`.
-  std::optional<int> RunUntil(const char* signal, std::string& log) {
-    const std::vector<std::string> arguments = {
-        "timeout", "--preserve-status",    "-s",     signal,
-        "8",       KORDO_BIN_DIR "/kordo", "--home", home.Path().string()};
+  /// Runs the game until its start-up has finished, as a player closes it at the menu, then
+  /// sends it `signal`; the game's exit code, with its log in `log`.
+  std::optional<int> RunUntil(int signal, std::string& log) {
+    const std::vector<std::string> arguments = {KORDO_BIN_DIR "/kordo", "--home",
+                                                home.Path().string()};
     auto process = platform::Process::Start(
         {.arguments = arguments, .environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
     EXPECT_TRUE(process) << process.ErrorMessage();
     if (!process) return std::nullopt;
+    auto take = [&] {
+      bool started = false;
+      for (const auto& line : process->TakeLines()) {
+        log += line.text + "\n";
+        started = started || line.text.find("Disable setup manager") != std::string::npos;
+      }
+      return started;
+    };
+    // A give-up bound, not a measure: a slow machine only takes longer to get there.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    bool started = false;
+    while (!started && !process->Exited() && std::chrono::steady_clock::now() < giveUp) {
+      process->Wait(std::chrono::milliseconds(100));
+      started = take();
+    }
+    EXPECT_TRUE(started) << log;
+    ::kill(process->Id(), signal);
     process->Wait();
-    for (const auto& line : process->TakeLines()) log += line.text + "\n";
+    take();
     return process->ExitCode();
   }
 
@@ -55,7 +73,7 @@ class Quitting : public ::testing::Test {
 
 TEST_F(Quitting, SignalsQuitInOrderAndTheAccountIsSavedOnTheWayOut) {
   std::string log;
-  EXPECT_EQ(RunUntil("TERM", log), 0) << log;
+  EXPECT_EQ(RunUntil(SIGTERM, log), 0) << log;
   ASSERT_FALSE(AccountFile().empty()) << log;
   auto account = ReadAccount();
   ASSERT_TRUE(account.contains("data")) << log;
@@ -72,7 +90,7 @@ TEST_F(Quitting, SignalsQuitInOrderAndTheAccountIsSavedOnTheWayOut) {
   ASSERT_TRUE(platform::WriteFileAtomic(AccountFile(), account.dump(4)));
 
   log.clear();
-  EXPECT_EQ(RunUntil("INT", log), 0) << log;
+  EXPECT_EQ(RunUntil(SIGINT, log), 0) << log;
   EXPECT_NE(log.find("Account loaded"), std::string::npos) << log;
   const auto saved = ReadAccount()["data"]["profiles"][0];
   EXPECT_EQ(saved["settings"]["weightKg"], 88.5);

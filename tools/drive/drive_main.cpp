@@ -12,19 +12,12 @@
 
 #include "app/drive/player.h"
 #include "app/options.h"
+#include "app/settings.h"
 #include "core/constants/constants.h"
 
 namespace {
 
 using kordo::Player;
-
-std::vector<kordo::SetHelp> KnownSets() {
-  std::vector<kordo::SetHelp> known;
-  for (const auto& s : Zentri::Constants::Switches()) {
-    known.push_back({std::string(s.name), std::string(s.help)});
-  }
-  return known;
-}
 
 std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -131,7 +124,7 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto parsed = kordo::ParseOptions(argc, argv, "kordo-drive", KnownSets(), true);
+  const auto parsed = kordo::ParseOptions(argc, argv, "kordo-drive", kordo::KnownSets(), true);
   if (!parsed.options) {
     std::FILE* out = parsed.exitCode == 0 ? stdout : stderr;
     std::fprintf(out, "%s\n", parsed.message.c_str());

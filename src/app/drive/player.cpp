@@ -1,9 +1,12 @@
 #include "app/drive/player.h"
 
+#include "app/settings.h"
+
 #include <chrono>
 #include <thread>
 
 #include "app/game_host.h"
+#include "app/settings.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/registry/global.h"
@@ -77,8 +80,11 @@ std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
   std::unique_ptr<Player> player(new Player());
   player->config_ = config;
 
+  // The same settings and switches as the game's own command line.
+  auto settings = LoadSettings(config.home, error);
+  if (!settings) return nullptr;
   std::vector<std::string> switches;
-  for (const auto& set : config.sets) switches.push_back(set.name);
+  if (!ApplySets(config.sets, *settings, switches, error)) return nullptr;
   Zentri::Constants::SetSwitchOverrides(switches);
   Zentri::RegisterScenes();
 
@@ -88,9 +94,12 @@ std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
           ++raw->loggedErrors_;
         }
       });
-  player->host_ = GameHost::Open(
-      {.home = config.home, .display = DisplayMode::Auto, .scripted = true, .seed = config.seed},
-      error);
+  player->host_ = GameHost::Open({.home = config.home,
+                                  .display = DisplayMode::Auto,
+                                  .scripted = true,
+                                  .seed = config.seed,
+                                  .settings = *settings},
+                                 error);
   if (!player->host_) return nullptr;
   auto& world = player->host_->World();
   if (!world.LoadSceneAsync(Zentri::kFirstScene)) {

@@ -69,7 +69,7 @@ void TrackDataManager::ConvertOldFiles() {
       }
     }
   }
-  Tools::IO::DeleteFilesWithExtension(writable.string(), "wav");
+  if (platform::IsFolder(writable)) Tools::IO::DeleteFilesWithExtension(writable.string(), "wav");
 }
 
 bool TrackDataManager::DoesFileExist(const TrackData::TrackId& trackId,

@@ -2,6 +2,7 @@
 
 #include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
+#include "core/stores/cloud_store_manager.h"
 #include "core/tools/data_folders.h"
 #include "engine/core/application.h"
 #include "platform/files/file_system.h"
@@ -32,6 +33,8 @@ void PostProfileCreated(const Profile& profile) {
 void AccountManager::Awake() {
   instance = this;
   engine::Application::onQuitting->Add(*this, &AccountManager::ForceSaveNow);
+  // A console's storage dialog may have made room or repaired the save: open it again.
+  Vorta::Storage::CloudStoreManager::onDialogueFinished->Add(*this, &AccountManager::ReInitialise);
   opening_ = StartRoutine(Initialise());
 }
 

@@ -50,7 +50,7 @@ class AccountManager : public engine::Component {
   void SavePlaylists(PlaylistCloudSave playlistCloudSave);
   /// Stores the session just played in the current profile and, for a completed session of the
   /// platform user's own profile, sends its score to the workout's leaderboard. Null without a
-  /// profile.
+  /// profile. The result stays valid until the next one is stored.
   const WorkoutResults* SaveWorkoutResults(const SessionSummary& session);
   /// Opens the account again from the first wait; what is in memory is replaced.
   void ReInitialise();

@@ -18,10 +18,20 @@ inline std::int64_t ToFileTime(engine::Clock::WallTime time) {
   return std::chrono::duration_cast<Ticks>(time.time_since_epoch()).count() + kFileTimeUnixEpoch;
 }
 
+/// A file time outside the wall clock's range (a zero one is the year 1601, and a file may hold
+/// anything) becomes the nearest end of that range.
 inline engine::Clock::WallTime FromFileTime(std::int64_t fileTime) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-  return engine::Clock::WallTime(std::chrono::duration_cast<engine::Clock::WallTime::duration>(
-      Ticks(fileTime - kFileTimeUnixEpoch)));
+  using Wall = engine::Clock::WallTime;
+  const auto lowest = std::chrono::ceil<Ticks>(Wall::min().time_since_epoch()).count();
+  const auto highest = std::chrono::floor<Ticks>(Wall::max().time_since_epoch()).count();
+  std::int64_t ticks = 0;
+  if (__builtin_sub_overflow(fileTime, kFileTimeUnixEpoch, &ticks)) {
+    return fileTime < 0 ? Wall::min() : Wall::max();
+  }
+  if (ticks < lowest) return Wall::min();
+  if (ticks > highest) return Wall::max();
+  return Wall(std::chrono::duration_cast<Wall::duration>(Ticks(ticks)));
 }
 
 }  // namespace Zentri::Profiles

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
+#include "ui/menu/hover_stroke.h"
 
 namespace Kit {
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Lines of text take a little more than their font size.
 constexpr float kLineHeight = 1.3f;
+/// How far the hover outline stands out around the tile.
+constexpr float kStroke = 5;
 
 }  // namespace
 
@@ -27,12 +30,22 @@ void Tile::Set(const TileContent& content) {
 
 Tile& Panel::Tile(const TileContent& content) const {
   auto& object = Child(content.title.empty() ? "Tile" : content.title, *object_);
-  auto& face = object.AddComponent<engine::Image>();
+  // The accent outline under the face, shown while the laser is over the tile.
+  auto& strokeObject = Filling("Stroke", object, -kStroke);
+  auto& stroke = strokeObject.AddComponent<engine::Image>();
+  stroke.SetColor(T().palette.accent);
+  stroke.SetCornerRadius(T().radii.control + kStroke);
+  stroke.raycastTarget = false;
+  stroke.SetEnabled(false);
+  auto& face = Filling("Face", object).AddComponent<engine::Image>();
   face.SetColor(T().palette.raised);
   face.SetCornerRadius(T().radii.control);
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = face;
   button.colors = T().SecondaryTints();
+  auto& outline = object.AddComponent<Zentri::HoverStroke>();
+  outline.hoverStroke = engine::Ref<engine::Image>(stroke);
+  outline.thisButton = engine::Ref<engine::Button>(button);
   auto& tile = object.AddComponent<Kit::Tile>();
   tile.button = engine::Ref<engine::Button>(button);
 

@@ -62,7 +62,7 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
   view.backgroundImage = face;
 
   auto& band = Child("Caption", tile);
-  Band(band, 0, 0.42f, 0);
+  Band(band, 0, 0.6f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -70,10 +70,10 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.52f, 0.94f, pad);
+  Band(title, 0.64f, 0.96f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.06f, 0.5f, pad);
+  Band(description, 0.04f, 0.64f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 

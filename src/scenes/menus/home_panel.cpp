@@ -8,7 +8,6 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/menu/exit_game.h"
@@ -85,9 +84,13 @@ void BuildHomePanel(engine::Transform& menu) {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
 
-  auto classOfTheDay = panel.Column("ClassOfTheDay");
-  Kit::BuildClassOfTheDay(classOfTheDay);
-  view.classOfTheDay = classOfTheDay.Object();
+  auto& hint = panel.Label("", Kit::TextRole::Caption);
+  hint.SetAlignment(engine::TextAnchor::MiddleCenter);
+  Localise(hint, "HOME_HINT", "Point with the laser and pull the trigger to choose.");
+
+  auto slot = panel.Column("ClassOfTheDay");
+  for (auto build : HomeTiles()) build(slot);
+  view.classOfTheDay = slot.Object();
 }
 
 }  // namespace Zentri

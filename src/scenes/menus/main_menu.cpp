@@ -1,11 +1,14 @@
 #include "scenes/menus/main_menu.h"
 
+#include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_browser_panel.h"
+#include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/results_panel.h"
@@ -44,6 +47,13 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   return panels;
 }
 
+const std::vector<HomeTileBuilder>& HomeTiles() {
+  static const std::vector<HomeTileBuilder> tiles{
+      [](const Kit::Panel& slot) { Kit::BuildClassOfTheDay(slot); },
+  };
+  return tiles;
+}
+
 void BuildMainMenu(glm::vec3 position) {
   auto& menu = engine::CreateObject("MainMenu");
   menu.transform.SetPosition(position);
@@ -69,8 +79,14 @@ void BuildMainMenu(glm::vec3 position) {
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;
-  back.OnInputEvent.Add(switcher, &MenuChildSwitch::SelectPrevious);
+  // Only in the lobby: during a session Back pauses, and the hidden menu must stay hidden.
+  back.OnInputEvent.Add(switcher, [&switcher] {
+    if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby) {
+      switcher.SelectPrevious();
+    }
+  });
   menu.AddComponent<HideUI>();
+  menu.AddComponent<MenuPopupGuard>();
 
   // Every control of every panel sounds its hover and press, from where the menu stands.
   menu.AddComponent<SoundEffects::UISoundEffectInstaller>();
@@ -84,6 +100,12 @@ void BuildMainMenu(glm::vec3 position) {
   auto& dialogue = Kit::BuildYesNoDialogue(&popups.transform);
   // Canvases draw in their sorting order before their distance: the popup goes over the panels.
   if (auto* canvas = dialogue.canvas.Get()) canvas->sortingOrder = kPopupSortingOrder;
+  // Solid, so the panel behind does not show through the question.
+  if (auto* face = dialogue.gameObject.GetComponent<engine::Image>()) {
+    glm::vec4 colour = face->Color();
+    colour.a = 1;
+    face->SetColor(colour);
+  }
 }
 
 }  // namespace Zentri

@@ -7,6 +7,10 @@
 
 #include "engine/core/transform.h"
 
+namespace Kit {
+class Panel;
+}  // namespace Kit
+
 namespace Zentri {
 
 /// One panel of the main menu: its id (the panel switch's name for it) and what builds it below
@@ -18,6 +22,11 @@ struct MenuPanel {
 
 /// The panels of the main menu; the first is the home panel.
 const std::vector<MenuPanel>& MainMenuPanels();
+
+/// What the home panel shows beside its buttons, each built into the home's slot (a column) in
+/// this order. The slot shows only once something is in it.
+using HomeTileBuilder = void (*)(const Kit::Panel& slot);
+const std::vector<HomeTileBuilder>& HomeTiles();
 
 /// Builds the menu's root with its panels at `position`, and the popup beside it.
 void BuildMainMenu(glm::vec3 position);

@@ -5,6 +5,8 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas_group.h"
+#include "services/popups/dialogue_popup_manager.h"
 
 namespace Zentri {
 
@@ -39,6 +41,14 @@ std::shared_ptr<engine::AnimatorController> MenuPanelController(
   }
   for (const auto& id : states) controller->AddAnyStateTransition(id).If(id).ToSelf();
   return controller;
+}
+
+void MenuPopupGuard::Update() {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group) group = &gameObject.AddComponent<engine::CanvasGroup>();
+  const auto* popups = *Kordo::DialoguePopupManager::instance;
+  const bool asking = popups && (!popups->finished || popups->activate);
+  if (group->blocksRaycasts == asking) group->blocksRaycasts = !asking;
 }
 
 void MenuPanelShower::Awake() {

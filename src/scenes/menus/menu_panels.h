@@ -23,6 +23,13 @@ inline constexpr const char* kShowPanelEvent = "ShowPanel";
 std::shared_ptr<engine::AnimatorController> MenuPanelController(
     const std::vector<std::string>& panelIds, float restScale);
 
+/// On the menu's root: while the shared popup asks its question, the panels behind it ignore
+/// the laser, so an answer is the only thing the player can choose.
+class MenuPopupGuard : public engine::Component {
+ public:
+  void Update() override;
+};
+
 /// On the menu's root, beside the animator: shows the panel its states name.
 class MenuPanelShower : public engine::Component {
  public:

@@ -115,7 +115,12 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
       ._stringEvent.Add(controller, [shown, songText](const std::string&) {
         auto* object = shown.Get();
         if (!object) return;
-        if (auto* text = songText.Get()) text->SetText(CurrentSong());
+        if (auto* text = songText.Get()) {
+          // Before the first song (during get-ready) there is nothing to name.
+          const auto song = CurrentSong();
+          text->SetText(song);
+          text->gameObject.SetActive(!song.empty());
+        }
         PlaceBeforePlayer(object->transform);
         object->SetActive(true);
       });

@@ -13,8 +13,6 @@
 namespace Zentri::WorkoutDefinition {
 namespace {
 
-using kordo::testing::DefinitionJson;
-
 class PlaylistStoreTest : public kordo::testing::ContentTest {
  protected:
   PlaylistManager* store = nullptr;
@@ -31,9 +29,9 @@ class PlaylistStoreTest : public kordo::testing::ContentTest {
     Step();
   }
   /// A definition of `id` in the player's folder, as an import leaves it.
-  void PlayerTrack(const std::string& id) {
+  void PlayerTrack(const std::string& id, float duration = 0) {
     WriteText(Paths::DefinitionsFolder(LocationMode::PlayerData) + id + ".wdef.txt",
-              DefinitionJson(id));
+              fmt::format(R"({{"trackId":{{"trackId":"{}"}},"duration":{}}})", id, duration));
   }
   std::set<std::string> Files() const {
     std::set<std::string> names;
@@ -120,8 +118,8 @@ TEST_F(PlaylistStoreTest, StartReadsThePlaylistFilesAndSkipsOnesThatDoNotRead) {
 }
 
 TEST_F(PlaylistStoreTest, TheQueueAddsKnownTracksAtOnceAndReportsEachRunOnce) {
-  PlayerTrack("t1");
-  PlayerTrack("t2");
+  PlayerTrack("t1", 180.5f);
+  PlayerTrack("t2", 200);
   StartStore();
   const auto playlist = store->AddNewPlaylist("Run");
   std::vector<PlaylistSongEdit> edits;
@@ -144,6 +142,9 @@ TEST_F(PlaylistStoreTest, TheQueueAddsKnownTracksAtOnceAndReportsEachRunOnce) {
   ASSERT_EQ(edits.size(), 2u);
   EXPECT_EQ(edits[1].eventName, "playlist_add_song");
   EXPECT_EQ(edits[1].numSongs, 2);
+  EXPECT_EQ(edits[0].totalPlaylistTime, 180.5f);
+  EXPECT_EQ(edits[1].totalPlaylistTime, 380.5f);
+  EXPECT_EQ(playlist->definition->duration, 380.5f);
 
   WorkoutPlaylist written;
   ASSERT_TRUE(written.LoadFromPath(folder + "/Run.workoutplaylist.txt"));

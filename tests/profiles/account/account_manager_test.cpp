@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/workouts/workout_definition_manager.h"
+#include "core/stores/cloud_store_manager.h"
 #include "engine/core/application.h"
 #include "profiles/account/account_fixture.h"
 
@@ -65,7 +66,7 @@ TEST_F(AccountManagerTest, NextStartReadsTheFileAndTheUsersOwnProfileIsCurrentAg
   accounts.ForceSaveNow();
 
   CountChanges();
-  accounts.ReInitialise();
+  Vorta::Storage::CloudStoreManager::onDialogueFinished->Invoke();  // reopens the account
   Step(2);
   ASSERT_TRUE(accounts.isReady);
   EXPECT_TRUE(log.Contains("Account loaded"));

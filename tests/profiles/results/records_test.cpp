@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/records/json.h"
@@ -168,6 +169,21 @@ TEST(MoveStatistics, EachMoveAndLaneCountsAsItsKind) {
   }
 }
 
+TEST(FileTimes, ConvertBothWaysAndClampWhatTheClockCannotHold) {
+  using Wall = engine::Clock::WallTime;
+  for (const std::int64_t stored : {kFileTimeUnixEpoch, std::int64_t{133'000'000'000'000'000}}) {
+    EXPECT_EQ(ToFileTime(FromFileTime(stored)), stored);
+  }
+  const std::pair<std::int64_t, Wall> clamped[] = {
+      {0, Wall::min()},  // the year 1601, as a record that never set its date holds
+      {std::numeric_limits<std::int64_t>::min(), Wall::min()},
+      {std::numeric_limits<std::int64_t>::max(), Wall::max()},
+  };
+  for (const auto& [stored, expected] : clamped) {
+    EXPECT_EQ(FromFileTime(stored), expected) << stored;
+  }
+}
+
 TEST(MoveStatistics, CountingKeepsFirstSpawnOrderAndMergingAddsKindByKind) {
   SessionStats session;
   const MoveAction hook{MoveType::Boxing_Hook, MoveChannel::Kordo_Front};
@@ -202,6 +218,16 @@ TEST(MoveStatistics, SetValueKeepsAnExistingEntryAndAddAppendsAnother) {
   stats.Add(StatType::Boxing_Jab, {5, 5});
   EXPECT_EQ(stats._entries.size(), 2u);
   EXPECT_EQ(*stats.GetValue(StatType::Boxing_Jab), (MoveStats{1, 1}));
+}
+
+TEST(FileTimes, StampsConvertBothWaysAndOutOfRangeOnesStayInOrder) {
+  const auto monday = FromFileTime(134'118'144'000'000'000LL);
+  EXPECT_EQ(ToFileTime(monday), 134'118'144'000'000'000LL);
+  EXPECT_EQ(ToFileTime(engine::Clock::WallTime{}), kFileTimeUnixEpoch);
+  // 1601 itself and a damaged stamp lie outside what the clock holds: earliest and latest.
+  EXPECT_LT(FromFileTime(0), monday);
+  EXPECT_LT(FromFileTime(std::numeric_limits<std::int64_t>::min()), monday);
+  EXPECT_GT(FromFileTime(std::numeric_limits<std::int64_t>::max()), monday);
 }
 
 TEST(Identities, GuidsAreVersionFourTextAndDiffer) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/gauges.h"
@@ -20,6 +21,7 @@
 #include "support/world_fixture.h"
 #include "ui/menu/discrete_slider.h"
 #include "ui/menu/global_ui_settings.h"
+#include "ui/menu/hover_stroke.h"
 
 namespace Kit {
 namespace {
@@ -97,6 +99,17 @@ TEST_F(WidgetsTest, ATileShowsItsBadgeOnlyWhenItHasOneAndItsPictureBySeed) {
   EXPECT_EQ(tile.title->GetText(), "Warm Up");
   EXPECT_EQ(tile.picture->GetTexture(), TilePicture(4)) << "one texture per seed";
   EXPECT_NE(TilePicture(4)->pixels, TilePicture(5)->pixels) << "and a different one per seed";
+
+  auto* stroke = tile.gameObject.GetComponent<Zentri::HoverStroke>()->hoverStroke.Get();
+  engine::PointerEventData pointer(engine::EventSystem::Current());
+  EXPECT_FALSE(stroke->IsEnabled());
+  tile.gameObject.GetComponent<Zentri::HoverStroke>()->OnPointerEnter(pointer);
+  EXPECT_TRUE(stroke->IsEnabled()) << "outlined while the laser is over it";
+  tile.gameObject.GetComponent<Zentri::HoverStroke>()->OnPointerExit(pointer);
+  EXPECT_FALSE(stroke->IsEnabled());
+  tile.button->SetInteractable(false);
+  tile.gameObject.GetComponent<Zentri::HoverStroke>()->OnPointerEnter(pointer);
+  EXPECT_FALSE(stroke->IsEnabled()) << "not when it cannot be used";
 }
 
 TEST_F(WidgetsTest, AGaugeCountsUpToItsFractionAndClampsIt) {

@@ -179,5 +179,46 @@ TEST_F(LaserPointerTest, TheLaserFollowsTheAimWhereTheRuntimeAimsApartFromTheGri
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(LaserPointerTest, TheOptimisedRaycastFindsWhatThePlainOneFindsAndCullsOutsideTheCanvas) {
+  auto& caster = *menu().GetComponent<Vorta::UIRaycaster>();
+  auto& canvas = *menu().GetComponent<engine::Canvas>();
+  // A badge overlapping the button, drawn after it, and a sign hung above the canvas's top edge.
+  auto& badge = engine::CreateObject("Badge", &menu().transform);
+  badge.AddComponent<engine::Image>().GetRectTransform().SetSizeDelta({100, 100});
+  badge.GetComponent<engine::RectTransform>()->SetAnchoredPosition({-300, 20});
+  auto& sign = engine::CreateObject("Sign", &menu().transform);
+  sign.AddComponent<engine::Image>().GetRectTransform().SetSizeDelta({200, 100});
+  sign.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 400});
+  Step();
+
+  const auto names = [](const std::vector<Vorta::UIRaycaster::RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (const auto& hit : hits) out.push_back(hit.graphic->gameObject.name);
+    return out;
+  };
+  for (const glm::vec3 at : {kButton + glm::vec3(-0.05f, 0.02f, 0), kButton, kHandle, kMenu,
+                             kMenu + glm::vec3(0.6f, 0, 0)}) {
+    SCOPED_TRACE(::testing::Message() << at.x << ", " << at.y);
+    const engine::Ray ray{kRightHand, glm::normalize(at - kRightHand)};
+    std::vector<Vorta::UIRaycaster::RaycastHit> plain, optimised;
+    caster.GraphicRaycast(canvas, ray, plain);
+    caster.GraphicRaycastOptimised(canvas, ray, optimised);
+    EXPECT_EQ(names(optimised), names(plain));
+  }
+  std::vector<Vorta::UIRaycaster::RaycastHit> hits;
+  caster.GraphicRaycastOptimised(
+      canvas, {kRightHand, glm::normalize(kButton + glm::vec3(-0.05f, 0.02f, 0) - kRightHand)},
+      hits);
+  EXPECT_EQ(names(hits), (std::vector<std::string>{"Badge", "Start"})) << "drawn last, found first";
+
+  const glm::vec3 atSign = kMenu + glm::vec3(0, 0.4f, 0);
+  hits.clear();
+  caster.GraphicRaycastOptimised(canvas, {kRightHand, glm::normalize(atSign - kRightHand)}, hits);
+  EXPECT_TRUE(hits.empty()) << "wholly above the canvas: culled";
+  caster.cullContentsToCanvasBorders = false;
+  caster.GraphicRaycastOptimised(canvas, {kRightHand, glm::normalize(atSign - kRightHand)}, hits);
+  EXPECT_EQ(names(hits), std::vector<std::string>{"Sign"});
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -8,6 +8,7 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "scenes/scene_list.h"
+#include "services/analytics/analytics_manager.h"
 #include "session/exercise/game_state_exercise.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -78,6 +79,13 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
   ASSERT_NE(workout, nullptr);
   EXPECT_EQ(workout->_personalHighScore, 4810);
   EXPECT_EQ(history->Data()._totalCaloriesBurnt, 61);
+
+  // With the account open and the headset known, analytics has sent its start event.
+  for (int i = 0; i < 10 && !Zentri::Analytics::AnalyticsManager::instance->initialised; ++i) {
+    host->Step();
+  }
+  EXPECT_TRUE(Zentri::Analytics::AnalyticsManager::instance->initialised);
+  EXPECT_EQ((*Zentri::Analytics::AnalyticsManager::identity)->profileId, profile->profileId);
   for (const auto& line : log.lines) {
     EXPECT_NE(line.type, platform::LogType::Error) << line.message;
   }

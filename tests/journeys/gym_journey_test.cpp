@@ -12,6 +12,7 @@
 #include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
+#include "core/panels/menu_child_switch.h"
 #include "core/tools/objects.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -181,8 +182,8 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   ASSERT_NE(mainMenu, nullptr);
   auto* picker = ::Tools::Objects::FindChild(*mainMenu, "Panel_ENVIRONMENT", false);
   ASSERT_NE(picker, nullptr);
-  picker->SetActive(true);
-  host->Step();
+  (*Zentri::MenuChildSwitch::instance)->Select("Panel_ENVIRONMENT");
+  ASSERT_TRUE(StepUntil([&] { return picker->ActiveInHierarchy(); }, 2));
   host->Step();
 
   std::vector<Zentri::EnvironmentButton*> tiles;
@@ -211,6 +212,10 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   EXPECT_TRUE(Loaded("DarAvaNight_Android"));
   StepUntil([] { return false; }, 8);
   Look("class-in-the-night-gym");
+  for (auto* panel : mainMenu->transform.Children()) {
+    EXPECT_FALSE(panel->gameObject.ActiveSelf())
+        << panel->gameObject.name << " stands between the player and the class";
+  }
 
   auto* scripted = host->Scripted();
   ASSERT_NE(scripted, nullptr);
@@ -231,6 +236,10 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
       << "a solo class offers a restart";
   StepUntil([] { return false; }, 0.5);
   Look("pause-menu");
+  for (auto* panel : mainMenu->transform.Children()) {
+    EXPECT_FALSE(panel->gameObject.ActiveSelf())
+        << panel->gameObject.name << " hides the pause menu";
+  }
 
   controller->StartAdjustment();
   StepUntil([] { return false; }, 0.5);

@@ -132,6 +132,9 @@ TEST_F(MenuJourney, HoverLightsAButtonAndAClickOpensItsPanel) {
 
   auto& help = Control("Panel_HOME", "Help");
   auto& button = *help.GetComponent<engine::Button>();
+  Aim(VrHand::Right, Centre(help) + glm::vec3(0, 1, 0));  // past the menu
+  Steps(12);
+  EXPECT_EQ(button.CurrentSelectionState(), engine::SelectionState::Normal);
   const glm::vec4 resting = button.targetGraphic->Tint();
   Aim(VrHand::Right, Centre(help));
   EXPECT_EQ(button.CurrentSelectionState(), engine::SelectionState::Highlighted);
@@ -182,6 +185,10 @@ TEST_F(MenuJourney, ExitAsksFirstAndOnlyYesQuits) {
   ASSERT_TRUE(canvas->IsEnabled());
   const auto texts = popup->GetComponentsInChildren<engine::Text>();
   EXPECT_EQ(texts.front()->GetText(), "Are you sure you want to exit the game?");
+  auto& help = *Control("Panel_HOME", "Help").GetComponent<engine::Button>();
+  Aim(VrHand::Right, Centre(help.gameObject));
+  EXPECT_NE(help.CurrentSelectionState(), engine::SelectionState::Highlighted)
+      << "the panels behind the question ignore the laser";
   Steps(10);
   Look("menu-exit-popup");
 
@@ -191,6 +198,8 @@ TEST_F(MenuJourney, ExitAsksFirstAndOnlyYesQuits) {
   Click(VrHand::Right, options[1]->gameObject);
   EXPECT_FALSE(canvas->IsEnabled());
   EXPECT_FALSE(engine::Application::IsQuitRequested());
+  Aim(VrHand::Right, Centre(help.gameObject));
+  EXPECT_EQ(help.CurrentSelectionState(), engine::SelectionState::Highlighted) << "and then not";
 
   Click(VrHand::Right, Control("Panel_HOME", "Exit"));
   ASSERT_TRUE(canvas->IsEnabled());

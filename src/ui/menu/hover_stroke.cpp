@@ -1,7 +1,6 @@
-#include "ui/menu/button_utilities.h"
+#include "ui/menu/hover_stroke.h"
 
 #include "engine/core/game_object.h"
-#include "platform/log/log.h"
 
 namespace Zentri {
 
@@ -25,12 +24,6 @@ void HoverStroke::OnPointerEnter(engine::PointerEventData&) {
 
 void HoverStroke::OnPointerExit(engine::PointerEventData&) {
   Show(false);
-}
-
-void ButtonResetFix::ResetState(engine::Button& button) {
-  platform::Log::Info("button name is {}", button.gameObject.name);
-  button.SetEnabled(false);
-  button.SetEnabled(true);
 }
 
 }  // namespace Zentri

@@ -1,5 +1,4 @@
-// Small helpers of the menus' buttons: a stroke that outlines a button while the laser is over
-// it, and a reset that makes a button drop its pressed or highlighted look.
+// The outline that a button (a tile of a list, say) shows while the laser is over it.
 #pragma once
 
 #include "engine/core/component.h"
@@ -25,12 +24,6 @@ class HoverStroke : public engine::Component,
 
  private:
   void Show(bool shown);
-};
-
-class ButtonResetFix : public engine::Component {
- public:
-  /// Disables and re-enables the button, which leaves it in its normal look.
-  static void ResetState(engine::Button& button);
 };
 
 }  // namespace Zentri
