@@ -10,6 +10,8 @@
 #include "app/game_host.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
+#include "core/panels/menu_child_switch.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/image/png.h"
 #include "profiles/account/account_manager.h"
@@ -54,6 +56,13 @@ class ResultsJourney : public ::testing::Test {
     host.reset();
   }
 
+  /// The environment panel when it shows.
+  static engine::GameObject* Environments() {
+    auto* menus = *Zentri::MenuChildSwitch::instance;
+    auto* panel = menus ? menus->transform.Find("Panel_ENVIRONMENT") : nullptr;
+    return panel && panel->gameObject.ActiveInHierarchy() ? &panel->gameObject : nullptr;
+  }
+
   static Zentri::GameState* State() {
     auto* machine = *Zentri::GameStateManager::instance;
     return machine ? machine->activeState() : nullptr;
@@ -71,19 +80,23 @@ class ResultsJourney : public ::testing::Test {
     }
     return false;
   }
+  void StepFor(double seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
   bool Reach(const std::string& name, double seconds) {
     return StepUntil([&] { return StateName() == name; }, seconds);
   }
 
-  /// The menu panel driven by a T, shown as the home panel's button would show it.
+  /// The menu panel driven by a T, selected as the menu's buttons select it.
   template <class T>
   T& ShowPanel(const std::string& name) {
+    (*Zentri::MenuChildSwitch::instance)->Select(name);
     T* found = nullptr;
     for (auto* view : host->World().FindObjectsOfType<T>(true)) {
       if (view->gameObject.name == name) found = view;
     }
     EXPECT_TRUE(found) << name;
-    found->gameObject.SetActive(true);
+    EXPECT_TRUE(StepUntil([&] { return found && found->gameObject.ActiveInHierarchy(); }, 2));
     return *found;
   }
   /// The results panel that a class's results state shows.
@@ -112,19 +125,21 @@ class ResultsJourney : public ::testing::Test {
 
 TEST_F(ResultsJourney, AClassChosenInTheBrowserShowsItsResultsNowAndAfterTheNextStart) {
   Start();
+  StepFor(2);
+  Look("home");
   auto* browser = &ShowPanel<WorkoutCategoryDetailsView>("Panel_CLASSES");
   ASSERT_TRUE(StepUntil([&] { return browser->currentListSize > 0; }, 5));
-  host->Step();
+  StepFor(1.5);
   Look("browser-in-game");
   auto& tile = *browser->pageButtons.front();
   ASSERT_TRUE(tile.workout());
   const std::string name = tile.workout()->definition->workoutName;
-  // The tile's own part of its click; opening the environment panel is the menu's navigation.
-  tile.OnClick();
+  tile.gameObject.GetComponent<engine::Button>()->onClick.Invoke();
   auto* machine = *Zentri::GameStateManager::instance;
   EXPECT_EQ(machine->_nextGameState, "GameStateExercisePrepare");
   ASSERT_TRUE((*Zentri::CurrentWorkout::instance)->_workout);
-  browser->gameObject.SetActive(false);
+  ASSERT_TRUE(StepUntil([] { return Environments() != nullptr; }, 2))
+      << "the tile opens the environment panel";
 
   // The environment panel posts the state the tile named.
   Zentri::EventHub::InvokeString(machine->_nextGameState);
@@ -134,7 +149,7 @@ TEST_F(ResultsJourney, AClassChosenInTheBrowserShowsItsResultsNowAndAfterTheNext
   auto* results = ResultsAfterClass();
   ASSERT_TRUE(results);
   ASSERT_TRUE(StepUntil([&] { return results->gameObject.ActiveInHierarchy(); }, 2));
-  StepUntil([] { return false; }, 1.5);
+  StepFor(1.5);
   Look("results-after-class");
   ASSERT_TRUE(results->Showing());
   EXPECT_EQ(results->_ClassNameLabel->GetText(), name);
@@ -145,13 +160,13 @@ TEST_F(ResultsJourney, AClassChosenInTheBrowserShowsItsResultsNowAndAfterTheNext
   // Continue leaves for the menu; the account is written at the switch.
   Zentri::EventHub::InvokeString("GameStateMenu");
   ASSERT_TRUE(Reach("GameStateMenu", 15));
-  StepUntil([] { return false; }, 1);
+  StepFor(1);
   Stop();
 
   Start();
   auto* menuResults = &ShowPanel<PostWorkoutStatsView>("Panel_RESULTS");
   ASSERT_TRUE(menuResults);
-  StepUntil([] { return false; }, 1.5);
+  StepFor(1.5);
   Look("results-next-start");
   ASSERT_TRUE(menuResults->Showing()) << "the result is still there after the next start";
   EXPECT_EQ(menuResults->_ClassNameLabel->GetText(), name);

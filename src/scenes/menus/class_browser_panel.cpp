@@ -13,6 +13,8 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/results_panel.h"
+#include "scenes/menus/workout_panel.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_category_details_view.h"
 
@@ -37,12 +39,11 @@ constexpr std::array kLengthTabs{WorkoutCategories::VeryShort, WorkoutCategories
                                  WorkoutCategories::Medium, WorkoutCategories::Long,
                                  WorkoutCategories::VeryLong};
 
-std::string TabLabel(WorkoutCategories category) {
-  if (category == WorkoutCategories::Survival) {
-    return Localised("CLASSES_SURVIVAL_LABEL", "Survival");
-  }
+/// The key and English text of a category's button.
+std::pair<std::string, std::string> TabText(WorkoutCategories category) {
+  if (category == WorkoutCategories::Survival) return {"CLASSES_SURVIVAL_LABEL", "Survival"};
   const auto text = CategoryLabelText(category);
-  return Localised(text.key, std::string(text.fallback));
+  return {std::string(text.key), std::string(text.fallback)};
 }
 
 /// The button of the category shown wears the accent.
@@ -52,13 +53,14 @@ void Mark(engine::Button& tab, bool selected) {
     face->SetColor(selected ? theme.palette.accent : theme.palette.raised);
   }
   tab.colors = selected ? theme.PrimaryTints() : theme.SecondaryTints();
-  if (auto* label = tab.gameObject.GetComponentInChildren<engine::Text>()) {
+  if (auto* label = tab.gameObject.GetComponentInChildren<engine::Text>(true)) {
     label->SetColor(selected ? theme.palette.onAccent : theme.palette.text);
   }
 }
 
 void AddTab(const Panel& row, WorkoutCategoryDetailsView& view, WorkoutCategories category) {
-  auto& tab = row.Button(TabLabel(category));
+  const auto [key, english] = TabText(category);
+  auto& tab = Keep(row.Button(Localised(key, english)), key, english);
   tab.gameObject.name = std::string("Category ") + std::string(CategoryName(category));
   const int value = static_cast<int>(category);
   tab.onClick.Add(view, [&view, value] { view.UpdateFilters(value); });
@@ -77,6 +79,7 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
                       2 * theme.spacing.panelPadding;
   auto panel =
       Panel::Create(kClassBrowserPanel, {width, 0}, Localised("CLASSES_TITLE", "Classes"), parent);
+  KeepTitle(panel, "CLASSES_TITLE", "Classes");
   auto& view = panel.Add<WorkoutCategoryDetailsView>();
 
   auto contents = panel.Row("Contents");
@@ -97,9 +100,25 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   pager.onPageShown.Add(view, [&view](int first) { view.SetPage(first); });
 
   auto footer = panel.Row("Footer");
-  footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(view, [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-  });
+  Keep(footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(view, [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
+  // The last class's results and the statistics, a press away from the classes.
+  const auto open = [](const char* id) {
+    return [id] {
+      if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select(id);
+    };
+  };
+  Keep(footer.Button(Localised("CLASSES_LASTRESULT_BUTTON", "Last class"), Icon::Star),
+       "CLASSES_LASTRESULT_BUTTON", "Last class")
+      .onClick.Add(view, open(kResultsPanel));
+  Keep(footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame), "STATS_TITLE",
+       "Statistics")
+      .onClick.Add(view, open(kStatsPanel));
+  Keep(footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music), "WORKOUTS_TITLE",
+       "Every class")
+      .onClick.Add(view, open(kWorkoutsPanel));
   return view;
 }
 

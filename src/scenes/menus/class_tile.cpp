@@ -19,6 +19,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/kit/tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/menu_text.h"
 #include "scenes/menus/stat_gauge.h"
 #include "ui/browser/workout_button.h"
 #include "ui/results/move_stats_view.h"
@@ -85,6 +86,23 @@ engine::Text& PillText(engine::GameObject& pill) {
 }
 
 }  // namespace
+
+engine::Text& Keep(engine::Text& label, const std::string& key, const std::string& english) {
+  return Zentri::Localise(label, key, english);
+}
+
+engine::Button& Keep(engine::Button& button, const std::string& key, const std::string& english) {
+  if (auto* label = button.gameObject.GetComponentInChildren<engine::Text>(true)) {
+    Zentri::Localise(*label, key, english);
+  }
+  return button;
+}
+
+void KeepTitle(const Panel& panel, const std::string& key, const std::string& english) {
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>(true)) {
+    Zentri::Localise(*title, key, english);
+  }
+}
 
 Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   TileContent content;

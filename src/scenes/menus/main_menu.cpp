@@ -8,9 +8,11 @@
 #include "engine/ui/image.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_browser_panel.h"
+#include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
@@ -40,13 +42,14 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kResultsPanel,
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
+      {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
   };
   return panels;
 }
 
 const std::vector<HomeTileBuilder>& HomeTiles() {
   static const std::vector<HomeTileBuilder> tiles{
-      // The class of the day's tile joins here.
+      [](const Kit::Panel& slot) { Kit::BuildClassOfTheDay(slot); },
   };
   return tiles;
 }

@@ -1,7 +1,6 @@
 #include "scenes/menus/results_panel.h"
 
 #include "core/events/event_hub.h"
-
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -32,14 +31,16 @@ constexpr float kGaugeSide = 330;
 constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
 
 /// A figure over its caption, in a cell of `width`.
-engine::Text& Figure(const Panel& row, const std::string& caption, float width) {
+engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
+                     float width) {
   auto cell = row.Column(caption);
   auto& size = cell.Object().AddComponent<engine::LayoutElement>();
   size.minWidth = size.preferredWidth = width;
   size.flexibleWidth = 0;
   auto& value = cell.Label("", TextRole::Display);
   value.SetAlignment(engine::TextAnchor::MiddleCenter);
-  cell.Label(caption, TextRole::Caption).SetAlignment(engine::TextAnchor::MiddleCenter);
+  Keep(cell.Label(Localised(key, caption), TextRole::Caption), key, caption)
+      .SetAlignment(engine::TextAnchor::MiddleCenter);
   return value;
 }
 
@@ -50,6 +51,7 @@ void MoveGauges(const Panel& panel) {
       engine::TextAnchor::MiddleCenter;
   for (const auto& group : ResultMoveGroups()) {
     auto& ring = row.RadialGauge(0, "0%", Localised(group.key, group.english));
+    if (auto* caption = ring.caption.Get()) Keep(*caption, group.key, group.english);
     auto* size = ring.gameObject.GetComponent<engine::LayoutElement>();
     size->minWidth = size->preferredWidth = size->minHeight = size->preferredHeight = kGaugeSide;
     auto& gauge = ring.gameObject.AddComponent<MoveStatsView>();
@@ -60,17 +62,22 @@ void MoveGauges(const Panel& panel) {
 }
 
 void BackButton(const Panel& row) {
-  row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back).onClick.Add(row.Object(), [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-  });
+  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(row.Object(), [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
 }
 
 }  // namespace
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
-  auto panel = Panel::Create(kResultsPanel, {kWidth, 0},
-                             Localised("RESULTS_TITLE", "Class complete"), parent);
+  // After a class it is that class's results; on the menu, the last class played.
+  const bool afterClass = place == ResultsPlace::AfterClass;
+  const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
+  const std::string title = afterClass ? "Class complete" : "Last class";
+  auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
+  KeepTitle(panel, titleKey, title);
   auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
       panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
@@ -80,12 +87,13 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   view._ClassNameLabel = figures.Label("", TextRole::Headline);
   auto numbers = figures.Row("Numbers");
   const float quarter = (kInner - 3 * 16) / 4;
-  view._ScoreLabel = Figure(numbers, Localised("RESULTS_SCORE_LABEL", "Score"), quarter);
-  view._CaloriesLabel = Figure(numbers, Localised("RESULTS_CALORIES_LABEL", "Calories"), quarter);
-  view._TimeLabel = Figure(numbers, Localised("RESULTS_TIME_LABEL", "Time"), quarter);
+  view._ScoreLabel = Figure(numbers, "RESULTS_SCORE_LABEL", "Score", quarter);
+  view._CaloriesLabel = Figure(numbers, "RESULTS_CALORIES_LABEL", "Calories", quarter);
+  view._TimeLabel = Figure(numbers, "RESULTS_TIME_LABEL", "Time", quarter);
   view._PreviousHighScoreLabel =
-      Figure(numbers, Localised("RESULTS_HIGHESTSTREAK_LABEL", "Highest streak"), quarter);
-  figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
+      Figure(numbers, "RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", quarter);
+  Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
+       "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
 
   auto buttons = panel.Row("Buttons");
@@ -94,10 +102,12 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     panel.Object().transform.SetLocalPosition(kAfterClassPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
     // Playing again prepares the same class; the workout stays the current workout.
-    auto& again = buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play);
+    auto& again = Keep(buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play),
+                       "RESULTS_AGAIN_BUTTON", "Play again");
     again.onClick.Add(view, [] { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); });
-    auto& done = buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
-                                ButtonStyle::Primary);
+    auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
+                                     ButtonStyle::Primary),
+                      "RESULTS_CONTINUE_BUTTON", "Continue");
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
     BackButton(buttons);
@@ -108,35 +118,34 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
   auto panel =
       Panel::Create(kStatsPanel, {kWidth, 0}, Localised("STATS_TITLE", "Statistics"), parent);
+  KeepTitle(panel, "STATS_TITLE", "Statistics");
   auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
   auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();
 
   const float third = (kInner - 2 * 16) / 3;
-  panel.Label(Localised("STATS_TODAY_LABEL", "Today"), TextRole::Headline);
+  Keep(panel.Label(Localised("STATS_TODAY_LABEL", "Today"), TextRole::Headline),
+       "STATS_TODAY_LABEL", "Today");
   auto goal = panel.Row("Goal");
-  stats._actualMinutesToday =
-      Figure(goal, Localised("STATS_GOAL_LABEL", "Of the daily goal"), third);
-  stats._totalTimeSpentInGameToday =
-      Figure(goal, Localised("STATS_MINUTES_LABEL", "Minutes"), third);
-  stats._goalMinutesToday =
-      Figure(goal, Localised("STATS_GOALMINUTES_LABEL", "Daily goal, minutes"), third);
+  stats._actualMinutesToday = Figure(goal, "STATS_GOAL_LABEL", "Of the daily goal", third);
+  stats._totalTimeSpentInGameToday = Figure(goal, "STATS_MINUTES_LABEL", "Minutes", third);
+  stats._goalMinutesToday = Figure(goal, "STATS_GOALMINUTES_LABEL", "Daily goal, minutes", third);
   auto today = panel.Row("Today");
-  stats._numberOfWorkoutsToday = Figure(today, Localised("STATS_CLASSES_LABEL", "Classes"), third);
-  stats._totalCaloriesOverallToday =
-      Figure(today, Localised("RESULTS_CALORIES_LABEL", "Calories"), third);
+  stats._numberOfWorkoutsToday = Figure(today, "STATS_CLASSES_LABEL", "Classes", third);
+  stats._totalCaloriesOverallToday = Figure(today, "RESULTS_CALORIES_LABEL", "Calories", third);
   week._totalCaloriesThisWeek =
-      Figure(today, Localised("STATS_WEEKCALORIES_LABEL", "Calories this week"), third);
+      Figure(today, "STATS_WEEKCALORIES_LABEL", "Calories this week", third);
 
-  panel.Label(Localised("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline);
+  Keep(panel.Label(Localised("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline),
+       "STATS_ALLTIME_LABEL", "Every class so far");
   auto overall = panel.Row("Overall");
-  stats._overallWorkoutsDone = Figure(overall, Localised("STATS_CLASSES_LABEL", "Classes"), third);
-  stats._overallCaloriesBurnt =
-      Figure(overall, Localised("RESULTS_CALORIES_LABEL", "Calories"), third);
-  stats._overallTimeSpent = Figure(overall, Localised("STATS_HOURS_LABEL", "Hours"), third);
+  stats._overallWorkoutsDone = Figure(overall, "STATS_CLASSES_LABEL", "Classes", third);
+  stats._overallCaloriesBurnt = Figure(overall, "RESULTS_CALORIES_LABEL", "Calories", third);
+  stats._overallTimeSpent = Figure(overall, "STATS_HOURS_LABEL", "Hours", third);
 
   auto lifetime = panel.Column("Lifetime");
   lifetime.Add<Zentri::Kordo::UI::TotalStatsView>();
-  lifetime.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline);
+  Keep(lifetime.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
+       "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(lifetime);
 
   auto buttons = panel.Row("Buttons");

@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "platform/log/log.h"
 #include "profiles/account/profile.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "ui/browser/catalogue.h"
 #include "ui/browser/class_selection.h"
@@ -90,6 +92,9 @@ void ClassOfTheDay::OnCODButtonClicked() {
     return;
   }
   SelectClass(*workout_);
+  Analytics::AnalyticsEventCODClicked event;
+  event.classId = workout_->workoutId().Text();
+  Analytics::AnalyticsManager::PostEvent("classoftheday_clicked", std::move(event));
   StartRoutine(OpenEnvironments());
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "session/states/game_state_manager.h"
@@ -62,8 +64,11 @@ void WorkoutCategoryDetailsView::CollectRows() {
 
 void WorkoutCategoryDetailsView::UpdateFilters(int cat) {
   if (updatingFilters || !rowsCollected_) return;
-  updatingFilters = true;
   const auto category = static_cast<WorkoutCategories>(cat);
+  Analytics::AnalyticsEventClassFilterClicked event;
+  event.filterName = std::string(CategoryName(category));
+  Analytics::AnalyticsManager::PostEvent("class filter changed", std::move(event));
+  updatingFilters = true;
   if (category == WorkoutCategories::Survival) {
     AskForSurvival();
   } else {

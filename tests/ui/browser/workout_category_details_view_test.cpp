@@ -8,6 +8,7 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/text.h"
+#include "services/analytics/recording_provider.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "session/states/game_state_manager.h"
 #include "ui/browser/workout_button.h"
@@ -111,7 +112,15 @@ TEST_F(ClassBrowserView, SurvivalAsksFirstAndYesOpensTheEnvironments) {
   EXPECT_EQ(menus.history.back(), "Panel_ENVIRONMENT");
 }
 
-TEST_F(ClassBrowserView, ALanguageChangeGoesBackToEveryClass) {
+TEST_F(ClassBrowserView, ALanguageChangeGoesBackToEveryClassAndSaysSo) {
+  auto& analytics = world.CreateObject("Analytics");
+  auto& provider = analytics.AddComponent<kordo::testing::RecordingProvider>();
+  analytics.AddComponent<Analytics::AnalyticsManager>().providers.emplace_back(provider);
+  Analytics::AnalyticsManager::identity = Analytics::AnalyticsIdentity{"account", "profile", "en"};
+  Analytics::AnalyticsManager::applicationFacts =
+      []() -> std::optional<Analytics::ApplicationFacts> {
+    return Analytics::ApplicationFacts{"1", "Desktop", "Desk", "None"};
+  };
   AddClass("Quick Start", 150);
   AddClass("Full Round", 900);
   Step(3);
@@ -120,6 +129,15 @@ TEST_F(ClassBrowserView, ALanguageChangeGoesBackToEveryClass) {
   Localisation::LocalisationManager::onChangeLocaleEvent->Invoke();
   EXPECT_EQ(view->currentCatagory, WorkoutCategories::ALL);
   EXPECT_EQ(ShownNames().size(), 2u);
+  Step(2);
+  std::vector<std::string> filters;
+  for (const auto& event : provider.posted) {
+    if (event.name != "class filter changed") continue;
+    for (const auto& [name, value] : event.properties) {
+      if (name == "filterName") filters.push_back(std::get<std::string>(value));
+    }
+  }
+  EXPECT_EQ(filters, (std::vector<std::string>{"ALL", "Short", "ALL"}));
 }
 
 }  // namespace
