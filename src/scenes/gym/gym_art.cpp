@@ -5,37 +5,16 @@
 
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
-#include "scenes/lobby/mesh_kit.h"
+#include "scenes/rooms/art_variation.h"
+#include "scenes/rooms/mesh_kit.h"
+#include "scenes/rooms/painted_texture.h"
 
 namespace Zentri::GymArt {
 namespace {
 
 using engine::Hex;
-
-/// A small, repeatable hash for per-plank, per-brick and per-prop variation.
-std::uint32_t Mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-float Unit(std::uint32_t x) {
-  return static_cast<float>(Mix(x) & 0xffff) / 65535.0f;
-}
-
-std::uint32_t Rgba(float r, float g, float b) {
-  auto byte = [](float v) {
-    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
-  };
-  return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | 0xffu;
-}
-
-glm::vec4 Shade(glm::vec4 color, float factor) {
-  return {glm::vec3(color) * factor, color.a};
-}
+using RoomArt::Shade;
+using RoomArt::Unit;
 
 const glm::vec4 kSteel = Hex(0x24262a);
 const glm::vec4 kBlackSteel = Hex(0x131415);
@@ -47,69 +26,48 @@ const glm::vec4 kCharcoal = Hex(0x1c1c1e);
 
 engine::Ref<engine::Texture> FloorPlanks(engine::World& world) {
   constexpr int kSize = 256;
-  constexpr int kPlanks = 8;
-  constexpr int kPlank = kSize / kPlanks;
-  auto texture = world.Own(std::make_unique<engine::Texture>(kSize, kSize));
-  texture->name = "Floor planks";
-  texture->wrap = engine::TextureWrap::Repeat;
-  for (int x = 0; x < kSize; ++x) {
+  constexpr int kPlank = kSize / 8;
+  return RoomArt::PaintedTexture(world, "Floor planks", kSize, [](int x, int y) {
     const int plank = x / kPlank;
     const int u = x % kPlank;
     // Each plank has one butt joint, staggered from its neighbours.
     const int joint = static_cast<int>(Unit(static_cast<std::uint32_t>(plank * 17 + 3)) * kSize);
-    for (int y = 0; y < kSize; ++y) {
-      const bool seam = u < 2 || std::abs(y - joint) < 1;
-      if (seam) {
-        texture->SetPixel(x, y, Rgba(20, 14, 11));
-        continue;
-      }
-      const int piece = y < joint ? 0 : 1;
-      const float shade =
-          0.78f + 0.4f * Unit(static_cast<std::uint32_t>(plank * 31 + piece * 7 + 11));
-      const float grain =
-          0.9f + 0.1f * std::sin(static_cast<float>(u) * 0.9f + static_cast<float>(y) * 0.05f +
-                                 6 * Unit(static_cast<std::uint32_t>(plank)));
-      const float speckle = 0.94f + 0.12f * Unit(static_cast<std::uint32_t>(y * kSize + x + 5));
-      const float s = shade * grain * speckle;
-      texture->SetPixel(x, y, Rgba(74 * s, 50 * s, 34 * s));
-    }
-  }
-  texture->MarkChanged();
-  return texture;
+    if (u < 2 || std::abs(y - joint) < 1) return RoomArt::Rgba(20, 14, 11);  // a seam
+    const int piece = y < joint ? 0 : 1;
+    const float shade =
+        0.78f + 0.4f * Unit(static_cast<std::uint32_t>(plank * 31 + piece * 7 + 11));
+    const float grain =
+        0.9f + 0.1f * std::sin(static_cast<float>(u) * 0.9f + static_cast<float>(y) * 0.05f +
+                               6 * Unit(static_cast<std::uint32_t>(plank)));
+    const float speckle = 0.94f + 0.12f * Unit(static_cast<std::uint32_t>(y * kSize + x + 5));
+    const float s = shade * grain * speckle;
+    return RoomArt::Rgba(74 * s, 50 * s, 34 * s);
+  });
 }
 
 engine::Ref<engine::Texture> Brick(engine::World& world) {
   constexpr int kSize = 256;
   constexpr int kCourse = 16;
   constexpr int kBrick = 64;
-  auto texture = world.Own(std::make_unique<engine::Texture>(kSize, kSize));
-  texture->name = "Brick";
-  texture->wrap = engine::TextureWrap::Repeat;
-  for (int y = 0; y < kSize; ++y) {
+  return RoomArt::PaintedTexture(world, "Brick", kSize, [](int x, int y) {
     const int course = y / kCourse;
     const int v = y % kCourse;
-    const int shift = (course % 2) * (kBrick / 2);
-    for (int x = 0; x < kSize; ++x) {
-      const int along = (x + shift) % kSize;
-      const int brick = along / kBrick;
-      const int u = along % kBrick;
-      if (v < 2 || u < 2) {
-        const float m = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(y * kSize + x));
-        texture->SetPixel(x, y, Rgba(58 * m, 52 * m, 46 * m));
-        continue;
-      }
-      const auto id = static_cast<std::uint32_t>(course * 13 + brick * 101 + 7);
-      const float shade = 0.72f + 0.45f * Unit(id);
-      // A few bricks are sooted darker, a few are a lighter, yellower clay.
-      const float soot = Unit(id + 50) > 0.85f ? 0.65f : 1.0f;
-      const float clay = Unit(id + 90) > 0.9f ? 1.25f : 1.0f;
-      const float speckle = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(y * 977 + x * 13));
-      const float s = shade * soot * speckle;
-      texture->SetPixel(x, y, Rgba(104 * s * clay, 50 * s * clay * clay, 36 * s));
+    const int along = (x + (course % 2) * (kBrick / 2)) % kSize;
+    const int brick = along / kBrick;
+    const int u = along % kBrick;
+    if (v < 2 || u < 2) {
+      const float m = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(y * kSize + x));
+      return RoomArt::Rgba(58 * m, 52 * m, 46 * m);  // mortar
     }
-  }
-  texture->MarkChanged();
-  return texture;
+    const auto id = static_cast<std::uint32_t>(course * 13 + brick * 101 + 7);
+    const float shade = 0.72f + 0.45f * Unit(id);
+    // A few bricks are sooted darker, a few are a lighter, yellower clay.
+    const float soot = Unit(id + 50) > 0.85f ? 0.65f : 1.0f;
+    const float clay = Unit(id + 90) > 0.9f ? 1.25f : 1.0f;
+    const float speckle = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(y * 977 + x * 13));
+    const float s = shade * soot * speckle;
+    return RoomArt::Rgba(104 * s * clay, 50 * s * clay * clay, 36 * s);
+  });
 }
 
 void Ring(engine::Mesh& mesh) {

@@ -1,18 +1,15 @@
 #include "scenes/gym/gym_scene.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
-#include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/shapes.h"
 #include "scenes/gym/gym_art.h"
-#include "scenes/lobby/locker_room_art.h"
+#include "scenes/rooms/room_builder.h"
+#include "scenes/rooms/shared_furniture.h"
 #include "session/environments/game_environment.h"
 
 namespace Zentri {
@@ -41,9 +38,7 @@ constexpr float kWindowSill = 1.7f;
 
 /// How one time of day lights the same hall.
 struct GymLight {
-  glm::vec3 ambientSky, ambientEquator, ambientGround;
-  glm::vec3 fog;
-  float fogStart, fogEnd;
+  RoomAmbience ambience;
   glm::vec4 panes;  // the glass, lit from outside
   glm::vec4 ceiling;
   glm::vec3 sunColour;
@@ -56,12 +51,12 @@ struct GymLight {
 };
 
 const GymLight kDay{
-    .ambientSky = glm::vec3(Hex(0x5e574e)),
-    .ambientEquator = glm::vec3(Hex(0x463a30)),
-    .ambientGround = glm::vec3(Hex(0x211a15)),
-    .fog = glm::vec3(Hex(0x16120f)),
-    .fogStart = 9,
-    .fogEnd = 36,
+    .ambience = {.sky = glm::vec3(Hex(0x5e574e)),
+                 .equator = glm::vec3(Hex(0x463a30)),
+                 .ground = glm::vec3(Hex(0x211a15)),
+                 .fog = glm::vec3(Hex(0x16120f)),
+                 .fogStart = 9,
+                 .fogEnd = 36},
     .panes = Hex(0xe8eef0),
     .ceiling = Hex(0x2e2925),
     .sunColour = glm::vec3(Hex(0xffe9cf)),
@@ -74,12 +69,12 @@ const GymLight kDay{
 };
 
 const GymLight kNight{
-    .ambientSky = glm::vec3(Hex(0x24232a)),
-    .ambientEquator = glm::vec3(Hex(0x1d1814)),
-    .ambientGround = glm::vec3(Hex(0x0c0a08)),
-    .fog = glm::vec3(Hex(0x07080b)),
-    .fogStart = 6,
-    .fogEnd = 28,
+    .ambience = {.sky = glm::vec3(Hex(0x24232a)),
+                 .equator = glm::vec3(Hex(0x1d1814)),
+                 .ground = glm::vec3(Hex(0x0c0a08)),
+                 .fog = glm::vec3(Hex(0x07080b)),
+                 .fogStart = 6,
+                 .fogEnd = 28},
     .panes = Hex(0x1c2c48),
     .ceiling = Hex(0x121110),
     .sunColour = glm::vec3(Hex(0x6f84b8)),
@@ -105,24 +100,6 @@ engine::Static<GymAssets> assets;
 
 constexpr float kLampDrop = 2.2f;
 
-/// A box mesh whose uvs repeat a texture every `repeat` metres across and up its large faces.
-void TiledBox(engine::Mesh& mesh, glm::vec3 size, glm::vec2 repeat) {
-  engine::shapes::Box(mesh, size);
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    const glm::vec3 p = mesh.positions[i];
-    const glm::vec3 n = glm::abs(mesh.normals[i]);
-    const glm::vec2 across = n.x > 0.5f ? glm::vec2(p.z, p.y) : glm::vec2(p.x, p.y);
-    mesh.uvs[i] = across / repeat;
-  }
-  mesh.MarkChanged();
-}
-
-engine::Ref<engine::Mesh> MakeMesh(const std::function<void(engine::Mesh&)>& fill) {
-  auto mesh = engine::World::Current().Own(std::make_unique<engine::Mesh>());
-  fill(*mesh);
-  return mesh;
-}
-
 const GymAssets& Assets() {
   if (assets->Built()) return *assets;
   auto& world = engine::World::Current();
@@ -131,113 +108,51 @@ const GymAssets& Assets() {
   a.brick = art::Brick(world);
   const float width = kHalfWidth * 2;
   const float depth = kFar - kBack;
-  a.floor = MakeMesh([&](engine::Mesh& m) {
-    engine::shapes::Plane(m, {width, depth}, 6);
-    for (std::size_t i = 0; i < m.uvs.size(); ++i) {
-      m.uvs[i] = glm::vec2(m.positions[i].x, m.positions[i].z) / art::kPlankRepeat;
-    }
-    m.MarkChanged();
-  });
+  a.floor =
+      MakeRoomMesh([&](engine::Mesh& m) { TiledFloor(m, {width, depth}, 6, art::kPlankRepeat); });
   const glm::vec2 brickRepeat{art::kBrickRepeatAcross, art::kBrickRepeatUp};
-  a.sideWall = MakeMesh([&](engine::Mesh& m) { TiledBox(m, {0.2f, kHeight, depth}, brickRepeat); });
-  a.endWall = MakeMesh([&](engine::Mesh& m) { TiledBox(m, {width, kHeight, 0.2f}, brickRepeat); });
-  a.ceiling = MakeMesh(
+  a.sideWall =
+      MakeRoomMesh([&](engine::Mesh& m) { TiledBox(m, {0.2f, kHeight, depth}, brickRepeat); });
+  a.endWall =
+      MakeRoomMesh([&](engine::Mesh& m) { TiledBox(m, {width, kHeight, 0.2f}, brickRepeat); });
+  a.ceiling = MakeRoomMesh(
       [&](engine::Mesh& m) { engine::shapes::Box(m, {width + 0.4f, 0.1f, depth + 0.4f}); });
-  a.ring = MakeMesh(art::Ring);
-  a.beam = MakeMesh([&](engine::Mesh& m) { art::Beam(m, width); });
-  a.column = MakeMesh([](engine::Mesh& m) { art::Column(m, kHeight); });
+  a.ring = MakeRoomMesh(art::Ring);
+  a.beam = MakeRoomMesh([&](engine::Mesh& m) { art::Beam(m, width); });
+  a.column = MakeRoomMesh([](engine::Mesh& m) { art::Column(m, kHeight); });
   const float railLength = kBagZ.back() - kBagZ.front() + 1.2f;
-  a.rail = MakeMesh([&](engine::Mesh& m) {
+  a.rail = MakeRoomMesh([&](engine::Mesh& m) {
     engine::shapes::Box(m, {0.07f, 0.12f, railLength});
     m.colors.assign(m.positions.size(), Hex(0x24262a));
     m.MarkChanged();
   });
-  a.hanger = MakeMesh([&](engine::Mesh& m) {
+  a.hanger = MakeRoomMesh([&](engine::Mesh& m) {
     engine::shapes::Cylinder(m, 0.02f, kHeight - 0.4f - kBagRailY, 8);
     m.colors.assign(m.positions.size(), Hex(0x24262a));
     m.MarkChanged();
   });
   for (int variant = 0; variant < 3; ++variant) {
-    a.bags.push_back(MakeMesh([variant](engine::Mesh& m) { art::HeavyBag(m, variant, 0.75f); }));
+    a.bags.push_back(
+        MakeRoomMesh([variant](engine::Mesh& m) { art::HeavyBag(m, variant, 0.75f); }));
   }
   a.windowFrame =
-      MakeMesh([](engine::Mesh& m) { art::WindowFrame(m, kWindowWidth, kWindowHeight); });
+      MakeRoomMesh([](engine::Mesh& m) { art::WindowFrame(m, kWindowWidth, kWindowHeight); });
   a.windowPanes =
-      MakeMesh([](engine::Mesh& m) { art::WindowPanes(m, kWindowWidth, kWindowHeight); });
-  a.lamp = MakeMesh([](engine::Mesh& m) { art::PendantLamp(m, kLampDrop); });
-  a.lampGlow = MakeMesh([](engine::Mesh& m) { art::LampGlow(m, kLampDrop); });
-  a.rack = MakeMesh([](engine::Mesh& m) { art::DumbbellRack(m, 2.6f); });
-  a.shutter = MakeMesh([](engine::Mesh& m) { art::RollerShutter(m, 4.2f, 3.6f); });
-  a.speedBag = MakeMesh(art::SpeedBag);
-  a.shaft = MakeMesh([](engine::Mesh& m) { art::LightShaft(m, kWindowWidth * 0.9f, 9.0f); });
-  a.mat = MakeMesh(LockerRoomArt::Mat);
-  a.bench = MakeMesh([](engine::Mesh& m) { LockerRoomArt::Bench(m, 2.4f); });
-  a.door = MakeMesh(LockerRoomArt::Door);
+      MakeRoomMesh([](engine::Mesh& m) { art::WindowPanes(m, kWindowWidth, kWindowHeight); });
+  a.lamp = MakeRoomMesh([](engine::Mesh& m) { art::PendantLamp(m, kLampDrop); });
+  a.lampGlow = MakeRoomMesh([](engine::Mesh& m) { art::LampGlow(m, kLampDrop); });
+  a.rack = MakeRoomMesh([](engine::Mesh& m) { art::DumbbellRack(m, 2.6f); });
+  a.shutter = MakeRoomMesh([](engine::Mesh& m) { art::RollerShutter(m, 4.2f, 3.6f); });
+  a.speedBag = MakeRoomMesh(art::SpeedBag);
+  a.shaft = MakeRoomMesh([](engine::Mesh& m) { art::LightShaft(m, kWindowWidth * 0.9f, 9.0f); });
+  a.mat = MakeRoomMesh(RoomArt::Mat);
+  a.bench = MakeRoomMesh([](engine::Mesh& m) { RoomArt::Bench(m, 2.4f); });
+  a.door = MakeRoomMesh(RoomArt::Door);
   assets = std::move(a);
   return *assets;
 }
 
-class HallBuilder {
- public:
-  explicit HallBuilder(engine::Transform& root) : world_(engine::World::Current()), root_(root) {}
-
-  engine::Ref<engine::Material> Lit(glm::vec4 color, float smoothness,
-                                    engine::Ref<engine::Texture> texture = {}) {
-    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Lit));
-    material->SetColor("_Color", color);
-    material->SetFloat("_Smoothness", smoothness);
-    if (texture) material->SetTexture("_MainTex", texture);
-    return material;
-  }
-
-  engine::Ref<engine::Material> Glow(glm::vec4 color) {
-    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
-    material->SetColor("_Color", color);
-    return material;
-  }
-
-  engine::Ref<engine::Material> Beams(glm::vec4 color) {
-    auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
-    material->blend = engine::BlendMode::Additive;
-    material->depthWrite = false;
-    material->doubleSided = true;
-    material->SetColor("_Color", color);
-    return material;
-  }
-
-  engine::MeshRenderer& Place(const std::string& name, engine::Ref<engine::Mesh> mesh,
-                              engine::Ref<engine::Material> material, glm::vec3 at,
-                              glm::vec3 euler = glm::vec3(0), engine::Transform* parent = nullptr) {
-    auto& object = world_.CreateObject(name, parent ? parent : &root_);
-    object.transform.SetLocalPosition(at);
-    object.transform.SetLocalEulerAngles(euler);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.material = material;
-    renderer.isStatic = true;
-    return renderer;
-  }
-
-  void PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
-                  float range) {
-    auto& object = world_.CreateObject(name, &root_);
-    object.transform.SetLocalPosition(at);
-    auto& light = object.AddComponent<engine::Light>();
-    light.type = engine::LightType::Point;
-    light.color = color;
-    light.intensity = intensity;
-    light.range = range;
-  }
-
-  engine::World& World() { return world_; }
-  engine::Transform& Root() { return root_; }
-
- private:
-  engine::World& world_;
-  engine::Transform& root_;
-};
-
-void BuildShell(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
+void BuildShell(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
   const float midZ = (kFar + kBack) * 0.5f;
   hall.Place("Floor", a.floor, hall.Lit(glm::vec4(1), 0.4f, a.planks), {0, 0, midZ});
   auto brick = hall.Lit(glm::vec4(1), 0.1f, a.brick);
@@ -270,7 +185,7 @@ void BuildShell(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
   }
 }
 
-void BuildFittings(HallBuilder& hall, const GymAssets& a) {
+void BuildFittings(RoomBuilder& hall, const GymAssets& a) {
   auto painted = hall.Lit(glm::vec4(1), 0.35f);
   hall.Place("Ring", a.ring, painted, kRingCentre);
 
@@ -299,24 +214,9 @@ void BuildFittings(HallBuilder& hall, const GymAssets& a) {
   hall.Place("Bench by the ring", a.bench, painted, {kRingCentre.x, 0, 3.3f});
 }
 
-void BuildLight(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
-  auto& settings = hall.World().GetService<engine::RenderSettings>();
-  settings.ambientSky = light.ambientSky;
-  settings.ambientEquator = light.ambientEquator;
-  settings.ambientGround = light.ambientGround;
-  settings.fogMode = engine::FogMode::Linear;
-  settings.fogColor = light.fog;
-  settings.fogStart = light.fogStart;
-  settings.fogEnd = light.fogEnd;
-  settings.skyTop = settings.skyHorizon = settings.skyGround = light.fog;
-
-  auto& sunObject = hall.World().CreateObject("Window light", &hall.Root());
-  sunObject.transform.SetLocalEulerAngles(light.sunAngles);
-  auto& sun = sunObject.AddComponent<engine::Light>();
-  sun.color = light.sunColour;
-  sun.intensity = light.sunIntensity;
-  sun.castsShadows = true;
-  settings.sun = engine::Ref<engine::Light>(sun);
+void BuildLight(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
+  hall.Ambience(light.ambience);
+  hall.KeyLight("Window light", light.sunAngles, light.sunColour, light.sunIntensity);
 
   // Pendant lamps over the ring, the bags and the mat; none over the cue lanes.
   std::vector<glm::vec3> lamps;
@@ -361,7 +261,7 @@ void BuildLight(HallBuilder& hall, const GymAssets& a, const GymLight& light) {
 void BuildGym(const GymLight& light, const char* name) {
   auto& root = engine::CreateObject(name);
   const auto& a = Assets();
-  HallBuilder hall(root.transform);
+  RoomBuilder hall(root.transform);
   BuildShell(hall, a, light);
   BuildFittings(hall, a);
   BuildLight(hall, a, light);

@@ -5,97 +5,47 @@
 
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
-#include "scenes/lobby/mesh_kit.h"
+#include "scenes/rooms/art_variation.h"
+#include "scenes/rooms/mesh_kit.h"
+#include "scenes/rooms/painted_texture.h"
 
 namespace Zentri::LockerRoomArt {
-namespace {
-
 using engine::Hex;
-
-/// A small, repeatable hash for per-tile and per-prop variation.
-std::uint32_t Mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-float Unit(std::uint32_t x) {
-  return static_cast<float>(Mix(x) & 0xffff) / 65535.0f;
-}
-
-std::uint32_t Rgba(float r, float g, float b) {
-  auto byte = [](float v) {
-    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
-  };
-  return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | 0xffu;
-}
-
-glm::vec4 Shade(glm::vec4 color, float factor) {
-  return {glm::vec3(color) * factor, color.a};
-}
-
-}  // namespace
+using RoomArt::Shade;
+using RoomArt::Unit;
 
 engine::Ref<engine::Texture> FloorTiles(engine::World& world) {
   constexpr int kSize = 256;
-  constexpr int kTiles = 4;
-  constexpr int kTile = kSize / kTiles;
-  auto texture = world.Own(std::make_unique<engine::Texture>(kSize, kSize));
-  texture->name = "Floor tiles";
-  texture->wrap = engine::TextureWrap::Repeat;
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const int tx = x / kTile;
-      const int ty = y / kTile;
-      const int u = x % kTile;
-      const int v = y % kTile;
-      const bool grout = u < 3 || v < 3;
-      const float tileShade = 0.85f + 0.3f * Unit(static_cast<std::uint32_t>(tx * 31 + ty * 7));
-      const float speckle = 0.92f + 0.16f * Unit(static_cast<std::uint32_t>(y * kSize + x + 99));
-      if (grout) {
-        texture->SetPixel(x, y, Rgba(26, 22, 19));
-      } else {
-        const float s = tileShade * speckle;
-        texture->SetPixel(x, y, Rgba(70 * s, 64 * s, 58 * s));
-      }
-    }
-  }
-  texture->MarkChanged();
-  return texture;
+  constexpr int kTile = kSize / 4;
+  return RoomArt::PaintedTexture(world, "Floor tiles", kSize, [](int x, int y) {
+    const int tx = x / kTile;
+    const int ty = y / kTile;
+    if (x % kTile < 3 || y % kTile < 3) return RoomArt::Rgba(26, 22, 19);  // grout
+    const float tileShade = 0.85f + 0.3f * Unit(static_cast<std::uint32_t>(tx * 31 + ty * 7));
+    const float speckle = 0.92f + 0.16f * Unit(static_cast<std::uint32_t>(y * kSize + x + 99));
+    const float s = tileShade * speckle;
+    return RoomArt::Rgba(70 * s, 64 * s, 58 * s);
+  });
 }
 
 engine::Ref<engine::Texture> WallTiles(engine::World& world) {
   constexpr int kSize = 256;
-  constexpr int kRows = 4;
-  constexpr int kRow = kSize / kRows;
+  constexpr int kRow = kSize / 4;
   constexpr int kBrick = kSize / 2;
-  auto texture = world.Own(std::make_unique<engine::Texture>(kSize, kSize));
-  texture->name = "Wall tiles";
-  texture->wrap = engine::TextureWrap::Repeat;
-  for (int y = 0; y < kSize; ++y) {
+  return RoomArt::PaintedTexture(world, "Wall tiles", kSize, [](int x, int y) {
     const int row = y / kRow;
     const int v = y % kRow;
-    for (int x = 0; x < kSize; ++x) {
-      const int shifted = (x + (row % 2) * kBrick / 2) % kSize;
-      const int brick = shifted / kBrick;
-      const int u = shifted % kBrick;
-      if (u < 3 || v < 3) {
-        texture->SetPixel(x, y, Rgba(30, 34, 30));
-        continue;
-      }
-      // A glaze that catches light along the upper edge and pools darker towards the bottom.
-      const float edge = v < 8 ? 1.25f : 1.0f;
-      const float pool = 1.0f - 0.18f * static_cast<float>(v) / kRow;
-      const float tile = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(row * 17 + brick * 5 + 3));
-      const float s = edge * pool * tile;
-      texture->SetPixel(x, y, Rgba(38 * s, 78 * s, 64 * s));
-    }
-  }
-  texture->MarkChanged();
-  return texture;
+    const int shifted = (x + (row % 2) * kBrick / 2) % kSize;
+    const int brick = shifted / kBrick;
+    const int u = shifted % kBrick;
+    if (u < 3 || v < 3) return RoomArt::Rgba(30, 34, 30);
+    // A glaze that catches light along the upper edge and pools darker towards the bottom.
+    const float edge = v < 8 ? 1.25f : 1.0f;
+    const float pool = 1.0f - 0.18f * static_cast<float>(v) / kRow;
+    const float tile = 0.9f + 0.2f * Unit(static_cast<std::uint32_t>(row * 17 + brick * 5 + 3));
+    const float s = edge * pool * tile;
+    return RoomArt::Rgba(38 * s, 78 * s, 64 * s);
+  });
 }
 
 void Locker(engine::Mesh& mesh, int variant) {
@@ -124,26 +74,6 @@ void Locker(engine::Mesh& mesh, int variant) {
     kit.Box({0, bottom + doorHeight - 0.05f, d + 0.018f}, {0.07f, 0.035f, 0.004f}, brass);
   }
   kit.Box({0, kLockerHeight + 0.015f, d * 0.5f}, {w, 0.03f, d + 0.02f}, Hex(0x1a1c20));
-  kit.Finish();
-}
-
-void Bench(engine::Mesh& mesh, float length) {
-  MeshKit kit(mesh);
-  const glm::vec4 oak = Hex(0x9a6a40);
-  const glm::vec4 steel = Hex(0x141414);
-  const float height = 0.46f;
-  for (int plank = 0; plank < 3; ++plank) {
-    const float z = (static_cast<float>(plank) - 1) * 0.12f;
-    kit.Rounded({0, height - 0.02f, z}, {length, 0.04f, 0.11f}, 0.01f,
-                Shade(oak, 0.92f + 0.06f * static_cast<float>(plank)));
-  }
-  for (float x : {-length * 0.5f + 0.2f, length * 0.5f - 0.2f}) {
-    kit.Box({x, height * 0.5f - 0.02f, -0.14f}, {0.04f, height - 0.04f, 0.04f}, steel);
-    kit.Box({x, height * 0.5f - 0.02f, 0.14f}, {0.04f, height - 0.04f, 0.04f}, steel);
-    kit.Box({x, height - 0.06f, 0}, {0.04f, 0.04f, 0.32f}, steel);
-    kit.Box({x, 0.06f, 0}, {0.04f, 0.03f, 0.32f}, steel);
-  }
-  kit.Box({0, 0.12f, 0}, {length - 0.4f, 0.03f, 0.03f}, steel);
   kit.Finish();
 }
 
@@ -212,30 +142,6 @@ void Planter(engine::Mesh& mesh) {
     kit.Add([](engine::Mesh& m) { engine::shapes::Sphere(m, 0.16f, 10, 7); }, at,
             Shade(Hex(0x2f4a2a), 0.8f + 0.35f * Unit(static_cast<std::uint32_t>(i + 40))));
   }
-  kit.Finish();
-}
-
-void Door(engine::Mesh& mesh) {
-  MeshKit kit(mesh);
-  const glm::vec4 frame = Hex(0x15110e);
-  const glm::vec4 leaf = Hex(0x3a2619);
-  const glm::vec4 brass = Hex(0xb48a4e);
-  kit.Box({0, 1.1f, 0.03f}, {1.0f, 2.2f, 0.04f}, leaf);
-  kit.Box({-0.54f, 1.14f, 0.04f}, {0.08f, 2.28f, 0.08f}, frame);
-  kit.Box({0.54f, 1.14f, 0.04f}, {0.08f, 2.28f, 0.08f}, frame);
-  kit.Box({0, 2.24f, 0.04f}, {1.16f, 0.08f, 0.08f}, frame);
-  for (float y : {0.55f, 1.65f}) {
-    kit.Box({0, y, 0.052f}, {0.8f, 0.7f, 0.006f}, Shade(leaf, 1.15f));
-  }
-  kit.Box({-0.36f, 1.1f, 0.07f}, {0.06f, 0.3f, 0.02f}, brass);
-  kit.Box({0, 0.08f, 0.055f}, {0.9f, 0.16f, 0.01f}, brass);
-  kit.Finish();
-}
-
-void Mat(engine::Mesh& mesh) {
-  MeshKit kit(mesh);
-  kit.Rounded({0, 0.006f, 0}, {1.7f, 0.012f, 1.7f}, 0.005f, Hex(0xb0702c));
-  kit.Rounded({0, 0.008f, 0}, {1.62f, 0.014f, 1.62f}, 0.005f, Hex(0x1d1c1b));
   kit.Finish();
 }
 

@@ -1,6 +1,7 @@
-// The locker room's generated art: tile textures for the floor and the walls, and the furniture
-// meshes (lockers, benches, the slatted menu wall, light fittings and small props), each one
-// vertex-coloured mesh. Sizes are in metres; each piece stands on y = 0 and faces +z.
+// The locker room's own generated art: tile textures for the floor and the walls, and the
+// furniture meshes (lockers, the slatted menu wall, light fittings and small props), each one
+// vertex-coloured mesh; the bench, the door and the mat are shared with the gym. Sizes are in
+// metres; each piece stands on y = 0 and faces +z.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,6 @@ engine::Ref<engine::Texture> WallTiles(engine::World& world);
 /// A two-tier locker column: body, two doors with vents, brass handles and number plates.
 /// `variant` shifts the door shade a little so a row does not look stamped.
 void Locker(engine::Mesh& mesh, int variant);
-/// An oak bench top on black steel legs, `length` long along x.
-void Bench(engine::Mesh& mesh, float length);
 /// The wall the menus stand before: dark oak slats over a backlit recess, `width` wide.
 void SlatWall(engine::Mesh& mesh, float width, float height);
 /// A ceiling fitting: a dark housing, `length` long along z.
@@ -40,10 +39,6 @@ void FittingGlow(engine::Mesh& mesh, float length);
 void BenchProps(engine::Mesh& mesh, std::uint32_t seed);
 /// A potted plant in a tall planter.
 void Planter(engine::Mesh& mesh);
-/// A framed door with a brass push plate, against a wall behind it.
-void Door(engine::Mesh& mesh);
-/// A rubber training mat with an amber border, where the player stands.
-void Mat(engine::Mesh& mesh);
 /// A round wall clock facing +z.
 void Clock(engine::Mesh& mesh);
 

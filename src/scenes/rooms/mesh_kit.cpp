@@ -1,4 +1,4 @@
-#include "scenes/lobby/mesh_kit.h"
+#include "scenes/rooms/mesh_kit.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,0 +1,73 @@
+// Places the pieces of a room under its root: world-owned meshes and materials, static mesh
+// renderers, point lights, the key light and the room's ambient light and fog. The locker room
+// and the gym are both built with it, so they share one way of being lit and put together.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+
+namespace Zentri {
+
+/// The light that fills a room from nowhere in particular, and the haze its far end fades into.
+struct RoomAmbience {
+  glm::vec3 sky, equator, ground;
+  glm::vec3 fog;
+  float fogStart = 0, fogEnd = 0;
+};
+
+/// A mesh the current world owns, filled by `fill`.
+engine::Ref<engine::Mesh> MakeRoomMesh(const std::function<void(engine::Mesh&)>& fill);
+
+/// A box whose uvs repeat a texture every `repeat` metres (across, then up or along) over its
+/// faces, so that a wall of any size shows tiles or bricks of one size.
+void TiledBox(engine::Mesh& mesh, glm::vec3 size, glm::vec2 repeat);
+/// A floor `size` wide along x and deep along z whose uvs repeat every `repeat` metres.
+void TiledFloor(engine::Mesh& mesh, glm::vec2 size, int subdivisions, float repeat);
+
+class RoomBuilder {
+ public:
+  explicit RoomBuilder(engine::Transform& root);
+
+  /// A lit material, tinted by `color` and textured when `texture` is set.
+  engine::Ref<engine::Material> Lit(glm::vec4 color, float smoothness,
+                                    engine::Ref<engine::Texture> texture = {});
+  /// An unlit material for what glows: diffusers, lamp openings, lit window glass.
+  engine::Ref<engine::Material> Glow(glm::vec4 color);
+  /// An additive, two-sided material for beams of light; it writes no depth.
+  engine::Ref<engine::Material> Beams(glm::vec4 color);
+
+  /// A piece that never moves, so static batching merges it with its neighbours. It goes under
+  /// `parent`, or the room's root when that is null.
+  engine::MeshRenderer& Place(const std::string& name, engine::Ref<engine::Mesh> mesh,
+                              engine::Ref<engine::Material> material, glm::vec3 at,
+                              glm::vec3 euler = glm::vec3(0), engine::Transform* parent = nullptr);
+
+  void PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
+                  float range);
+  /// The room's one shadow-casting directional light, turned by `euler` degrees; it becomes the
+  /// render settings' sun.
+  engine::Light& KeyLight(const std::string& name, glm::vec3 euler, glm::vec3 color,
+                          float intensity);
+  /// Sets the ambient light and linear fog; the sky behind everything is the fog's colour.
+  void Ambience(const RoomAmbience& ambience);
+
+  engine::World& World() { return world_; }
+  engine::Transform& Root() { return root_; }
+
+ private:
+  engine::World& world_;
+  engine::Transform& root_;
+};
+
+}  // namespace Zentri
