@@ -55,8 +55,6 @@ std::shared_ptr<engine::AnimatorController> AppearController(float restScale) {
   auto expand = std::make_unique<engine::AnimationClip>("Expand");
   Grow(*expand, "", restScale);
   controller->AddState("Expand", engine::World::Current().Own(std::move(expand)));
-  // Grown, it rests at its own scale rather than starting over.
-  controller->AddTransition("Expand", "Rest").ExitTime(1).Duration(0);
   return controller;
 }
 
