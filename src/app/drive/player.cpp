@@ -43,6 +43,8 @@ constexpr int kAimFrames = 3;
 constexpr int kPressFrames = 3;
 // What a person gives a panel to open before reading it.
 constexpr double kPanelSeconds = 0.5;
+// How long a player waits for the class list to fill.
+constexpr double kListSeconds = 30;
 // The browser's tiles and the room picker's buttons, as the menus name them.
 constexpr const char* kClassTile = "ClassTile";
 constexpr const char* kRoomPrefix = "Environment ";
@@ -294,7 +296,16 @@ bool Player::PressBack() {
 
 bool Player::StartClass(const std::string& name) {
   if (!UntilState("GameStateMenu", 60)) return false;
-  if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
+  if (!Click("Classes")) return false;
+  // The list fills as the catalogue comes in; a player waits for it.
+  const auto listed = [] {
+    for (auto* s : Clickable()) {
+      if (NameOf(s->gameObject) == kClassTile) return true;
+    }
+    return false;
+  };
+  StepUntil(listed, kListSeconds);
+  if (!Wait(kPanelSeconds)) return false;
   // The browser lists the shortest classes first; a named one may sit on a later page.
   constexpr int kMostPages = 50;
   engine::Selectable* tile = nullptr;

@@ -298,6 +298,10 @@ Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
   auto& down = row.Button("<");
   pager.label = row.Label("", TextRole::Body);
   pager.label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  // Room for "10/12" between the buttons, whatever the label holds when the row is laid out.
+  auto& labelSize = pager.label->gameObject.AddComponent<engine::LayoutElement>();
+  labelSize.preferredWidth = labelSize.minWidth = T().FontSize(TextRole::Body) * 4;
+  labelSize.flexibleWidth = 0;
   auto& up = row.Button(">");
   down.onClick.Add(pager, &Kit::Pager::Down);
   up.onClick.Add(pager, &Kit::Pager::Up);
