@@ -18,6 +18,7 @@
 #include "session/states/game_state_menu.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
+#include "ui/menu/splash_controller.h"
 #include "vr/startup/camera_rig_link.h"
 #include "vr/startup/setup_manager_quest.h"
 
@@ -103,6 +104,13 @@ TEST_F(StartupJourney, ReachesTheMainMenuInTheLockerRoom) {
   ASSERT_TRUE(StepUntil(
       [] { return *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::faded; }, 20));
   EXPECT_LT(Look("startup-faded"), 1.0) << "the view is black once faded out";
+
+  // The loading logo goes out by itself once the content has loaded, before the reveal.
+  const auto splashes = host->World().FindObjectsOfType<Zentri::SplashController>(true);
+  ASSERT_EQ(splashes.size(), 1u);
+  const auto logo = splashes.front()->anims.front();
+  EXPECT_TRUE(StepUntil([&] { return !logo->ActiveSelf(); }, 5));
+  EXPECT_FALSE(*Vorta::SetupManagerQuest::isComplete);
 
   auto menuReady = [] {
     auto* machine = *Zentri::GameStateManager::instance;

@@ -15,15 +15,17 @@ namespace {
 constexpr float kAppearTime = 0.22f;
 constexpr float kAppearFrom = 0.94f;
 
+/// Eased in, quick at first and settling, as a panel that steps forward.
+void Grow(engine::AnimationClip& clip, const std::string& path, float restScale) {
+  const float from = kAppearFrom * restScale;
+  const float slope = 2 * (restScale - from) / kAppearTime;
+  const engine::AnimationCurve grow{{0, from, slope, slope}, {kAppearTime, restScale, 0, 0}};
+  clip.SetScale(path, grow, grow, engine::AnimationCurve::Constant(0, kAppearTime, restScale));
+}
+
 engine::Ref<engine::AnimationClip> AppearClip(const std::string& id, float restScale) {
   auto clip = std::make_unique<engine::AnimationClip>(id);
-  if (id != MenuChildSwitch::kNoPanel) {
-    // Eased in, quick at first and settling, as a panel that steps forward.
-    const float from = kAppearFrom * restScale;
-    const float slope = 2 * (restScale - from) / kAppearTime;
-    const engine::AnimationCurve grow{{0, from, slope, slope}, {kAppearTime, restScale, 0, 0}};
-    clip->SetScale(id, grow, grow, engine::AnimationCurve::Constant(0, kAppearTime, restScale));
-  }
+  if (id != MenuChildSwitch::kNoPanel) Grow(*clip, id, restScale);
   clip->AddEvent({0, kShowPanelEvent, 0, id == MenuChildSwitch::kNoPanel ? "" : id});
   return engine::World::Current().Own(std::move(clip));
 }
@@ -40,6 +42,19 @@ std::shared_ptr<engine::AnimatorController> MenuPanelController(
     controller->AddState(id, AppearClip(id, restScale));
   }
   for (const auto& id : states) controller->AddAnyStateTransition(id).If(id).ToSelf();
+  return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> AppearController(float restScale) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  auto rest = std::make_unique<engine::AnimationClip>("Rest");
+  rest->SetScale("", engine::AnimationCurve::Constant(0, kAppearTime, restScale),
+                 engine::AnimationCurve::Constant(0, kAppearTime, restScale),
+                 engine::AnimationCurve::Constant(0, kAppearTime, restScale));
+  controller->AddState("Rest", engine::World::Current().Own(std::move(rest)));
+  auto expand = std::make_unique<engine::AnimationClip>("Expand");
+  Grow(*expand, "", restScale);
+  controller->AddState("Expand", engine::World::Current().Own(std::move(expand)));
   return controller;
 }
 

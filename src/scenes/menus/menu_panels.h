@@ -23,6 +23,10 @@ inline constexpr const char* kShowPanelEvent = "ShowPanel";
 std::shared_ptr<engine::AnimatorController> MenuPanelController(
     const std::vector<std::string>& panelIds, float restScale);
 
+/// For a panel shown outside the panel switch: a resting state first, then "Expand", which
+/// scales the animator's own object in from a little smaller up to `restScale`.
+std::shared_ptr<engine::AnimatorController> AppearController(float restScale);
+
 /// On the menu's root: while the shared popup asks its question, the panels behind it ignore
 /// the laser, so an answer is the only thing the player can choose.
 class MenuPopupGuard : public engine::Component {

@@ -4,6 +4,7 @@
 
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
+#include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -11,10 +12,14 @@
 #include "scenes/kit/panel.h"
 #include "scenes/menus/glove_adjustment_panel.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/menu_panels.h"
 #include "services/sound/ui_sound_effect_player.h"
 #include "session/exercise/end_workout_button.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
+#include "ui/menu/button_reset_fix.h"
+#include "ui/menu/menu_appear_animation_controller.h"
+#include "ui/menu/ui_actions_button.h"
 #include "vr/calibration/glove_adjustment.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -22,7 +27,6 @@
 namespace Kit {
 namespace {
 
-using Zentri::GlobalStateTracking;
 using Zentri::InGamePauseMenuController;
 using Pause = Vorta::GlobalPauseController;
 
@@ -46,28 +50,6 @@ std::string CurrentSong() {
   return state ? state->currentSongDescription : std::string();
 }
 
-/// The prepare state that boxes the running mode again from its start; empty in other modes.
-std::string RestartState() {
-  switch (*GlobalStateTracking::excerciseMode) {
-    case GlobalStateTracking::ExcerciseMode::Workout:
-      return "GameStateExercisePrepare";
-    case GlobalStateTracking::ExcerciseMode::Survival:
-      return "GameStateSurvivalPrepare";
-    case GlobalStateTracking::ExcerciseMode::Training:
-      return "GameStateTrainingPrepare";
-    default:
-      return {};
-  }
-}
-
-void Restart() {
-  const auto state = RestartState();
-  auto* machine = *Zentri::GameStateManager::instance;
-  if (state.empty() || !machine) return;
-  machine->SwitchState(state);
-  Pause::UnPause(Pause::PlayerPaused);
-}
-
 }  // namespace
 
 void BuildInGamePauseMenu(Zentri::EventHub& hub) {
@@ -77,7 +59,14 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   auto& quit = root.AddComponent<Zentri::EndWorkoutButton>();
   // The menu's controls sound as the main menu's do.
   root.AddComponent<Zentri::SoundEffects::UISoundEffectInstaller>();
+  auto& actions = root.AddComponent<Zentri::UIActionsButton>();
+  auto& resetFix = root.AddComponent<Zentri::ButtonResetFix>();
   auto& menu = world.CreateObject("InGamePauseMenu", &root.transform);
+  // It steps forward each time it is called up; the game is paused, so on unscaled time.
+  auto& animator = menu.AddComponent<engine::Animator>();
+  animator.unscaledTime = true;
+  animator.SetController(Zentri::AppearController(1));
+  auto& appear = menu.AddComponent<Zentri::MenuAppearAnimationController>();
 
   auto panel = Panel::Create("PauseMenuPanel", {720, 0}, Localised("INGAME_PAUSE_TITLE", "Paused"),
                              &menu.transform);
@@ -89,7 +78,11 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
       .onClick.Add(controller, [] { Pause::UnPause(Pause::PlayerPaused); });
   auto& restart = buttons.Button(Localised("INGAME_PAUSE_RESTART", "Restart"));
   restart.gameObject.name = "RestartButton";
-  restart.onClick.Add(controller, Restart);
+  restart.onClick.Add(actions, [&actions, &resetFix, &restart] {
+    // The menu hides at once; the button must not come back pressed the next time it shows.
+    resetFix.ResetState(restart);
+    actions.RestartWorkout();
+  });
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
   buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"))
@@ -111,8 +104,9 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   engine::Ref<engine::GameObject> shown(menu);
   engine::Ref<engine::GameObject> adjust(gloves);
   engine::Ref<engine::Text> songText(song);
+  engine::Ref<Zentri::MenuAppearAnimationController> appearing(appear);
   hub.Link(InGamePauseMenuController::kShowEvent)
-      ._stringEvent.Add(controller, [shown, songText](const std::string&) {
+      ._stringEvent.Add(controller, [shown, songText, appearing](const std::string&) {
         auto* object = shown.Get();
         if (!object) return;
         if (auto* text = songText.Get()) {
@@ -123,6 +117,7 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
         }
         PlaceBeforePlayer(object->transform);
         object->SetActive(true);
+        if (auto* animation = appearing.Get()) animation->PlayAnim();
       });
   hub.Link(InGamePauseMenuController::kHideEvent)
       ._stringEvent.Add(controller, [shown, adjust](const std::string&) {

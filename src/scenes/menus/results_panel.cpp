@@ -1,6 +1,5 @@
 #include "scenes/menus/results_panel.h"
 
-#include "core/events/event_hub.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -14,6 +13,7 @@
 #include "scenes/menus/localised.h"
 #include "scenes/menus/stat_gauge.h"
 #include "services/sound/ui_sound_effect_player.h"
+#include "ui/menu/ui_actions_button.h"
 #include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
@@ -102,9 +102,10 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     panel.Object().transform.SetLocalPosition(kAfterClassPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
     // Playing again prepares the same class; the workout stays the current workout.
+    auto& actions = panel.Add<Zentri::UIActionsButton>();
     auto& again = Keep(buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play),
                        "RESULTS_AGAIN_BUTTON", "Play again");
-    again.onClick.Add(view, [] { Zentri::EventHub::InvokeString("GameStateExercisePrepare"); });
+    again.onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
     auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                      ButtonStyle::Primary),
                       "RESULTS_CONTINUE_BUTTON", "Continue");

@@ -2,6 +2,10 @@
 
 #include "core/constants/app_version_view.h"
 #include "core/constants/constants.h"
+#include "core/panels/menu_child_switch.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +17,7 @@
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
+#include "ui/menu/splash_controller.h"
 #include "vr/cameras/recenter_room.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
@@ -47,6 +52,23 @@ void BuildRig() {
   };
 }
 
+/// The logo grows in from a little smaller, and at the end shrinks away.
+std::shared_ptr<engine::AnimatorController> LogoAnimations() {
+  constexpr float kIn = 0.6f;
+  constexpr float kOut = 0.35f;
+  auto& world = engine::World::Current();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  auto in = std::make_unique<engine::AnimationClip>("SplashIn");
+  const engine::AnimationCurve grow{{0, 0.85f, 0.5f, 0.5f}, {kIn, 1, 0, 0}};
+  in->SetScale("", grow, grow, engine::AnimationCurve::Constant(0, kIn, 1));
+  controller->AddState("SplashIn", world.Own(std::move(in)));
+  auto out = std::make_unique<engine::AnimationClip>("SplashOut");
+  const engine::AnimationCurve shrink{{0, 1, 0, 0}, {kOut, 0, -5, -5}};
+  out->SetScale("", shrink, shrink, engine::AnimationCurve::Constant(0, kOut, 1));
+  controller->AddState("SplashOut", world.Own(std::move(out)));
+  return controller;
+}
+
 /// The title the hidden player sees while the world loads: it stands on the set-up manager,
 /// which takes it below the floor with the rig and hides it with itself at the end.
 void BuildLoadingScreen(engine::Transform& setup) {
@@ -55,7 +77,12 @@ void BuildLoadingScreen(engine::Transform& setup) {
   screen.AddComponent<engine::Canvas>().SetMetresPerUnit(0.001f);
   screen.transform.SetLocalPosition({0, kEyeHeight, 2});
 
-  auto& titleObject = engine::CreateObject("Title", &screen.transform);
+  // The title and its rule are the logo the slide show brings in and takes out.
+  auto& logo = engine::CreateObject("Logo", &screen.transform);
+  logo.AddComponent<engine::RectTransform>().SetSizeDelta({1200, 400});
+  logo.AddComponent<engine::Animator>().SetController(LogoAnimations());
+
+  auto& titleObject = engine::CreateObject("Title", &logo.transform);
   auto& title = titleObject.AddComponent<engine::Text>();
   title.GetRectTransform().SetSizeDelta({1200, 400});
   title.GetRectTransform().SetAnchoredPosition({0, 30});
@@ -64,7 +91,7 @@ void BuildLoadingScreen(engine::Transform& setup) {
   title.SetAlignment(engine::TextAnchor::MiddleCenter);
   title.SetColor(engine::Hex(0xf4efe8));
 
-  auto& rule = engine::CreateObject("Rule", &screen.transform).AddComponent<engine::Image>();
+  auto& rule = engine::CreateObject("Rule", &logo.transform).AddComponent<engine::Image>();
   rule.GetRectTransform().SetSizeDelta({320, 8});
   rule.GetRectTransform().SetAnchoredPosition({0, -150});
   rule.SetColor(engine::Hex(0xe0913a));
@@ -78,6 +105,9 @@ void BuildLoadingScreen(engine::Transform& setup) {
   version.gameObject.AddComponent<AppVersionView>()._label = version;
 
   screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
+  auto& splash = screen.AddComponent<SplashController>();
+  splash.anims.emplace_back(logo);
+  splash.SwitchToDefault = std::string(MenuChildSwitch::kRootPanel);
 }
 
 }  // namespace
