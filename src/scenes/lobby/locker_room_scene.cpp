@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shapes.h"
+#include "scenes/lobby/lobby_music.h"
 #include "scenes/lobby/locker_room_art.h"
 #include "scenes/lobby/locker_room_lobby.h"
 #include "services/sound/ambience_players.h"
@@ -232,6 +233,7 @@ void BuildLockerRoomScene(engine::Scene&) {
   lockers.effectId = SoundEffectId::Kordo_LockerRoomLocker;
   lockers.minimumRepeatTime = 12;
   lockers.maximumRepeatTime = 30;
+  BuildLobbyMusic(root.transform);
 }
 
 }  // namespace Zentri
