@@ -1,9 +1,11 @@
 // The lobby's music in the real game: a shipped song plays softly in the locker room, is held
-// while the system has the controllers, falls silent in a class and comes back in the lobby.
+// while the system has the controllers, fades with the screen, falls silent in a class and comes
+// back in the lobby.
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
 #include "content/lobby_music/locker_room_music_player.h"
+#include "core/fade/screen_fade.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/world.h"
@@ -61,6 +63,18 @@ TEST_F(LobbyMusicJourney, PlaysInTheLobbyNotInAClassAndAgainAfterIt) {
   ASSERT_TRUE(player->Wait(1));
   EXPECT_EQ(AmbientMusicPlaying(), 1);
   EXPECT_GT(music->source->Time(), held);
+
+  // It goes down with the screen and comes up with it.
+  EXPECT_FLOAT_EQ(music->source->volume, 1);
+  Zentri::ScreenFade::FadeOut(1);
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_GT(music->source->volume, 0.05f);
+  EXPECT_LT(music->source->volume, 0.95f);
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_LT(music->source->volume, 0.01f);
+  Zentri::ScreenFade::FadeIn(1);
+  ASSERT_TRUE(player->Wait(1.5));
+  EXPECT_FLOAT_EQ(music->source->volume, 1);
 
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   ASSERT_TRUE(player->Wait(2));

@@ -4,6 +4,7 @@
 
 #include "content/lobby_music/lobby_tracks.h"
 #include "content/tracks/track_data_manager.h"
+#include "core/fade/screen_fade.h"
 #include "engine/core/world.h"
 #include "platform/log/log.h"
 #include "services/sound/sound_effect_manager.h"
@@ -51,6 +52,11 @@ engine::Routine LockerRoomMusicPlayer::WaitForLibrary() {
 
 void LockerRoomMusicPlayer::Update() {
   auto* playing = source.Get();
+  // The music goes down with the screen as the player leaves the lobby, and comes up with it.
+  if (playing) {
+    auto* fade = *ScreenFade::instance;
+    playing->volume = fade ? 1 - fade->OverlayColor().a : 1;
+  }
   // A source held still by someone else (the system's focus) is mid-track, not at its end.
   if (!playing || paused || loadingTrack || playing->IsPlaying() || playing->IsPaused()) return;
   ReleaseCurrentAudio();

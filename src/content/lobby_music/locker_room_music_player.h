@@ -1,6 +1,7 @@
 // Background music for the lobby: whole tracks of the library, drawn at random one after another,
 // on the ambient-music group through the sound manager. Another view that previews music holds it
-// with Mute and lets it go on with UnMute, from the same place in the track.
+// with Mute and lets it go on with UnMute, from the same place in the track. Its loudness follows
+// the screen fade, so it fades out as the player leaves the lobby and in as they come back.
 #pragma once
 
 #include <memory>
