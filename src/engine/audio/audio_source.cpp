@@ -118,6 +118,11 @@ bool AudioSource::IsPlaying() const {
   return clip == voiceClip_ && GetMixer().IsPlaying(voice_);
 }
 
+bool AudioSource::IsPaused() const {
+  const Mixer& mixer = GetMixer();
+  return clip == voiceClip_ && mixer.IsAlive(voice_) && !mixer.IsPlaying(voice_);
+}
+
 double AudioSource::Time() const {
   const AudioClip* playing = clip.Get();
   if (!playing) return 0;

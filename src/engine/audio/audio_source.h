@@ -48,6 +48,8 @@ class AudioSource : public Component {
   void UnPause();
   /// True from Play (or a schedule) until the clip ends or is stopped, except while paused.
   bool IsPlaying() const;
+  /// True while Pause holds a clip that has not yet ended.
+  bool IsPaused() const;
 
   /// Seconds into the clip; setting it seeks, or sets where the next Play begins.
   double Time() const;

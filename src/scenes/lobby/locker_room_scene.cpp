@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
+#include "scenes/lobby/lobby_music.h"
 #include "scenes/lobby/locker_room_art.h"
 #include "scenes/lobby/locker_room_lobby.h"
 #include "scenes/rooms/room_builder.h"
@@ -178,6 +179,7 @@ void BuildLockerRoomScene(engine::Scene&) {
   lockers.effectId = SoundEffectId::Kordo_LockerRoomLocker;
   lockers.minimumRepeatTime = 12;
   lockers.maximumRepeatTime = 30;
+  BuildLobbyMusic(root.transform);
 }
 
 }  // namespace Zentri
