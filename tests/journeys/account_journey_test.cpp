@@ -3,15 +3,11 @@
 // both back.
 #include <gtest/gtest.h>
 
-#include "app/game_host.h"
 #include "core/tools/system_time.h"
-#include "profiles/account/account_manager.h"
+#include "journeys/journey_fixture.h"
 #include "profiles/account/kordo_user.h"
-#include "scenes/scene_list.h"
 #include "services/analytics/analytics_manager.h"
 #include "session/exercise/game_state_exercise.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
 
 namespace kordo::testing {
 namespace {
@@ -19,33 +15,22 @@ namespace {
 using Zentri::Profiles::AccountManager;
 using Zentri::Profiles::KordoUser;
 
-class AccountJourney : public ::testing::Test {
+class AccountJourney : public Journey {
  protected:
-  /// Starts the game in `home` and runs until the account is open.
-  std::unique_ptr<GameHost> Start() {
-    Zentri::RegisterScenes();
-    std::string error;
-    auto host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
-    EXPECT_TRUE(host) << error;
-    if (!host) return nullptr;
-    EXPECT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
-    const double end = host->World().time.time + 30;
-    while (host->World().time.time < end && host->Step()) {
-      auto* accounts = *AccountManager::instance;
-      if (accounts && accounts->isReady) return host;
-    }
-    ADD_FAILURE() << "the account did not open";
-    return nullptr;
+  /// Runs until the account is open.
+  bool AccountOpen() {
+    return Until(
+        [] {
+          auto* accounts = *AccountManager::instance;
+          return accounts && accounts->isReady;
+        },
+        30);
   }
-
-  LogCapture log;
-  TempFolder home;
 };
 
 TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
   {
-    auto host = Start();
-    ASSERT_TRUE(host);
+    ASSERT_TRUE(AccountOpen()) << player->Failure();
     Zentri::Profiles::SessionSummary session;
     session.workoutId = "Dynamite";
     session.completed = true;
@@ -56,12 +41,11 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
     session.startTime = Tools::SystemTime::Now();
     session.moveStats = {{Zentri::Profiles::EntryMoveIdStats::StatType::Boxing_Hook, {30, 27}}};
     Zentri::StoreSessionResult(session);
-    host->Step();
-    host->Shutdown();  // as the window closing or a signal ends it
+    ASSERT_TRUE(Frames(1));
   }
-
-  auto host = Start();
-  ASSERT_TRUE(host);
+  Restart();  // as the window closing or a signal ends it
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(AccountOpen()) << player->Failure();
   auto* profile = AccountManager::instance->CurrentProfile();
   ASSERT_NE(profile, nullptr);
   ASSERT_EQ(profile->workoutResults.size(), 1u);
@@ -74,7 +58,7 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
 
   auto* history = KordoUser::instance->StatsData();
   ASSERT_NE(history, nullptr);
-  host->Step();
+  ASSERT_TRUE(Frames(1));
   const auto* workout = history->Data().WorkoutStats.Get("Dynamite");
   ASSERT_NE(workout, nullptr);
   EXPECT_EQ(workout->_personalHighScore, 4810);
@@ -82,13 +66,10 @@ TEST_F(AccountJourney, AFinishedClassIsStillThereOnTheNextStart) {
 
   // With the account open and the headset known, analytics has sent its start event.
   for (int i = 0; i < 10 && !Zentri::Analytics::AnalyticsManager::instance->initialised; ++i) {
-    host->Step();
+    ASSERT_TRUE(Frames(1));
   }
   EXPECT_TRUE(Zentri::Analytics::AnalyticsManager::instance->initialised);
   EXPECT_EQ((*Zentri::Analytics::AnalyticsManager::identity)->profileId, profile->profileId);
-  for (const auto& line : log.lines) {
-    EXPECT_NE(line.type, platform::LogType::Error) << line.message;
-  }
 }
 
 }  // namespace

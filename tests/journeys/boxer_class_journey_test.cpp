@@ -5,9 +5,7 @@
 
 #include <map>
 
-#include "content/workouts/workout_definition_manager.h"
 #include "journeys/journey_fixture.h"
-#include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 
 namespace kordo::testing {
@@ -17,24 +15,16 @@ using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::MusicActions::MoveType;
 using CueEvent = MoveCueControllerBase::MoveCueEvent;
 
-class BoxerClassJourney : public Journey {
+class BoxerClassJourney : public JourneyFromMenu {
  protected:
   void SetUp() override {
-    Journey::SetUp();
-    ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
-    for (int i = 0; i < 600 && !Ready(); ++i) ASSERT_TRUE(player->Wait(0.1));
-    ASSERT_TRUE(Ready());
+    JourneyFromMenu::SetUp();
+    if (HasFatalFailure()) return;
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](CueEvent event, const Zentri::MusicActions::MoveAction& action) {
           if (event == CueEvent::hit) ++hits[action.moveType];
           if (event == CueEvent::missed) ++misses[action.moveType];
         });
-  }
-
-  static bool Ready() {
-    auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-    auto* accounts = *Zentri::Profiles::AccountManager::instance;
-    return catalogue && catalogue->workoutsLoaded && accounts && accounts->CurrentProfile();
   }
 
   /// Plays the shortest class to its results with the boxer in `style`, chosen by clicks.

@@ -63,12 +63,10 @@ class RecordingAnalytics : public Zentri::Analytics::AnalyticsProvider {
   }
 };
 
-class ClassJourney : public Journey {
+class ClassJourney : public JourneyFromMenu {
  protected:
   void SetUp() override {
-    Journey::SetUp();
-    if (HasFatalFailure()) return;
-    ToMenu();
+    JourneyFromMenu::SetUp();
     if (HasFatalFailure()) return;
     analytics = &World().CreateObject("RecordingAnalytics").AddComponent<RecordingAnalytics>();
     (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(*analytics);
@@ -80,45 +78,11 @@ class ClassJourney : public Journey {
         [this] { texts.push_back({World().time.time, Global::Get<Zentri::BigText>()->value()}); });
   }
 
-  engine::World& World() { return player->Host().World(); }
-
-  /// To the menu, with the catalogue and the profile in place.
-  void ToMenu() {
-    ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
-    ASSERT_TRUE(Until(
-        [] {
-          auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-          auto* accounts = *AccountManager::instance;
-          return catalogue && catalogue->workoutsLoaded && accounts && accounts->CurrentProfile();
-        },
-        60));
-  }
-
-  static Zentri::GameState* State() {
-    auto* machine = *Zentri::GameStateManager::instance;
-    return machine ? machine->activeState() : nullptr;
-  }
-  static std::string StateName() {
-    auto* state = State();
-    return state ? state->gameObject.name : "";
-  }
   static Zentri::GameStateExercise* Exercise() {
     return dynamic_cast<Zentri::GameStateExercise*>(State());
   }
 
-  /// Frame by frame until `done` holds; false after `seconds` of game time.
-  bool Until(const std::function<bool()>& done, double seconds) {
-    const double frame = World().time.fixedDeltaTime;
-    for (double waited = 0; waited < seconds; waited += frame) {
-      if (done()) return true;
-      if (!player->Wait(frame)) return false;
-    }
-    return done();
-  }
   bool StepFor(double seconds) { return player->Wait(seconds); }
-  bool Reach(const std::string& name, double seconds) {
-    return Until([&] { return StateName() == name; }, seconds);
-  }
 
   /// Chooses the shortest class of the catalogue with at least `songs` songs, as the browser does.
   std::string Choose(std::size_t songs = 1) {

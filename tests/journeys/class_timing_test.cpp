@@ -47,20 +47,13 @@ class ClassTimingSoak : public Journey {
     Journey::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
-    for (int i = 0; i < 600 && !CatalogueLoaded(); ++i) ASSERT_TRUE(player->Wait(0.1));
-    ASSERT_TRUE(CatalogueLoaded());
+    ASSERT_TRUE(Until(CatalogueLoaded, 60)) << player->Failure();
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
           if (event == MoveCueControllerBase::MoveCueEvent::spawned) OnSpawned();
           if (event == MoveCueControllerBase::MoveCueEvent::playerReached) OnReached();
         });
   }
-
-  static bool CatalogueLoaded() {
-    auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-    return catalogue && catalogue->workoutsLoaded;
-  }
-  engine::World& World() { return player->Host().World(); }
 
   /// The cue just spawned belongs to the action the timeline has just fired.
   void OnSpawned() {

@@ -4,25 +4,15 @@
 // sees the vignette. Screenshots at several moments go to KORDO_SCREENSHOTS for a person to see.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <set>
 #include <string>
 
-#include "app/game_host.h"
-#include "core/constants/constants.h"
-#include "core/fade/screen_fade.h"
-#include "platform/image/png.h"
+#include "journeys/journey_fixture.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/visuals/head_hit_effects.h"
 #include "rhythm/visuals/move_cue_effect_future.h"
 #include "rhythm/visuals/move_cue_effect_particles.h"
-#include "scenes/cues/cue_showcase.h"
-#include "scenes/scene_list.h"
-#include "session/feedback/hit_score_display_controller.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
 
 namespace kordo::testing {
 namespace {
@@ -31,117 +21,86 @@ using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::MusicActions::MoveType;
 using CueEvent = MoveCueControllerBase::MoveCueEvent;
 
-class CueShowcaseJourney : public ::testing::Test {
+class CueShowcaseJourney : public Journey {
  protected:
+  std::vector<SetOption> Sets() const override { return {{"cueShowcase", std::nullopt}}; }
   void SetUp() override {
-    Zentri::Constants::SetSwitchOverrides({"cueShowcase"});
-    Zentri::RegisterScenes();
-    std::string error;
-    host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
-    ASSERT_TRUE(host) << error;
-    ASSERT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
-  }
-  void TearDown() override { Zentri::Constants::SetSwitchOverrides({}); }
-
-  template <class F>
-  bool StepUntil(F done, double seconds) {
-    const double end = host->World().time.time + seconds;
-    while (host->World().time.time < end) {
-      if (!host->Step()) return false;
-      if (done()) return true;
-    }
-    return false;
-  }
-  void StepFor(double seconds) {
-    StepUntil([] { return false; }, seconds);
+    Journey::SetUp();
+    if (HasFatalFailure()) return;
+    // Cues go on flying while the game is left, so what they did is kept as long as the game.
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this](CueEvent e, Zentri::MusicActions::MoveAction a) {
+          if (e == CueEvent::spawned) spawned.insert(a.moveType);
+          if (e == CueEvent::hit) hit.insert(a.moveType);
+          if (e == CueEvent::missed) missed.insert(a.moveType);
+        });
   }
 
-  void Look(const std::string& name) {
-    constexpr int kWidth = 960, kHeight = 540;
-    platform::Image image{kWidth, kHeight, host->Screenshot(kWidth, kHeight)};
-    if (const char* folder = std::getenv("KORDO_SCREENSHOTS")) {
-      const auto png = platform::EncodePng(image);
-      std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-          .write(reinterpret_cast<const char*>(png.bytes.data()),
-                 static_cast<std::streamsize>(png.bytes.size()));
-    }
-  }
-
-  LogCapture log;
-  TempFolder home;
-  std::unique_ptr<GameHost> host;
+  std::set<MoveType> spawned;
+  std::multiset<MoveType> hit, missed;
 };
 
 TEST_F(CueShowcaseJourney, EveryKindFliesInEachLookAndThePartnersHitsBurst) {
-  std::set<MoveType> spawned;
-  std::multiset<MoveType> hit, missed;
-  MoveCueControllerBase::onMoveCueEvent->Add([&](CueEvent e, Zentri::MusicActions::MoveAction a) {
-    if (e == CueEvent::spawned) spawned.insert(a.moveType);
-    if (e == CueEvent::hit) hit.insert(a.moveType);
-    if (e == CueEvent::missed) missed.insert(a.moveType);
-  });
   // The showcase starts once the menu stands and takes the player into the gym.
-  ASSERT_TRUE(StepUntil([&] { return !spawned.empty(); }, 60));
-  auto* eyes = host->World().FindObjectOfType<Zentri::Kordo::HeadHitEffects>(true);
+  ASSERT_TRUE(Until([&] { return !spawned.empty(); }, 60));
+  auto* eyes = World().FindObjectOfType<Zentri::Kordo::HeadHitEffects>(true);
   ASSERT_NE(eyes, nullptr);
 
   // Future look: shots as the first cues come in and at the first hit.
-  StepFor(1.6);
+  ASSERT_TRUE(player->Wait(1.6));
   Look("showcase-future-coming");
-  ASSERT_TRUE(StepUntil([&] { return hit.count(MoveType::Boxing_Jab) > 0; }, 3))
+  ASSERT_TRUE(Until([&] { return hit.count(MoveType::Boxing_Jab) > 0; }, 3))
       << spawned.size() << " kinds spawned, " << missed.size() << " missed";
-  StepFor(0.05);
+  ASSERT_TRUE(player->Wait(0.05));
   Look("showcase-future-hit");
   float strongestVignette = 0;
   bool burstSeen = false;
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(Until(
       [&] {
         strongestVignette = std::max(strongestVignette, eyes->VignetteAlpha());
         return hit.count(MoveType::Boxing_Block) > 0;
       },
       15));
-  auto* future = host->World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerFuture>();
+  auto* future = World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerFuture>();
   ASSERT_NE(future, nullptr) << "the first round wears the neon look";
-  StepFor(0.05);
+  ASSERT_TRUE(player->Wait(0.05));
   Look("showcase-future-block-burst");
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(Until(
       [&] {
         strongestVignette = std::max(strongestVignette, eyes->VignetteAlpha());
         return missed.count(MoveType::Boxing_Squat) > 0;
       },
       10));
-  StepFor(0.1);
+  ASSERT_TRUE(player->Wait(0.1));
   Look("showcase-missed-squat-vignette");
   EXPECT_GT(eyes->VignetteAlpha(), 0.3f) << "a missed squat flashes the vignette";
 
   // The spooky round follows, then the winter round.
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(Until(
       [&] {
-        return host->World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerSpooky>() &&
-               !host->World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerWinter>();
+        return World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerSpooky>() &&
+               !World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerWinter>();
       },
       20));
-  StepFor(3.2);
+  ASSERT_TRUE(player->Wait(3.2));
   Look("showcase-spooky");
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(Until(
       [&] {
-        for (auto* e :
-             host->World().FindObjectsOfType<Zentri::Kordo::MoveCueEffectControllerSpooky>()) {
+        for (auto* e : World().FindObjectsOfType<Zentri::Kordo::MoveCueEffectControllerSpooky>()) {
           if (e->BurstShowing()) return burstSeen = true;
         }
         return false;
       },
       10));
   Look("showcase-spooky-burst");
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(Until(
       [&] {
-        return host->World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerWinter>() !=
-               nullptr;
+        return World().FindObjectOfType<Zentri::Kordo::MoveCueEffectControllerWinter>() != nullptr;
       },
       25));
-  StepFor(3.2);
+  ASSERT_TRUE(player->Wait(3.2));
   Look("showcase-winter");
-  StepFor(5);
+  ASSERT_TRUE(player->Wait(5));
   Look("showcase-winter-later");
 
   for (MoveType type : {MoveType::Boxing_Jab, MoveType::Boxing_Hook, MoveType::Boxing_UpperCut,
@@ -158,10 +117,6 @@ TEST_F(CueShowcaseJourney, EveryKindFliesInEachLookAndThePartnersHitsBurst) {
   EXPECT_GE(missed.count(MoveType::Boxing_Dodge), 4u);
   EXPECT_TRUE(burstSeen);
   EXPECT_GT(strongestVignette, 0.3f);
-  for (const auto& line : log.lines) {
-    EXPECT_NE(line.type, platform::LogType::Error) << line.message;
-    EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
-  }
 }
 
 }  // namespace

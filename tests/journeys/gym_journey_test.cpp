@@ -3,32 +3,17 @@
 // over a running session.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/game_host.h"
-#include "content/workouts/workout_definition_manager.h"
-#include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
-#include "core/panels/menu_child_switch.h"
-#include "core/tools/objects.h"
-#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
-#include "platform/image/png.h"
-#include "platform/vr/scripted_runtime.h"
-#include "scenes/scene_list.h"
+#include "journeys/journey_fixture.h"
 #include "session/environments/environment_manager.h"
 #include "session/environments/environment_picker.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
-#include "session/states/game_state_manager.h"
-#include "session/states/game_state_menu.h"
-#include "session/stats/current_workout.h"
-#include "support/temp_folder.h"
-#include "support/world_fixture.h"
-#include "vr/pause/global_pause_controller.h"
 #include "vr/startup/camera_rig_link.h"
 
 namespace kordo::testing {
@@ -36,54 +21,8 @@ namespace {
 
 using Zentri::EnvironmentManager;
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
-
-class GymJourney : public ::testing::Test {
+class GymJourney : public JourneyFromMenu {
  protected:
-  void SetUp() override {
-    Zentri::RegisterScenes();
-    std::string error;
-    host = GameHost::Open({.home = home.Path(), .scripted = true}, error);
-    ASSERT_TRUE(host) << error;
-    ASSERT_TRUE(host->World().LoadSceneAsync(Zentri::kFirstScene));
-    ASSERT_TRUE(StepUntil(
-        [] {
-          auto* machine = *Zentri::GameStateManager::instance;
-          auto* menu =
-              machine ? dynamic_cast<Zentri::GameStateMenu*>(machine->activeState()) : nullptr;
-          return menu && menu->IsReady() &&
-                 *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
-        },
-        30));
-  }
-
-  template <class F>
-  bool StepUntil(F done, double seconds) {
-    const double end = host->World().time.time + seconds;
-    while (host->World().time.time < end) {
-      if (!host->Step()) return false;
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  /// Mean brightness (0 to 255) of what the player sees; saved where KORDO_SCREENSHOTS is set.
-  double Look(const std::string& name) {
-    platform::Image image{kShotWidth, kShotHeight, host->Screenshot(kShotWidth, kShotHeight)};
-    if (const char* folder = std::getenv("KORDO_SCREENSHOTS")) {
-      const auto png = platform::EncodePng(image);
-      std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-          .write(reinterpret_cast<const char*>(png.bytes.data()),
-                 static_cast<std::streamsize>(png.bytes.size()));
-    }
-    double sum = 0;
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-      sum += (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2]) / 3.0;
-    }
-    return sum / (image.rgba.size() / 4.0);
-  }
-
   /// Switches as the state machine does on entering a workout state, and waits until the
   /// view has cleared.
   bool SwitchTo(int environment) {
@@ -91,37 +30,20 @@ class GymJourney : public ::testing::Test {
     if (!manager) return false;
     manager->SetEnvironment(environment);
     manager->ToEnvironment();
-    return StepUntil(
+    return Until(
         [] {
           return (*EnvironmentManager::instance)->isReady() &&
                  *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
         },
         15);
   }
-
-  std::vector<std::string> SceneNames() {
-    std::vector<std::string> names;
-    for (const auto& scene : host->World().Scenes()) names.push_back(scene->Name());
-    return names;
-  }
-
-  bool Loaded(const std::string& name) {
-    for (const auto& scene : SceneNames()) {
-      if (scene == name) return true;
-    }
-    return false;
-  }
-
-  LogCapture log;
-  TempFolder home;
-  std::unique_ptr<GameHost> host;
 };
 
 TEST_F(GymJourney, FromTheLockerRoomToTheGymByDayAndByNightAndBack) {
   auto* manager = *EnvironmentManager::instance;
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->currentEnvironment(), EnvironmentManager::LockerRoom);
-  auto& renderer = host->World().GetService<engine::Renderer>();
+  auto& renderer = World().GetService<engine::Renderer>();
 
   const struct {
     int environment;
@@ -156,112 +78,88 @@ TEST_F(GymJourney, FromTheLockerRoomToTheGymByDayAndByNightAndBack) {
   }
 
   manager->ToLobby();
-  ASSERT_TRUE(StepUntil([&] { return manager->isReady(); }, 15));
+  ASSERT_TRUE(Until([&] { return manager->isReady(); }, 15));
   EXPECT_EQ(manager->currentEnvironment(), EnvironmentManager::LockerRoom);
   EXPECT_TRUE(Loaded("LockerRoom_Android"));
   EXPECT_FALSE(Loaded("DarAvaNight_Android"));
-  for (const auto& line : log.lines) {
-    EXPECT_NE(line.type, platform::LogType::Error) << line.message;
-    EXPECT_NE(line.type, platform::LogType::Exception) << line.message;
-  }
 }
 
 TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMenu) {
-  // The class browser leaves the chosen class and its prepare state, then shows the picker.
-  ASSERT_TRUE(StepUntil(
-      [] {
-        auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-        return catalogue && catalogue->workoutsLoaded && catalogue->workoutList &&
-               !catalogue->workoutList->empty();
-      },
-      30));
-  auto* catalogue = *Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance;
-  (*Zentri::CurrentWorkout::instance)->SetWorkout(catalogue->workoutList->front());
-  (*Zentri::GameStateManager::instance)->_nextGameState = "GameStateExercisePrepare";
-  auto* mainMenu = host->World().Find("MainMenu");
+  // A class tile in the browser leaves the chosen class and its prepare state, then shows the
+  // picker.
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  const auto offered = [this](const std::string& name) {
+    for (const auto& control : player->Controls()) {
+      if (control.name == name) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(Until([&] { return offered("ClassTile"); }, 30)) << "the browser lists classes";
+  ASSERT_TRUE(player->Wait(0.5));
+  ASSERT_TRUE(player->Click("ClassTile")) << player->Failure();
+  auto* mainMenu = World().Find("MainMenu");
   ASSERT_NE(mainMenu, nullptr);
-  auto* picker = ::Tools::Objects::FindChild(*mainMenu, "Panel_ENVIRONMENT", false);
+  ASSERT_TRUE(Until([this] { return Shown("MainMenu/Panel_ENVIRONMENT"); }, 2));
+  ASSERT_TRUE(player->Wait(0.5));
+  auto* picker = World().Find("MainMenu/Panel_ENVIRONMENT");
   ASSERT_NE(picker, nullptr);
-  (*Zentri::MenuChildSwitch::instance)->Select("Panel_ENVIRONMENT");
-  ASSERT_TRUE(StepUntil([&] { return picker->ActiveInHierarchy(); }, 2));
-  host->Step();
 
   std::vector<Zentri::EnvironmentButton*> tiles;
   for (auto* tile : picker->GetComponentsInChildren<Zentri::EnvironmentButton>()) {
     tiles.push_back(tile);
   }
   ASSERT_EQ(tiles.size(), 2u) << "the gym by day and by night";
-  auto* start = host->World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
+  auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
-  tiles[1]->gameObject.GetComponent<engine::Button>()->onClick.Invoke();
-  host->Step();
+  EXPECT_FALSE(offered("Start class"));
+  ASSERT_TRUE(player->Click(tiles[1]->gameObject.name)) << player->Failure();
   EXPECT_TRUE(start->GetComponent<engine::Button>()->Interactable());
   Look("environment-picker");
-  start->GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(player->Click("Start class")) << player->Failure();
 
-  ASSERT_TRUE(StepUntil(
-      [] {
-        auto* machine = *Zentri::GameStateManager::instance;
-        auto* state = machine ? machine->activeState() : nullptr;
-        return state && state->gameObject.name == "GameStateExercise";
-      },
-      20));
+  ASSERT_TRUE(Reach("GameStateExercise", 20)) << player->Failure();
   EXPECT_EQ((*EnvironmentManager::instance)->currentEnvironment(),
             EnvironmentManager::PSVRGymNight);
   EXPECT_TRUE(Loaded("DarAvaNight_Android"));
-  StepUntil([] { return false; }, 8);
+  ASSERT_TRUE(player->Wait(8));
   Look("class-in-the-night-gym");
   for (auto* panel : mainMenu->transform.Children()) {
     EXPECT_FALSE(panel->gameObject.ActiveSelf())
         << panel->gameObject.name << " stands between the player and the class";
   }
 
-  auto* scripted = host->Scripted();
-  ASSERT_NE(scripted, nullptr);
-  scripted->Press(platform::VrHand::Right, platform::VrButton::Back);
-  host->Step();
-  scripted->Release(platform::VrHand::Right, platform::VrButton::Back);
+  ASSERT_TRUE(player->PressBack());
   auto* controller = *Zentri::InGamePauseMenuController::instance;
   ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        auto* menu = host->World().Find("InGameUI/InGamePauseMenu");
-        return menu && menu->ActiveInHierarchy();
-      },
-      2));
+  ASSERT_TRUE(Until([&] { return Shown("InGameUI/InGamePauseMenu"); }, 2));
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
-  EXPECT_NE(host->World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/RestartButton"),
-            nullptr)
+  EXPECT_NE(World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/RestartButton"), nullptr)
       << "a solo class offers a restart";
-  StepUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(player->Wait(0.5));
   Look("pause-menu");
   for (auto* panel : mainMenu->transform.Children()) {
     EXPECT_FALSE(panel->gameObject.ActiveSelf())
         << panel->gameObject.name << " hides the pause menu";
   }
 
-  controller->StartAdjustment();
-  StepUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(player->Click("Adjust gloves")) << player->Failure();
+  EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::gloveAdjust);
+  ASSERT_TRUE(player->Wait(0.5));
   Look("pause-menu-gloves");
-  controller->EndAdjustment();
-  StepUntil([] { return false; }, 0.2);
+  // The panel asks for Back when the gloves sit right.
+  ASSERT_TRUE(player->PressBack());
+  EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
+  ASSERT_TRUE(player->Wait(0.2));
 
   // Quit class: back to the locker room.
-  auto* quit = host->World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/Quit class");
-  ASSERT_NE(quit, nullptr);
-  quit->GetComponent<engine::Button>()->onClick.Invoke();
-  ASSERT_TRUE(StepUntil(
-      [] {
-        auto* machine = *Zentri::GameStateManager::instance;
-        auto* state = machine ? machine->activeState() : nullptr;
-        return state && state->gameObject.name == "GameStateMenu" &&
-               (*EnvironmentManager::instance)->isReady();
-      },
+  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(Until(
+      [] { return StateName() == "GameStateMenu" && (*EnvironmentManager::instance)->isReady(); },
       20));
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::running);
   EXPECT_TRUE(Loaded("LockerRoom_Android"));
-  EXPECT_FALSE(host->World().Find("InGameUI/InGamePauseMenu")) << "closed";
+  EXPECT_FALSE(World().Find("InGameUI/InGamePauseMenu")) << "closed";
 }
 
 }  // namespace

@@ -237,6 +237,11 @@ bool Player::Wait(double seconds) {
   return ended_ ? Fail("the game ended") : true;
 }
 
+bool Player::Until(const std::function<bool()>& done, double seconds) {
+  if (StepUntil(done, seconds)) return true;
+  return Fail(ended_ ? "the game ended" : fmt::format("nothing happened in {} s", seconds));
+}
+
 std::vector<Player::Control> Player::Controls() {
   std::vector<Control> controls;
   for (auto* selectable : Clickable()) {
@@ -260,29 +265,40 @@ bool Player::Click(const std::string& nameOrText) {
 
 bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
-
-  // The right hand points from where it is, in the tracking space the headset speaks.
-  auto& headset = *host_->Scripted();
-  auto* rig = *Vorta::KordoCameraRig::instance;
-  if (!rig || !rig->hmd) return Fail("the player has no rig yet");
-  const auto& space = *rig->hmd->transform.Parent();
-  const glm::vec3 goal = space.InverseTransformPoint(CentreOf(target.gameObject));
-  for (int i = 0; i < kAimFrames; ++i) {
-    auto* right = rig->rightHandAnchor.Get();
-    const glm::vec3 from = right ? space.InverseTransformPoint(right->Position())
-                                 : platform::GuardGrip(platform::VrHand::Right, 1.7f).position;
-    headset.SetAim(platform::VrHand::Right, platform::AimAt(from, goal, {}));
-    if (!Step()) return Fail("the game ended");
-  }
+  if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();
   if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
     return Fail("the laser does not reach " + called);
   }
-  headset.SetIndexTrigger(platform::VrHand::Right, 1);
-  for (int i = 0; i < kPressFrames; ++i) Step();
-  headset.SetIndexTrigger(platform::VrHand::Right, 0);
-  Step();
+  Pull(platform::VrHand::Right, 1, kPressFrames);
+  Pull(platform::VrHand::Right, 0, 1);
   return ended_ ? Fail("the game ended") : true;
+}
+
+bool Player::Point(platform::VrHand hand, const glm::vec3& target) {
+  // The hand points from where it is, in the tracking space the headset speaks.
+  auto& headset = *host_->Scripted();
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  if (!rig || !rig->hmd) return Fail("the player has no rig yet");
+  const auto& space = *rig->hmd->transform.Parent();
+  const glm::vec3 goal = space.InverseTransformPoint(target);
+  for (int i = 0; i < kAimFrames; ++i) {
+    auto* anchor =
+        hand == platform::VrHand::Right ? rig->rightHandAnchor.Get() : rig->leftHandAnchor.Get();
+    const glm::vec3 from = anchor ? space.InverseTransformPoint(anchor->Position())
+                                  : platform::GuardGrip(hand, 1.7f).position;
+    headset.SetAim(hand, platform::AimAt(from, goal, {}));
+    if (!Step()) return Fail("the game ended");
+  }
+  return true;
+}
+
+bool Player::Pull(platform::VrHand hand, float value, int frames) {
+  host_->Scripted()->SetIndexTrigger(hand, value);
+  for (int i = 0; i < frames; ++i) {
+    if (!Step()) return Fail("the game ended");
+  }
+  return true;
 }
 
 bool Player::PressBack() {

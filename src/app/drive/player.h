@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/drive/boxer.h"
 #include "app/options.h"
 #include "platform/log/log.h"
+#include "platform/vr/vr_controls.h"
 
 namespace engine {
 class Selectable;
@@ -63,10 +65,16 @@ class Player {
   /// Runs until `state` is the active game state with start-up and fades finished.
   bool UntilState(const std::string& state, double seconds = 120);
   bool Wait(double seconds);
+  /// Plays on until `done` holds, as a player who waits for something to happen.
+  bool Until(const std::function<bool()>& done, double seconds);
   std::vector<Control> Controls();
   /// Aims at the control of that name, or else of that text, and pulls the trigger.
   bool Click(const std::string& nameOrText);
   bool PressBack();
+  /// Points `hand`'s laser at a place in the world and holds it there for a few frames.
+  bool Point(platform::VrHand hand, const glm::vec3& target);
+  /// Holds `hand`'s index trigger at `value` (0 to 1) for `frames` frames.
+  bool Pull(platform::VrHand hand, float value, int frames = 2);
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
