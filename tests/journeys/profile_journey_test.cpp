@@ -89,5 +89,31 @@ TEST_F(ProfileJourney, MakeNameSwitchDeleteAndFindItAllAfterARestart) {
   EXPECT_EQ(ProfileNames(), (std::vector<std::string>{own, "NewB"}));
 }
 
+TEST_F(ProfileJourney, AFullAccountSaysSoAndBodyDataInPoundsIsKept) {
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  Press("Profile");
+  for (int i = 0; i < 6; ++i) {
+    Press("NewProfile");
+    // The laser leaves the button between presses, as a hand does.
+    Press("icon" + std::to_string(i));
+  }
+  ASSERT_EQ(ProfileNames().size(), 7u);
+  EXPECT_EQ(ProfileNames().back(), "New6");
+  Press("NewProfile");  // the eighth is refused with a message
+  Look("profile_full");
+  EXPECT_EQ(ProfileNames().size(), 7u);
+  Press("OK");
+
+  // One press in pounds adds a pound; the unit and the weight are kept over a restart.
+  Press("WeightUnit");
+  Press("WeightUp");
+  Restart();
+  auto* accounts = *AccountManager::instance;
+  ASSERT_TRUE(accounts && accounts->GetAccount());
+  const auto& settings = accounts->GetAccount()->profiles.back().settings;
+  EXPECT_FALSE(settings.weightUnitKgs);
+  EXPECT_NEAR(settings.weightKg, 70.453592f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -29,6 +29,8 @@ constexpr glm::vec2 kChoiceSize{96, 60};
 constexpr int kLibraryPictures = 8;
 constexpr std::uint32_t kFirstPictureSeed = 40;
 constexpr float kValueWidth = 110;
+constexpr int kListColumns = 4;
+constexpr float kListCellWidth = 250;
 /// The keyboard stands in front of the panel, below the question popup.
 constexpr glm::vec3 kKeyboardOffset{0, -0.05f, -0.2f};
 constexpr int kKeyboardSortingOrder = 9;
@@ -166,6 +168,10 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   auto genders = body.Row("Gender");
   auto& male = genders.Toggle(MenuString("PROFILE_MALE", "Male"), false);
   auto& female = genders.Toggle(MenuString("PROFILE_FEMALE", "Female"), false);
+  // One gender at a time: switching one on switches the other off.
+  auto& group = genders.Add<engine::ToggleGroup>();
+  male.SetGroup(&group);
+  female.SetGroup(&group);
   view.maleToggle = male;
   view.femaleToggle = female;
   male.onValueChanged.Add(view, [&view](bool) { view.OnSetMale(); });
@@ -177,7 +183,10 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   FixWidth(unit, 260);
   unit.onClick.Add(view, &KordoProfileView::OnWeightUnitChanged);
   view.weightButtonText = LabelOf(unit);
-  weightRow.Button("-").onClick.Add(view, &KordoProfileView::OnWeightDecreased);
+  unit.gameObject.name = "WeightUnit";
+  auto& lighter = weightRow.Button("-");
+  lighter.gameObject.name = "WeightDown";
+  lighter.onClick.Add(view, &KordoProfileView::OnWeightDecreased);
   auto& kg = weightRow.Label("", TextRole::Headline);
   auto& lbs = weightRow.Label("", TextRole::Headline);
   for (auto* value : {&kg, &lbs}) {
@@ -186,7 +195,9 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   }
   view.kgValue = kg;
   view.lbsValue = lbs;
-  weightRow.Button("+").onClick.Add(view, &KordoProfileView::OnWeightIncreased);
+  auto& heavier = weightRow.Button("+");
+  heavier.gameObject.name = "WeightUp";
+  heavier.onClick.Add(view, &KordoProfileView::OnWeightIncreased);
   view.goalCalsValue =
       Stepper(body, caption, "PROFILE_GOAL_CAPTION", "DAILY GOAL (MIN)", view,
               &KordoProfileView::OnGoalDecreased, &KordoProfileView::OnGoalIncreased);
@@ -197,7 +208,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
 
   // Everyone on this headset: pick one, or make a new one.
   Localise(panel.Label("", TextRole::Caption), "PROFILE_LIST_CAPTION", "Who is boxing?");
-  auto list = panel.Row("Profiles");
+  // Room for a full account and the button that adds one, four to a row.
+  auto list = panel.Grid("Profiles", kListColumns, {kListCellWidth, Parts::T().ControlHeight()});
   ProfileButtonTemplate(list, view);
   auto& create = LocalisedButton(list, "PROFILE_NEW", "New profile", ButtonStyle::Secondary);
   create.gameObject.name = "NewProfile";

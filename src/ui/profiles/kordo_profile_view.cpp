@@ -279,9 +279,9 @@ void KordoProfileView::RebuildList() {
       select->Set(profile, current && current->profileId == profile.profileId);
     }
   }
-  if (auto* create = newProfileButton.Get()) {
-    create->SetInteractable(CanCreateProfile(account->profiles.size()));
-  }
+  // The list reads as the profiles, then the way to add one. It stays pressable when the
+  // account is full, so the player is told why no profile is made.
+  if (auto* create = newProfileButton.Get()) create->transform.SetAsLastSibling();
 }
 
 void KordoProfileView::RefreshProfileData() {
