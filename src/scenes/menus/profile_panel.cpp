@@ -29,8 +29,8 @@ constexpr glm::vec2 kChoiceSize{96, 60};
 constexpr int kLibraryPictures = 8;
 constexpr std::uint32_t kFirstPictureSeed = 40;
 constexpr float kValueWidth = 110;
-constexpr int kListColumns = 4;
-constexpr float kListCellWidth = 250;
+constexpr int kListColumns = 3;
+constexpr float kListCellWidth = 350;
 /// The keyboard stands in front of the panel, below the question popup.
 constexpr glm::vec3 kKeyboardOffset{0, -0.05f, -0.2f};
 constexpr int kKeyboardSortingOrder = 9;
@@ -52,6 +52,14 @@ void FixWidth(engine::Component& part, float width) {
   size->minWidth = size->preferredWidth = width;
 }
 
+/// A figure between a stepper's buttons, as tall as they are so it sits level with them.
+void FigureSize(engine::Text& figure) {
+  figure.SetAlignment(engine::TextAnchor::MiddleCenter);
+  FixWidth(figure, kValueWidth);
+  auto* size = figure.gameObject.GetComponent<engine::LayoutElement>();
+  size->minHeight = size->preferredHeight = Parts::T().ControlHeight();
+}
+
 /// A caption, a minus button, the value and a plus button; the value label is returned.
 engine::Text& Stepper(const Panel& column, engine::Text*& caption, const std::string& key,
                       const std::string& english, KordoProfileView& view,
@@ -61,8 +69,7 @@ engine::Text& Stepper(const Panel& column, engine::Text*& caption, const std::st
   FixWidth(*caption, 260);
   row.Button("-").onClick.Add(view, down);
   auto& value = row.Label("", TextRole::Headline);
-  value.SetAlignment(engine::TextAnchor::MiddleCenter);
-  FixWidth(value, kValueWidth);
+  FigureSize(value);
   row.Button("+").onClick.Add(view, up);
   return value;
 }
@@ -189,10 +196,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   lighter.onClick.Add(view, &KordoProfileView::OnWeightDecreased);
   auto& kg = weightRow.Label("", TextRole::Headline);
   auto& lbs = weightRow.Label("", TextRole::Headline);
-  for (auto* value : {&kg, &lbs}) {
-    value->SetAlignment(engine::TextAnchor::MiddleCenter);
-    FixWidth(*value, kValueWidth);
-  }
+  FigureSize(kg);
+  FigureSize(lbs);
   view.kgValue = kg;
   view.lbsValue = lbs;
   auto& heavier = weightRow.Button("+");
@@ -208,7 +213,7 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
 
   // Everyone on this headset: pick one, or make a new one.
   Localise(panel.Label("", TextRole::Caption), "PROFILE_LIST_CAPTION", "Who is boxing?");
-  // Room for a full account and the button that adds one, four to a row.
+  // Room for a full account and the button that adds one, three to a row.
   auto list = panel.Grid("Profiles", kListColumns, {kListCellWidth, Parts::T().ControlHeight()});
   ProfileButtonTemplate(list, view);
   auto& create = LocalisedButton(list, "PROFILE_NEW", "New profile", ButtonStyle::Secondary);
