@@ -11,6 +11,7 @@
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
@@ -43,6 +44,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
+      {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
   };
   return panels;
 }
