@@ -67,6 +67,14 @@ void BuildHomePanel(engine::Transform& menu) {
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   auto& help = actions.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
+  auto& settings = actions.Button(MenuString("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
+  Localise(*settings.gameObject.GetComponentInChildren<engine::Text>(), "HOME_SETTINGS",
+           "Settings");
+  settings.onClick.Add(settings, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_SETTINGS");
+    }
+  });
   auto& exit = actions.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
   Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   view.classes = engine::Ref<engine::Button>(classes);

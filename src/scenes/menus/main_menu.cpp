@@ -12,6 +12,7 @@
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/settings_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -43,6 +44,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
+      {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
   };
   return panels;
 }
