@@ -25,9 +25,12 @@ namespace {
 
 using namespace Parts;
 
-constexpr glm::vec2 kSettingsSize{1320, 0};
-constexpr float kColumnWidth = 600;
-constexpr glm::vec2 kLanguageSize{180, 64};
+constexpr glm::vec2 kSettingsSize{1840, 0};
+constexpr float kColumnWidth = 860;
+constexpr glm::vec2 kLanguageSize{270, 72};
+constexpr int kLanguageColumns = 3;
+// Rows kept for the languages, which arrive after the panel is laid out.
+constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
@@ -93,7 +96,10 @@ void Latency(const Panel& column) {
   slider.SetWholeNumbers(false);
   slider.gameObject.name = "LatencySlider";
   auto* readout = Readout(slider);
-  if (readout) readout->gameObject.name = "LatencyValue";
+  if (readout) {
+    readout->gameObject.name = "LatencyValue";
+    readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 1.6f;
+  }
   auto& row = slider.transform.Parent()->gameObject;
   auto& latency = row.AddComponent<Vorta::LatencySlider>();
   // The latency view is the slider's only listener: it rounds and shows the stored value.
@@ -134,6 +140,7 @@ void Body(const Panel& column) {
 engine::GameObject& LanguageTemplate(const Panel& grid) {
   auto& button = Child("LanguageButton", grid.Object());
   auto& face = button.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
   face.SetCornerRadius(T().radii.control);
   auto& toggle = button.AddComponent<engine::Toggle>();
   toggle.targetGraphic = face;
@@ -153,7 +160,10 @@ engine::GameObject& LanguageTemplate(const Panel& grid) {
 
 void Languages(const Panel& column) {
   Heading(column, "SETTINGS_LANGUAGE", "Language");
-  auto grid = column.Grid("Languages", 3, kLanguageSize);
+  auto grid = column.Grid("Languages", kLanguageColumns, kLanguageSize);
+  auto& room = grid.Object().AddComponent<engine::LayoutElement>();
+  room.preferredHeight = room.minHeight =
+      kLanguageRows * kLanguageSize.y + (kLanguageRows - 1) * T().spacing.tight;
   auto& view = grid.Add<Zentri::LocalisationView>();
   view.toggleTemplate = LanguageTemplate(grid);
 }
@@ -176,6 +186,10 @@ void Play(const Panel& column) {
 engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   auto panel = Panel::Create(kSettingsPanel, kSettingsSize,
                              Zentri::MenuString("SETTINGS_TITLE", "Settings"), parent);
+  // The title is the panel's only text so far.
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*title, "SETTINGS_TITLE", "Settings");
+  }
   auto columns = panel.Row("Columns");
   auto left = FixedColumn(columns, "Left");
   Volumes(left);
