@@ -70,8 +70,17 @@ void BuildHomePanel(engine::Transform& menu) {
   auto& profile = actions.Button(MenuString("HOME_PROFILE", "Profile"), Kit::Icon::Person);
   Localise(*profile.gameObject.GetComponentInChildren<engine::Text>(), "HOME_PROFILE", "Profile");
   profile.onClick.Add(profile, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
-    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
       s->Select("Panel_PROFILE");
+    }
+  });
+  auto& settings = actions.Button(MenuString("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
+  Localise(*settings.gameObject.GetComponentInChildren<engine::Text>(), "HOME_SETTINGS",
+           "Settings");
+  settings.onClick.Add(settings, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_SETTINGS");
+    }
   });
   auto& exit = actions.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
   Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");

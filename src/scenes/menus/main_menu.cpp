@@ -13,6 +13,7 @@
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/settings_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -45,6 +46,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
+      {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
   };
   return panels;
 }

@@ -1,0 +1,221 @@
+#include "scenes/menus/settings_panel.h"
+
+#include <string>
+
+#include "core/panels/menu_child_switch.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
+#include "scenes/menus/menu_text.h"
+#include "ui/settings/body_sliders.h"
+#include "ui/settings/game_setting_switches.h"
+#include "ui/settings/localisation_selector.h"
+#include "ui/settings/volume_sliders.h"
+#include "vr/calibration/latency_slider.h"
+#include "vr/cameras/recenter_room.h"
+
+namespace Kit {
+
+namespace {
+
+using namespace Parts;
+
+constexpr glm::vec2 kSettingsSize{1840, 0};
+constexpr float kColumnWidth = 860;
+constexpr glm::vec2 kLanguageSize{270, 72};
+constexpr int kLanguageColumns = 3;
+// Rows kept for the languages, which arrive after the panel is laid out.
+constexpr int kLanguageRows = 2;
+constexpr float kMaxLatency = 0.3f;
+constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
+constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
+
+/// The setting row's own label, kept in the player's language.
+void LocaliseRow(engine::Slider& slider, const char* key, const char* english) {
+  auto* row = slider.transform.Parent();
+  if (!row) return;
+  if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, key, english);
+  }
+}
+
+void LocaliseRow(engine::Toggle& toggle, const char* key, const char* english) {
+  auto* row = toggle.transform.Parent();
+  if (!row) return;
+  if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, key, english);
+  }
+}
+
+/// The readout at the end of a kit slider's row.
+engine::Text* Readout(engine::Slider& slider) {
+  auto* row = slider.transform.Parent();
+  if (!row || row->ChildCount() == 0) return nullptr;
+  return row->Child(row->ChildCount() - 1).gameObject.GetComponent<engine::Text>();
+}
+
+engine::Text& Heading(const Panel& column, const char* key, const char* english) {
+  auto& heading = column.Label("", TextRole::Headline);
+  heading.SetColor(T().palette.accentHover);
+  return Zentri::Localise(heading, key, english);
+}
+
+Panel FixedColumn(const Panel& parent, const std::string& name) {
+  auto column = parent.Column(name);
+  auto& size = column.Object().AddComponent<engine::LayoutElement>();
+  size.preferredWidth = size.minWidth = kColumnWidth;
+  return column;
+}
+
+void Volumes(const Panel& column) {
+  Heading(column, "SETTINGS_SOUND", "Sound");
+  auto& view = column.Add<Zentri::VolumeSliders>();
+  const float range = Zentri::VolumeSliders::kSliderRange;
+  auto& global = column.Slider("Music", 0, range, range);
+  global.gameObject.name = "GlobalVolumeSlider";
+  LocaliseRow(global, "SETTINGS_VOLUME_GLOBAL", "Music");
+  auto& effects = column.Slider("Effects", 0, range, range);
+  effects.gameObject.name = "SoundEffectsVolumeSlider";
+  LocaliseRow(effects, "SETTINGS_VOLUME_EFFECTS", "Effects");
+  auto& ambience = column.Slider("Ambience", 0, range, range);
+  ambience.gameObject.name = "AmbientVolumeSlider";
+  LocaliseRow(ambience, "SETTINGS_VOLUME_AMBIENCE", "Ambience");
+  view.globalVolumeSlider = global;
+  view.sfxVolumeSlider = effects;
+  view.ambientVolumeSlider = ambience;
+}
+
+void Latency(const Panel& column) {
+  auto& slider = column.Slider("Audio latency", 0, kMaxLatency, 0);
+  LocaliseRow(slider, "SETTINGS_LATENCY", "Audio latency");
+  slider.SetWholeNumbers(false);
+  slider.gameObject.name = "LatencySlider";
+  auto* readout = Readout(slider);
+  if (readout) {
+    readout->gameObject.name = "LatencyValue";
+    readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 1.6f;
+  }
+  auto& row = slider.transform.Parent()->gameObject;
+  auto& latency = row.AddComponent<Vorta::LatencySlider>();
+  // The latency view is the slider's only listener: it rounds and shows the stored value.
+  slider.onValueChanged.Clear();
+  slider.onValueChanged.Add(latency, [&latency](float value) { latency.OnChangeValue(value); });
+}
+
+void Body(const Panel& column) {
+  Heading(column, "SETTINGS_BODY", "You");
+  auto& height = column.Slider("Height", kMinHeightCm, kMaxHeightCm, kMinHeightCm);
+  LocaliseRow(height, "SETTINGS_HEIGHT", "Height");
+  height.gameObject.name = "HeightSlider";
+  auto& heightView = height.gameObject.AddComponent<Zentri::HeightSliderView>();
+  heightView._cmSlider = height;
+  if (auto* cm = Readout(height)) {
+    heightView._cmLabel = *cm;
+    cm->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
+  }
+  auto& feet = column.Label("", TextRole::Caption);
+  feet.SetAlignment(engine::TextAnchor::MiddleRight);
+  heightView._ftLabel = feet;
+
+  auto& weight = column.Slider("Weight", kMinWeightKg, kMaxWeightKg, kMinWeightKg);
+  LocaliseRow(weight, "SETTINGS_WEIGHT", "Weight");
+  weight.gameObject.name = "WeightSlider";
+  auto& weightView = weight.gameObject.AddComponent<Zentri::WeightSliderView>();
+  weightView._slider = weight;
+  if (auto* kg = Readout(weight)) {
+    weightView._kgLabel = *kg;
+    kg->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
+  }
+  auto& pounds = column.Label("", TextRole::Caption);
+  pounds.SetAlignment(engine::TextAnchor::MiddleRight);
+  weightView._lbsLabel = pounds;
+}
+
+/// The hidden language button the list clones: a pill that fills with the accent when chosen.
+engine::GameObject& LanguageTemplate(const Panel& grid) {
+  auto& button = Child("LanguageButton", grid.Object());
+  auto& face = button.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& toggle = button.AddComponent<engine::Toggle>();
+  toggle.targetGraphic = face;
+  toggle.colors = T().SecondaryTints();
+  auto& fill = Filling("On", button).AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(T().radii.control);
+  fill.raycastTarget = false;
+  toggle.graphic = fill;
+  auto& label = StyledText(Child("Label", button), "", TextRole::Body);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+  label.GetRectTransform().SetSizeDelta({0, 0});
+  button.AddComponent<Zentri::LocalisationSelector>();
+  return button;
+}
+
+void Languages(const Panel& column) {
+  Heading(column, "SETTINGS_LANGUAGE", "Language");
+  auto grid = column.Grid("Languages", kLanguageColumns, kLanguageSize);
+  auto& room = grid.Object().AddComponent<engine::LayoutElement>();
+  room.preferredHeight = room.minHeight =
+      kLanguageRows * kLanguageSize.y + (kLanguageRows - 1) * T().spacing.tight;
+  auto& view = grid.Add<Zentri::LocalisationView>();
+  view.toggleTemplate = LanguageTemplate(grid);
+}
+
+void Play(const Panel& column) {
+  Heading(column, "SETTINGS_PLAY", "Play");
+  auto& messages = column.Toggle("Cue words", false);
+  LocaliseRow(messages, "SETTINGS_CUE_MESSAGES", "Cue words");
+  messages.gameObject.name = "CueMessagesToggle";
+  column.Add<Zentri::GameSettingPunchMessagesSwitch>()._CueMessages = messages;
+  auto& headHits = column.Toggle("Head hit effect", true);
+  LocaliseRow(headHits, "SETTINGS_HEAD_HITS", "Head hit effect");
+  headHits.gameObject.name = "HeadHitToggle";
+  column.Add<Zentri::GraphicsOptionsView>().headHitToggle = headHits;
+  Latency(column);
+}
+
+}  // namespace
+
+engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
+  auto panel = Panel::Create(kSettingsPanel, kSettingsSize,
+                             Zentri::MenuString("SETTINGS_TITLE", "Settings"), parent);
+  // The title is the panel's only text so far.
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*title, "SETTINGS_TITLE", "Settings");
+  }
+  auto columns = panel.Row("Columns");
+  auto left = FixedColumn(columns, "Left");
+  Volumes(left);
+  Play(left);
+  auto right = FixedColumn(columns, "Right");
+  Languages(right);
+  Body(right);
+
+  auto actions = panel.Row("Actions");
+  auto& recentre =
+      actions.Button(Zentri::MenuString("SETTINGS_RECENTRE", "Recentre"), Icon::Person);
+  if (auto* label = recentre.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "SETTINGS_RECENTRE", "Recentre");
+  }
+  recentre.gameObject.name = "RecentreButton";
+  auto& room = recentre.gameObject.AddComponent<Vorta::RecenterRoomUI>();
+  recentre.onClick.Add(room, &Vorta::RecenterRoomUI::OnRecenterRoom);
+  auto& done = actions.Button(Zentri::MenuString("SETTINGS_DONE", "Done"), ButtonStyle::Primary);
+  if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "SETTINGS_DONE", "Done");
+  }
+  done.gameObject.name = "SettingsDone";
+  done.onClick.Add(done, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
+  return panel.Object();
+}
+
+}  // namespace Kit

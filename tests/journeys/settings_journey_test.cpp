@@ -1,0 +1,69 @@
+// The settings panel in the real game: the player opens it from home, moves a volume and picks
+// another language, sees the menu in that language at once, and finds both again after a
+// restart.
+#include <gtest/gtest.h>
+
+#include "app/game_host.h"
+#include "core/tools/objects.h"
+#include "engine/core/world.h"
+#include "engine/ui/slider.h"
+#include "journeys/journey_fixture.h"
+#include "profiles/account/account_manager.h"
+#include "services/localisation/localisation_manager.h"
+#include "services/sound/sound_effect_manager.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Localisation::LocalisationManager;
+using Zentri::Profiles::AccountManager;
+using Zentri::SoundEffects::SoundEffectManager;
+
+class SettingsJourney : public Journey {
+ protected:
+  engine::Slider* SliderNamed(const std::string& name) {
+    auto* menu = player->Host().World().Find("MainMenu");
+    auto* object = menu ? ::Tools::Objects::FindChild(*menu, name, true) : nullptr;
+    return object ? object->GetComponent<engine::Slider>() : nullptr;
+  }
+};
+
+TEST_F(SettingsJourney, AVolumeAndALanguageChosenInSettingsSurviveARestart) {
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  Look("settings_panel");
+
+  auto* music = SliderNamed("GlobalVolumeSlider");
+  ASSERT_NE(music, nullptr);
+  ASSERT_TRUE(music->gameObject.ActiveInHierarchy());
+  music->SetValue(35);
+  EXPECT_FLOAT_EQ(SoundEffectManager::GlobalVolume(), 0.35f);
+
+  ASSERT_TRUE(player->Click("Deutsch")) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "de-DE");
+  // The panel is in the new language at once.
+  bool german = false;
+  for (const auto& control : player->Controls()) german |= control.text == "Fertig";
+  EXPECT_TRUE(german) << "the Done button should read Fertig";
+  Look("settings_panel_german");
+
+  player->Quit();
+  std::string error;
+  player = Player::Open({.home = home.Path(), .sets = {}, .pace = 0, .seed = 1}, error);
+  ASSERT_TRUE(player) << error;
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  auto* profile = (*AccountManager::instance)->CurrentProfile();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->settings.locale, "de-DE");
+  EXPECT_FLOAT_EQ(profile->settings.globalVolume, 0.35f);
+  EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "de-DE");
+  EXPECT_FLOAT_EQ(SoundEffectManager::GlobalVolume(), 0.35f);
+  ASSERT_TRUE(player->Click("Einstellungen")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_FLOAT_EQ(SliderNamed("GlobalVolumeSlider")->Value(), 35);
+}
+
+}  // namespace
+}  // namespace kordo::testing

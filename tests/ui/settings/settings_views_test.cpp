@@ -1,0 +1,207 @@
+// The settings views over a real account, string table and sound manager: what each control
+// shows when the panel opens, and what it keeps in the profile when the player moves it.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "services/sound/sound_effect_manager.h"
+#include "ui/settings/body_sliders.h"
+#include "ui/settings/game_setting_switches.h"
+#include "ui/settings/localisation_selector.h"
+#include "ui/settings/volume_sliders.h"
+#include "ui/support/menu_world.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Localisation::LocalisationManager;
+using Zentri::Profiles::AccountManager;
+using Zentri::SoundEffects::SoundEffectManager;
+
+class SettingsViews : public MenuWorld {
+ protected:
+  void SetUp() override {
+    MenuWorld::SetUp();
+    profile = &OpenAccount();
+    accounts = *AccountManager::instance;
+    strings = *LocalisationManager::instance;
+    accounts->isDirty = false;
+  }
+
+  engine::GameObject& Object(const std::string& name, engine::Transform* parent = nullptr) {
+    auto& object = world.CreateObject(name, parent);
+    object.AddComponent<engine::RectTransform>();
+    return object;
+  }
+
+  engine::Slider& MakeSlider(const std::string& name, float min, float max) {
+    auto& slider = Object(name).AddComponent<engine::Slider>();
+    slider.SetRange(min, max);
+    slider.SetWholeNumbers(true);
+    return slider;
+  }
+
+  engine::Text& MakeText() { return Object("Text").AddComponent<engine::Text>(); }
+
+  /// The end of a drag, delivered as the input module delivers it.
+  void EndDrag(engine::Slider& slider) {
+    engine::PointerEventData data(engine::EventSystem::Current());
+    engine::ExecuteEvents::Execute<engine::IEndDragHandler>(&slider.gameObject, data);
+  }
+
+  Zentri::Profiles::Profile* profile = nullptr;
+  AccountManager* accounts = nullptr;
+  LocalisationManager* strings = nullptr;
+};
+
+TEST_F(SettingsViews, VolumeSlidersSetTheManagerAndFollowItsChanges) {
+  SoundEffectManager* manager = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    manager = &engine::CreateObject("Sound").AddComponent<SoundEffectManager>();
+  }
+  SoundEffectManager::SetAmbientVolume(0.25f);
+  auto& view = Object("Volumes").AddComponent<Zentri::VolumeSliders>();
+  auto& global = MakeSlider("Global", 0, 100);
+  auto& effects = MakeSlider("Effects", 0, 100);
+  auto& ambience = MakeSlider("Ambience", 0, 100);
+  view.globalVolumeSlider = global;
+  view.sfxVolumeSlider = effects;
+  view.ambientVolumeSlider = ambience;
+  Step();
+  EXPECT_FLOAT_EQ(global.Value(), 100);
+  EXPECT_FLOAT_EQ(ambience.Value(), 25);
+
+  effects.SetValue(40);
+  EXPECT_FLOAT_EQ(SoundEffectManager::SoundEffectVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(SoundEffectManager::GlobalVolume(), 1.0f);
+  // A volume moved elsewhere shows on the open panel.
+  SoundEffectManager::SetGlobalVolume(0.6f);
+  EXPECT_FLOAT_EQ(global.Value(), 60);
+  EXPECT_FLOAT_EQ(SoundEffectManager::SoundEffectVolume(), 0.4f);
+  (void)manager;
+}
+
+class LanguageList : public SettingsViews {
+ protected:
+  void SetUp() override {
+    SettingsViews::SetUp();
+    strings->locals = {"en-EN", "fr-FR", "ja-JP"};
+    for (const auto& name : strings->locals) strings->translations[name] = name;
+    strings->translations["LOCALE_FR-FR:en-EN"] = "Francais";
+    strings->currentLocale = "en-EN";
+    auto& list = Object("Languages");
+    view = &list.AddComponent<Zentri::LocalisationView>();
+    auto& button = Object("LanguageButton", &list.transform);
+    button.AddComponent<engine::Toggle>();
+    button.AddComponent<Zentri::LocalisationSelector>();
+    Object("Label", &button.transform).AddComponent<engine::Text>();
+    view->toggleTemplate = button;
+    Step(2);
+    for (auto* child : list.transform.Children()) {
+      if (child->gameObject.ActiveSelf()) buttons.push_back(&child->gameObject);
+    }
+  }
+
+  engine::Toggle& ToggleOf(int i) { return *buttons[i]->GetComponent<engine::Toggle>(); }
+
+  Zentri::LocalisationView* view = nullptr;
+  std::vector<engine::GameObject*> buttons;
+};
+
+TEST_F(LanguageList, ShowsTheUsableLanguagesInOrderWithTheCurrentOneOn) {
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons[0]->name, "en-EN");
+  EXPECT_EQ(buttons[2]->name, "ja-JP");
+  EXPECT_TRUE(ToggleOf(0).IsOn());
+  EXPECT_FALSE(ToggleOf(1).IsOn());
+  EXPECT_EQ(buttons[1]->GetComponentInChildren<engine::Text>()->GetText(), "Francais");
+  // Showing the current language is not a change of it.
+  EXPECT_FALSE(accounts->isDirty);
+}
+
+TEST_F(LanguageList, ChoosingAnotherChangesItAndKeepsItInTheProfile) {
+  ASSERT_EQ(buttons.size(), 3u);
+  ToggleOf(1).SetIsOn(true);
+  EXPECT_FALSE(ToggleOf(0).IsOn());
+  Run(0.3);
+  EXPECT_EQ(strings->currentLocale, "en-EN") << "the view changes once it has faded out";
+  Run(2);
+  EXPECT_EQ(strings->currentLocale, "fr-FR");
+  EXPECT_EQ(profile->settings.locale, "fr-FR");
+  EXPECT_TRUE(accounts->isDirty);
+  EXPECT_FALSE(buttons[1]->GetComponent<Zentri::LocalisationSelector>()->ignoreNextChange);
+}
+
+TEST_F(LanguageList, TheCurrentLanguageAgainStoresNothing) {
+  ASSERT_EQ(buttons.size(), 3u);
+  auto& english = *buttons[0]->GetComponent<Zentri::LocalisationSelector>();
+  english.OnClick();
+  EXPECT_TRUE(english.ignoreNextChange);
+  Run(2);
+  EXPECT_FALSE(english.ignoreNextChange);
+  EXPECT_FALSE(accounts->isDirty);
+  EXPECT_EQ(strings->currentLocale, "en-EN");
+}
+
+TEST_F(SettingsViews, BodySlidersShowTheProfileAndKeepOnlyADraggedValue) {
+  profile->settings.heightCm = 152;
+  profile->settings.weightKg = 70.6f;
+  auto& height = MakeSlider("Height", 120, 220);
+  auto& heightView = height.gameObject.AddComponent<Zentri::HeightSliderView>();
+  heightView._cmSlider = height;
+  heightView._cmLabel = MakeText();
+  heightView._ftLabel = MakeText();
+  auto& weight = MakeSlider("Weight", 30, 200);
+  auto& weightView = weight.gameObject.AddComponent<Zentri::WeightSliderView>();
+  weightView._slider = weight;
+  weightView._kgLabel = MakeText();
+  weightView._lbsLabel = MakeText();
+  Step();
+  EXPECT_FLOAT_EQ(height.Value(), 152);
+  EXPECT_EQ(heightView._ftLabel->GetText(), "4'11.8\"");
+  EXPECT_FLOAT_EQ(weight.Value(), 70);
+  EXPECT_EQ(weightView._kgLabel->GetText(), "70 kg");
+  EXPECT_EQ(weightView._lbsLabel->GetText(), "154 lb");
+
+  // A click moves the value and the readouts, and keeps nothing.
+  height.SetValue(183);
+  EXPECT_EQ(heightView._cmLabel->GetText(), "183 cm");
+  EXPECT_EQ(heightView._ftLabel->GetText(), "6'0\"");
+  EXPECT_EQ(profile->settings.heightCm, 152);
+  EXPECT_FALSE(accounts->isDirty);
+
+  EndDrag(height);
+  EXPECT_EQ(profile->settings.heightCm, 183);
+  EXPECT_TRUE(accounts->isDirty);
+  weight.SetValue(82);
+  EndDrag(weight);
+  EXPECT_FLOAT_EQ(profile->settings.weightKg, 82);
+}
+
+TEST_F(SettingsViews, SwitchesShowAndKeepTheirProfileSetting) {
+  profile->settings.kordo.displayCueMessage = true;
+  profile->settings.kordo.showHeadEffects = false;
+  auto& views = Object("Switches");
+  auto& messages = Object("Messages").AddComponent<engine::Toggle>();
+  auto& headHits = Object("HeadHits").AddComponent<engine::Toggle>();
+  views.AddComponent<Zentri::GameSettingPunchMessagesSwitch>()._CueMessages = messages;
+  views.AddComponent<Zentri::GraphicsOptionsView>().headHitToggle = headHits;
+  Step();
+  EXPECT_TRUE(messages.IsOn());
+  EXPECT_FALSE(headHits.IsOn());
+  EXPECT_FALSE(accounts->isDirty);
+
+  messages.SetIsOn(false);
+  headHits.SetIsOn(true);
+  EXPECT_FALSE(profile->settings.kordo.displayCueMessage);
+  EXPECT_TRUE(profile->settings.kordo.showHeadEffects);
+  EXPECT_TRUE(accounts->isDirty);
+}
+
+}  // namespace
+}  // namespace kordo::testing
