@@ -65,16 +65,18 @@ void BuildHomePanel(engine::Transform& menu) {
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-  auto& help = actions.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
+  // The rest share the row below, each as wide as the others.
+  auto more = panel.Row("More");
+  auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
-  auto& profile = actions.Button(MenuString("HOME_PROFILE", "Profile"), Kit::Icon::Person);
+  auto& profile = more.Button(MenuString("HOME_PROFILE", "Profile"), Kit::Icon::Person);
   Localise(*profile.gameObject.GetComponentInChildren<engine::Text>(), "HOME_PROFILE", "Profile");
   profile.onClick.Add(profile, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
       s->Select("Panel_PROFILE");
     }
   });
-  auto& settings = actions.Button(MenuString("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
+  auto& settings = more.Button(MenuString("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
   Localise(*settings.gameObject.GetComponentInChildren<engine::Text>(), "HOME_SETTINGS",
            "Settings");
   settings.onClick.Add(settings, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
@@ -82,7 +84,10 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
-  auto& exit = actions.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  auto& exit = more.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  for (auto* button : {&help, &profile, &settings, &exit}) {
+    button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  }
   Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   view.classes = engine::Ref<engine::Button>(classes);
 
