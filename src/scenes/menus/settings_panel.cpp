@@ -107,33 +107,40 @@ void Latency(const Panel& column) {
   slider.onValueChanged.Add(latency, [&latency](float value) { latency.OnChangeValue(value); });
 }
 
+/// A body measure: its slider with a wide readout in one unit, and a caption below in the other.
+struct BodyMeasure {
+  engine::Slider& slider;
+  engine::Text* readout;
+  engine::Text& otherUnit;
+};
+
+BodyMeasure Measure(const Panel& column, const char* name, const char* key, const char* english,
+                    float min, float max) {
+  auto& slider = column.Slider(english, min, max, min);
+  LocaliseRow(slider, key, english);
+  slider.gameObject.name = name;
+  auto* readout = Readout(slider);
+  if (readout) readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
+  auto& otherUnit = column.Label("", TextRole::Caption);
+  otherUnit.SetAlignment(engine::TextAnchor::MiddleRight);
+  return {slider, readout, otherUnit};
+}
+
 void Body(const Panel& column) {
   Heading(column, "SETTINGS_BODY", "You");
-  auto& height = column.Slider("Height", kMinHeightCm, kMaxHeightCm, kMinHeightCm);
-  LocaliseRow(height, "SETTINGS_HEIGHT", "Height");
-  height.gameObject.name = "HeightSlider";
-  auto& heightView = height.gameObject.AddComponent<Zentri::HeightSliderView>();
-  heightView._cmSlider = height;
-  if (auto* cm = Readout(height)) {
-    heightView._cmLabel = *cm;
-    cm->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
-  }
-  auto& feet = column.Label("", TextRole::Caption);
-  feet.SetAlignment(engine::TextAnchor::MiddleRight);
-  heightView._ftLabel = feet;
+  const auto height =
+      Measure(column, "HeightSlider", "SETTINGS_HEIGHT", "Height", kMinHeightCm, kMaxHeightCm);
+  auto& heightView = height.slider.gameObject.AddComponent<Zentri::HeightSliderView>();
+  heightView._cmSlider = height.slider;
+  if (height.readout) heightView._cmLabel = *height.readout;
+  heightView._ftLabel = height.otherUnit;
 
-  auto& weight = column.Slider("Weight", kMinWeightKg, kMaxWeightKg, kMinWeightKg);
-  LocaliseRow(weight, "SETTINGS_WEIGHT", "Weight");
-  weight.gameObject.name = "WeightSlider";
-  auto& weightView = weight.gameObject.AddComponent<Zentri::WeightSliderView>();
-  weightView._slider = weight;
-  if (auto* kg = Readout(weight)) {
-    weightView._kgLabel = *kg;
-    kg->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
-  }
-  auto& pounds = column.Label("", TextRole::Caption);
-  pounds.SetAlignment(engine::TextAnchor::MiddleRight);
-  weightView._lbsLabel = pounds;
+  const auto weight =
+      Measure(column, "WeightSlider", "SETTINGS_WEIGHT", "Weight", kMinWeightKg, kMaxWeightKg);
+  auto& weightView = weight.slider.gameObject.AddComponent<Zentri::WeightSliderView>();
+  weightView._slider = weight.slider;
+  if (weight.readout) weightView._kgLabel = *weight.readout;
+  weightView._lbsLabel = weight.otherUnit;
 }
 
 /// The hidden language button the list clones: a pill that fills with the accent when chosen.
