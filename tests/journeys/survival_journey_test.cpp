@@ -5,12 +5,15 @@
 #include "journeys/journey_fixture.h"
 
 #include "core/registry/global.h"
+#include "core/tools/format.h"
+#include "engine/ui/text.h"
 #include "platform/user/local_online_service.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
 #include "session/survival/game_state_survival.h"
+#include "ui/results/post_survival_stats_view.h"
 
 namespace kordo::testing {
 namespace {
@@ -75,6 +78,10 @@ TEST_F(SurvivalJourney, ACleanBoxerOutlastsTheTimelineAndTheRunIsKeptWhenTheLive
   EXPECT_TRUE(result.completed);
   EXPECT_EQ(result.workoutId, "SurvivalWorkout");
   EXPECT_GT(result.kordo.score, 0);
+  auto* view = World().FindObjectOfType<Zentri::Kordo::UI::PostSurvivalStatsView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->_ScoreLabel->GetText(), std::to_string(result.kordo.score));
+  EXPECT_EQ(view->_TimeLabel->GetText(), Tools::Format::SecondsToString(result.duration));
   const auto board = Leaderboard("kordo_survival");
   ASSERT_EQ(board.size(), 1u);
   EXPECT_EQ(board[0].score, result.kordo.score);

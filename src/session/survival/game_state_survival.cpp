@@ -75,7 +75,6 @@ void GameStateSurvival::OnEnableGameState() {
   if (current) current->_stateStats._workoutId = kWorkoutId;
   _currentSessionStats = Profiles::SessionStats{};
   if (current) _currentSessionStats.SetTimeStarted(current->_stateStats._startTime);
-  sessionBegan_ = true;
   resultStored_ = false;
 
   auto* generator = *Procedural::V1::MusicActionFactory::instance;
@@ -92,6 +91,7 @@ void GameStateSurvival::OnEnableGameState() {
     OnExitToMainMenu();
     return;
   }
+  sessionBegan_ = true;
   sequencer->performer = performer_.get();
   sequencer->PlaySequence(MusicActions::CopyList(actionList));
   actionsEndListener_ = sequencer->onActionsEnd.Add(*this, &GameStateSurvival::OnActionsEnd);

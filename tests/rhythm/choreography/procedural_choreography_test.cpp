@@ -177,8 +177,9 @@ TEST_F(Choreographer, TrainingWithoutAStartSequenceStopsWithAReason) {
 
 TEST_F(Choreographer, SurvivalFillsEveryBeatOfEachSegmentAndMovesOnByItsMusic) {
   SurvivalLists(4, 4);
-  Survival("L:Go\nS01 3\nLV+\nR:Faster\nS02 1\n*end\n:end\n*end",
-           {{"S01", {120, 30.7}}, {"S02", {60, 4.0}}});
+  auto& definition = Survival("L:Go\nS01 3\nLV+\nR:Faster\nS02 1\n*end\n:end\n*end",
+                              {{"S01", {120, 30.7}}, {"S02", {60, 4.0}}});
+  definition.beatStartOffset = 0.125f;
   const auto actions = factory->SurvivalActions();
 
   std::vector<double> audio;
@@ -197,6 +198,10 @@ TEST_F(Choreographer, SurvivalFillsEveryBeatOfEachSegmentAndMovesOnByItsMusic) {
   EXPECT_NEAR(audio[1], 30.7, 1e-3);
   EXPECT_EQ(messages, (std::vector<std::string>{"Go@0", "Faster@30"}));
   EXPECT_EQ(cues, 61 + 4);
+  // Each round's beats start where its music has its first beat.
+  const auto firstCue = std::ranges::find_if(
+      actions, [](const auto& a) { return a->musicActiontype == MusicActionType::MoveCue; });
+  EXPECT_DOUBLE_EQ((*firstCue)->startTime, 0.125);
   EXPECT_EQ(factory->SurvivalLevel, 1);
 }
 
