@@ -226,13 +226,7 @@ engine::Routine GameStateExercise::PlayFinishAndExit() {
     if (auto* calories = Global::Get<Calories>()) end.calories = calories->value();
     if (auto* score = Global::Get<Score>()) end.score = score->value();
     if (auto* streak = Global::Get<HitStreak>()) end.highestStreak = streak->highestStreak;
-    end.jabPercentage = rates.jabPercentage;
-    end.crossPercentage = rates.crossPercentage;
-    end.upperPercentage = rates.upperPercentage;
-    end.hookPercentage = rates.hookPercentage;
-    end.dodgePercentage = rates.dodgePercentage;
-    end.blockPercentage = rates.blockPercentage;
-    end.squatPercentage = rates.squatPercentage;
+    rates.CopyTo(end);
     Analytics::AnalyticsManager::PostEvent("class_end", std::move(end));
   }
   SoundEffects::SoundEffectManager::PlaySingle(

@@ -205,13 +205,7 @@ engine::Routine GameStateSurvival::PlayFinishAndExit() {
     end.calories = summary.caloriesBurned;
     end.score = static_cast<int>(summary.score);
     end.highestStreak = summary.highestStreak;
-    end.jabPercentage = rates.jabPercentage;
-    end.crossPercentage = rates.crossPercentage;
-    end.upperPercentage = rates.upperPercentage;
-    end.hookPercentage = rates.hookPercentage;
-    end.dodgePercentage = rates.dodgePercentage;
-    end.blockPercentage = rates.blockPercentage;
-    end.squatPercentage = rates.squatPercentage;
+    rates.CopyTo(end);
     Analytics::AnalyticsManager::PostEvent("survival_end", std::move(end));
   }
   EventHub::InvokeString("GameStateSurvivalResults");
