@@ -3,8 +3,12 @@
 #include <map>
 
 #include "content/legacy/definitions.h"
+#include "content/tracks/track_data.h"
+#include "content/tracks/track_definition.h"
 #include "core/data_folders_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/records/json.h"
+#include "music/beats/beat_structure_madmom.h"
 #include "platform/audio_files/sine_ogg.h"
 #include "rhythm/choreography/music_action_factory.h"
 #include "rhythm/choreography/sequence_collection_manager.h"
@@ -167,6 +171,39 @@ TEST_F(Choreographer, TrainingPlacesMovesWithinTheirBeatsAndRaisesQuietBeats) {
   const std::vector<std::pair<MoveType, double>> expected{
       {MoveType::Boxing_Jab, 2.25}, {MoveType::Boxing_UpperCut, 2.5}, {MoveType::Boxing_Hook, 3.0}};
   EXPECT_EQ(got, expected);
+}
+
+TEST_F(Choreographer, TrainingChoreographsASongFromItsStoredTrackData) {
+  AddList(SequenceType::Start, 0, {EveryBeat("Open", MoveType::Boxing_Jab, 4)});
+  AddList(SequenceType::Normal, 2, {EveryBeat("Low", MoveType::Boxing_Hook, 4)});
+  // A song's analysed beats as the track data stores them: eight at 120 bpm in a Low segment.
+  BeatStructureMadmom beats;
+  for (int i = 0; i < 8; ++i) {
+    BeatInfo beat(i, 1.0f + 0.5f * static_cast<float>(i), 0, 0.5f, 120, i % 4 + 1, i == 7);
+    beat._segment = Segment(1.0f, 4.0f);
+    beat._segment->_energyLevel = Segment::EnergyLevel::Low;
+    beats._beatList._beats.push_back(beat);
+  }
+  auto track = std::make_shared<WorkoutDefinition::TrackDefinition>();
+  track->trackData = std::make_unique<WorkoutDefinition::TrackData>();
+  track->trackData->trackId.trackId = "abc";
+  track->trackData->bpm = 120;
+  track->trackData->beatStrucureJSON = engine::ToJson(beats);
+  WorkoutDefinition::SongDefinition song;
+  song.trackDataName = "abc";
+  song.trackDefinition = track;
+
+  factory->GenerateSongActionListTraining(song, 1);
+  ASSERT_TRUE(song.musicActionList);
+  const auto& actions = *song.musicActionList;
+  ASSERT_EQ(actions.size(), 2u + 8u);
+  EXPECT_EQ(actions[0]->musicActiontype, MusicActionType::BPM);
+  EXPECT_EQ(dynamic_cast<const MusicActions::MusicActionAudio&>(*actions[1]).trackId, "abc");
+  for (int i = 0; i < 8; ++i) {
+    const auto& cue = dynamic_cast<const MusicActionMoveCue&>(*actions[2 + i]);
+    EXPECT_DOUBLE_EQ(cue.startTime, 1.0 + 0.5 * i);
+    EXPECT_EQ(cue.moveAction.moveType, i < 4 ? MoveType::Boxing_Jab : MoveType::Boxing_Hook);
+  }
 }
 
 TEST_F(Choreographer, TrainingWithoutAStartSequenceStopsWithAReason) {
