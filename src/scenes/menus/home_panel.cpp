@@ -1,5 +1,8 @@
 #include "scenes/menus/home_panel.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -103,6 +106,19 @@ void BuildHomePanel(engine::Transform& menu) {
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
+
+  // What is around the game: the class packs and who made it.
+  auto extras = panel.Row("Extras");
+  for (const auto& [id, key, english, icon] :
+       {std::tuple{"Panel_SHOWCASE", "HOME_PACKS", "Class packs", Kit::Icon::Play},
+        std::tuple{"Panel_CREDITS", "HOME_CREDITS", "Credits", Kit::Icon::Person}}) {
+    auto& button = extras.Button(MenuString(key, english), icon);
+    Localise(*button.gameObject.GetComponentInChildren<engine::Text>(), key, english);
+    button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    button.onClick.Add(button, [root, target = std::string(id)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
+    });
+  }
 
   auto& hint = panel.Label("", Kit::TextRole::Caption);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -14,6 +14,7 @@
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/showcase_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -24,6 +25,7 @@
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/settings/initial_settings_view.h"
 
 namespace Zentri {
 
@@ -39,6 +41,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   static const std::vector<MenuPanel> panels{
       {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
       {"Panel_HELP", BuildHelpPanel},
+      {"Panel_CREDITS", BuildCreditsPanel},
+      {Kit::kShowcasePanel, [](engine::Transform& menu) { Kit::BuildShowcasePanel(&menu); }},
       {Kit::kClassBrowserPanel, [](engine::Transform& menu) { Kit::BuildClassBrowser(&menu); }},
       {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
       {Kit::kResultsPanel,
@@ -47,6 +51,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kFirstRunPanel, [](engine::Transform& menu) { Kit::BuildFirstRunPanel(&menu); }},
   };
   return panels;
 }
@@ -80,6 +85,7 @@ void BuildMainMenu(glm::vec3 position) {
   // What the panels' buttons call.
   menu.AddComponent<MenuSelectButton>();
   menu.AddComponent<ExitGame>();
+  menu.AddComponent<InitialSettingsView>().profileDetailsPanel = Kit::kFirstRunPanel;
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;

@@ -12,11 +12,17 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/menus/menu_text.h"
+#include "engine/ui/layout_group.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/profile.h"
 #include "ui/settings/body_sliders.h"
+#include "ui/settings/colour_swatch_view.h"
+#include "ui/settings/initial_settings_view.h"
 #include "ui/settings/game_setting_switches.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
 #include "vr/calibration/latency_slider.h"
+#include "vr/calibration/profile_calibration.h"
 #include "vr/cameras/recenter_room.h"
 
 namespace Kit {
@@ -34,6 +40,19 @@ constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
+constexpr glm::vec2 kSwatchSize{270, 88};
+constexpr glm::vec2 kQualitySize{180, 64};
+
+struct Choice {
+  const char* key;
+  const char* english;
+};
+// One per level of the renderer, in its order.
+constexpr Choice kQualities[] = {
+    {"SETTINGS_QUALITY_LOW", "Low"},
+    {"SETTINGS_QUALITY_MEDIUM", "Medium"},
+    {"SETTINGS_QUALITY_HIGH", "High"},
+};
 
 /// The setting row's own label, kept in the player's language.
 void LocaliseRow(engine::Slider& slider, const char* key, const char* english) {
@@ -188,6 +207,110 @@ void Play(const Panel& column) {
   Latency(column);
 }
 
+/// A pill toggle that fills with the accent when on, with a centred label.
+engine::GameObject& ChoicePill(const std::string& name, engine::GameObject& parent) {
+  auto& button = Child(name, parent);
+  auto& face = button.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& toggle = button.AddComponent<engine::Toggle>();
+  toggle.targetGraphic = face;
+  toggle.colors = T().SecondaryTints();
+  auto& fill = Filling("On", button).AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(T().radii.control);
+  fill.raycastTarget = false;
+  toggle.graphic = fill;
+  return button;
+}
+
+/// The hidden swatch button the colour list clones: the left hand's colour over the right's,
+/// on a pill that lights when chosen, with the swatch's name below.
+void SwatchPrototype(const Panel& grid) {
+  auto& button = ChoicePill(Zentri::Kordo::ColourSwatchView::kPrototype, grid.Object());
+  auto& halves = Filling("Halves", button, 10);
+  auto& row = halves.AddComponent<engine::HorizontalLayoutGroup>();
+  row.spacing = 6;
+  row.padding = {0, 0, 0, 34};
+  row.childForceExpandWidth = true;
+  row.childForceExpandHeight = true;
+  for (const char* half : {"FGImage", "BGImage"}) {
+    auto& image = Child(half, halves).AddComponent<engine::Image>();
+    image.SetCornerRadius(T().radii.control * 0.5f);
+    image.raycastTarget = false;
+    image.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+  }
+  auto& label = StyledText(Child("Label", button), "", TextRole::Caption);
+  label.SetAlignment(engine::TextAnchor::LowerCenter);
+  label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+  label.GetRectTransform().SetSizeDelta({0, -8});
+  button.AddComponent<Zentri::Kordo::ColourSwatchButton>();
+}
+
+void CueColours(const Panel& column) {
+  Heading(column, "SETTINGS_CUE_COLOURS", "Cue colours");
+  auto grid = column.Grid("Swatches", kLanguageColumns, kSwatchSize);
+  auto& room = grid.Object().AddComponent<engine::LayoutElement>();
+  room.preferredHeight = room.minHeight = kSwatchSize.y;
+  SwatchPrototype(grid);
+  grid.Add<Zentri::Kordo::ColourSwatchView>();
+}
+
+void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
+  Heading(column, "SETTINGS_GRAPHICS", "Graphics");
+  auto& caption = column.Label("", TextRole::Caption);
+  Zentri::Localise(caption, "SETTINGS_QUALITY", "Picture quality");
+  auto grid = column.Grid("Quality", static_cast<int>(std::size(kQualities)), kQualitySize);
+  auto& group = grid.Object().AddComponent<engine::ToggleGroup>();
+  for (const auto& quality : kQualities) {
+    auto& pill = ChoicePill(std::string("Quality ") + quality.english, grid.Object());
+    auto& label = StyledText(Child("Label", pill), "", TextRole::Body);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    label.GetRectTransform().SetSizeDelta({0, 0});
+    Zentri::Localise(label, quality.key, quality.english);
+    auto& toggle = *pill.GetComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.SetGroup(&group);
+    view.orderedQualityToggles.emplace_back(toggle);
+  }
+  auto& dark = column.Toggle("Dark menus", true);
+  LocaliseRow(dark, "SETTINGS_DARK_MENUS", "Dark menus");
+  dark.gameObject.name = "LightingToggle";
+  column.Add<Zentri::GameSettingUISwitch>()._LightingMode = dark;
+}
+
+/// Puts both gloves back where they sit on a new profile; the grip is fine-tuned from the pause
+/// menu during a class.
+void Gloves(const Panel& column) {
+  Heading(column, "SETTINGS_GLOVES", "Gloves");
+  auto& hint = column.Label("", TextRole::Caption);
+  Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
+                   "Adjust the gloves on your hands from the pause menu during a class.");
+  auto& reset = column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"),
+                              Icon::Back);
+  if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
+  }
+  reset.gameObject.name = "ResetGloves";
+  reset.onClick.Add(reset, [] {
+    auto* accounts = *Zentri::Profiles::AccountManager::instance;
+    auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+    if (!profile) return;
+    auto& gloves = profile->settings.kordo;
+    gloves.ResetGloves();
+    // The rig works from the calibration's copy, which is written back to the profile on saving.
+    if (auto* calibration = *Vorta::ProfileCalibration::current) {
+      calibration->leftController_offset = gloves.leftController_offset;
+      calibration->leftController_lea = gloves.leftController_lea;
+      calibration->rightController_offset = gloves.rightController_offset;
+      calibration->rightController_lea = gloves.rightController_lea;
+      Vorta::ProfileCalibration::onProfileChanged->Invoke();
+    }
+    Zentri::Profiles::Profile::SaveChanges();
+  });
+}
+
 }  // namespace
 
 engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
@@ -201,9 +324,14 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   auto left = FixedColumn(columns, "Left");
   Volumes(left);
   Play(left);
+  CueColours(left);
   auto right = FixedColumn(columns, "Right");
   Languages(right);
   Body(right);
+  if (auto* graphics = left.Object().GetComponent<Zentri::GraphicsOptionsView>()) {
+    Graphics(right, *graphics);
+  }
+  Gloves(left);
 
   auto actions = panel.Row("Actions");
   auto& recentre =
@@ -221,6 +349,39 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   done.gameObject.name = "SettingsDone";
   done.onClick.Add(done, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
+  return panel.Object();
+}
+
+}  // namespace Kit
+
+namespace Kit {
+
+engine::GameObject& BuildFirstRunPanel(engine::Transform* parent) {
+  auto panel = Panel::Create(kFirstRunPanel, {kColumnWidth + 2 * T().spacing.panelPadding, 0},
+                             Zentri::MenuString("FIRSTRUN_TITLE", "Welcome to the gym"), parent);
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*title, "FIRSTRUN_TITLE", "Welcome to the gym");
+  }
+  auto& why = panel.Label("");
+  Zentri::Localise(why, "FIRSTRUN_BODY_PROMPT",
+                   "Tell us your height and weight: the cues meet you at your height, and your "
+                   "calories are counted from your weight.");
+  auto column = FixedColumn(panel, "Body");
+  Body(column);
+  auto actions = panel.Row("Actions");
+  auto& done =
+      actions.Button(Zentri::MenuString("FIRSTRUN_DONE", "Let's box"), ButtonStyle::Primary);
+  if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "FIRSTRUN_DONE", "Let's box");
+  }
+  done.gameObject.name = "FirstRunDone";
+  done.onClick.Add(done, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) {
+      if (auto* view = menus->gameObject.GetComponent<Zentri::InitialSettingsView>()) {
+        view->SaveSettings();
+      }
+    }
   });
   return panel.Object();
 }

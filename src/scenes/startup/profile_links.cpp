@@ -6,6 +6,7 @@
 #include "profiles/account/kordo_user.h"
 #include "profiles/account/profile_followers.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/settings/colour_swatch_view.h"
 #include "vr/pause/pause_links.h"
 
 namespace Zentri {
@@ -100,6 +101,7 @@ void BuildProfiles() {
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
+  account.AddComponent<Kordo::CueColoursFollowProfile>();
   // Its providers are added by the floors that talk to an analytics service.
   engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
 }
