@@ -125,9 +125,9 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   renderer.drawEachFrame = !config.scripted;
   if (config.scripted) renderer.SetScreen({1280, 720}, false);
   // The picture quality the player chose in the settings, kept across runs.
-  renderer.SetQualityLevel(platform::Preferences(Tools::DataFolders::Writable())
-                               .GetInt(Zentri::GraphicsOptionsView::kQualityPreference,
-                                       renderer.QualityLevelIndex()));
+  renderer.SetQualityLevel(
+      platform::Preferences(Tools::DataFolders::Writable())
+          .GetInt(Zentri::GraphicsOptionsView::kQualityPreference, renderer.QualityLevelIndex()));
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
   host->Connect();
   host->ConnectAudioTools(program.parent_path());

@@ -109,7 +109,7 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
     tiles.push_back(tile);
   }
   ASSERT_EQ(tiles.size(), 2u) << "the gym by day and by night";
-  auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
+  auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/StartButton");
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
   EXPECT_FALSE(offered("Start class"));

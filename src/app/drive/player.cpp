@@ -48,7 +48,8 @@ constexpr double kListSeconds = 30;
 // The browser's tiles and the room picker's buttons, as the menus name them.
 constexpr const char* kClassTile = "ClassTile";
 constexpr const char* kRoomPrefix = "Environment ";
-constexpr const char* kStartClass = "Start class";
+// The room picker's start button, by name: its words follow the mode it starts.
+constexpr const char* kStartClass = "StartButton";
 constexpr const char* kSurvivalTab = "Category Survival";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;

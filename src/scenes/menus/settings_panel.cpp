@@ -1,24 +1,25 @@
 #include "scenes/menus/settings_panel.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/profile.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/menus/menu_text.h"
-#include "engine/ui/layout_group.h"
-#include "profiles/account/account_manager.h"
-#include "profiles/account/profile.h"
 #include "ui/settings/body_sliders.h"
 #include "ui/settings/colour_swatch_view.h"
-#include "ui/settings/initial_settings_view.h"
 #include "ui/settings/game_setting_switches.h"
+#include "ui/settings/initial_settings_view.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
 #include "vr/calibration/latency_slider.h"
@@ -41,7 +42,7 @@ constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
 constexpr glm::vec2 kSwatchSize{270, 88};
-constexpr glm::vec2 kQualitySize{180, 64};
+constexpr glm::vec2 kQualitySize{260, 64};
 
 struct Choice {
   const char* key;
@@ -228,17 +229,16 @@ engine::GameObject& ChoicePill(const std::string& name, engine::GameObject& pare
 /// on a pill that lights when chosen, with the swatch's name below.
 void SwatchPrototype(const Panel& grid) {
   auto& button = ChoicePill(Zentri::Kordo::ColourSwatchView::kPrototype, grid.Object());
-  auto& halves = Filling("Halves", button, 10);
-  auto& row = halves.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = 6;
-  row.padding = {0, 0, 0, 34};
-  row.childForceExpandWidth = true;
-  row.childForceExpandHeight = true;
-  for (const char* half : {"FGImage", "BGImage"}) {
-    auto& image = Child(half, halves).AddComponent<engine::Image>();
+  // The two hands side by side, above the name.
+  for (const auto& [half, from, to] :
+       {std::tuple{"FGImage", 0.0f, 0.5f}, std::tuple{"BGImage", 0.5f, 1.0f}}) {
+    auto& image = Child(half, button).AddComponent<engine::Image>();
     image.SetCornerRadius(T().radii.control * 0.5f);
     image.raycastTarget = false;
-    image.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+    auto& rect = image.GetRectTransform();
+    rect.SetAnchors({from, 0.45f}, {to, 1});
+    rect.SetSizeDelta({-16, -14});
+    rect.SetAnchoredPosition({from == 0 ? 4.0f : -4.0f, -2});
   }
   auto& label = StyledText(Child("Label", button), "", TextRole::Caption);
   label.SetAlignment(engine::TextAnchor::LowerCenter);
@@ -287,8 +287,8 @@ void Gloves(const Panel& column) {
   auto& hint = column.Label("", TextRole::Caption);
   Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
                    "Adjust the gloves on your hands from the pause menu during a class.");
-  auto& reset = column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"),
-                              Icon::Back);
+  auto& reset =
+      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Back);
   if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
   }

@@ -27,7 +27,8 @@ using namespace Zentri::Showcase;
 constexpr int kPackTiles = 4;
 constexpr int kClassTiles = 6;
 constexpr glm::vec2 kPictureSize{560, 300};
-constexpr glm::vec2 kClassCell{330, 150};
+constexpr glm::vec2 kClassCell{420, 150};
+constexpr glm::vec2 kPackCell{330, 240};
 constexpr float kDetailTextWidth = 560;
 
 struct Words {
@@ -36,7 +37,8 @@ struct Words {
 };
 // A word for each tile's place: the picture and the text follow the place, not the pack.
 constexpr Words kPlaceTexts[kPackTiles] = {
-    {"SHOWCASE_TEXT_1", "Fresh rounds for every day of the week, from a gentle start to a hard finish."},
+    {"SHOWCASE_TEXT_1",
+     "Fresh rounds for every day of the week, from a gentle start to a hard finish."},
     {"SHOWCASE_TEXT_2", "Long sessions that build your stamina one combination at a time."},
     {"SHOWCASE_TEXT_3", "Short, fast classes for when you only have a few minutes."},
     {"SHOWCASE_TEXT_4", "More classes are on their way."},
@@ -106,7 +108,7 @@ engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
   auto& controller = panel.Add<DLCPackController>();
   auto& packs = panel.Add<PanelDLC>();
   controller.panelDLC = packs;
-  auto row = panel.Row("Packs");
+  auto row = panel.Grid("Packs", kPackTiles, kPackCell);
   for (int i = 0; i < kPackTiles; ++i) PackTile(row, i, packs);
 
   auto detail = panel.Row("Detail");
@@ -122,7 +124,8 @@ engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
   slot.preferredWidth = slot.minWidth = kPictureSize.x;
   slot.preferredHeight = slot.minHeight = kPictureSize.y;
   for (int i = 0; i < kPackTiles; ++i) {
-    auto& picture = Filling("Picture" + std::to_string(i + 1), pictures).AddComponent<engine::Image>();
+    auto& picture =
+        Filling("Picture" + std::to_string(i + 1), pictures).AddComponent<engine::Image>();
     picture.SetTexture(BannerPicture(60u + i));
     picture.SetCornerRadius(T().radii.panel * 0.5f);
     picture.raycastTarget = false;
@@ -141,8 +144,7 @@ engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
 
   auto actions = panel.Row("Actions");
   auto& back = actions.Button(Zentri::MenuString("GENERIC_BACK", "Back"), Icon::Back);
-  Zentri::Localise(*back.gameObject.GetComponentInChildren<engine::Text>(), "GENERIC_BACK",
-                   "Back");
+  Zentri::Localise(*back.gameObject.GetComponentInChildren<engine::Text>(), "GENERIC_BACK", "Back");
   back.onClick.Add(back, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });

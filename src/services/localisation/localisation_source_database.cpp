@@ -64,12 +64,12 @@ void LocalisationSourceDatabase::InsertEntry(const std::string& key, const std::
   if (found == localisations.end()) {
     localisations.push_back({key, comment, original, Now(), {location}});
     std::sort(localisations.begin(), localisations.end(),
-                     [](const SourceEntry& a, const SourceEntry& b) { return a.key < b.key; });
+              [](const SourceEntry& a, const SourceEntry& b) { return a.key < b.key; });
     return;
   }
   if (found->comment.empty() && !comment.empty()) found->comment = comment;
-  if (!location.empty() && std::find(found->locations.begin(), found->locations.end(),
-                                     location) == found->locations.end()) {
+  if (!location.empty() && std::find(found->locations.begin(), found->locations.end(), location) ==
+                               found->locations.end()) {
     found->locations.push_back(location);
   }
   if (found->original != original) {

@@ -42,8 +42,8 @@ class LocalisationSourceDatabase {
   static LocalisationSourceDatabase LoadFromString(std::string_view json);
 
   /// Records one request of `key`.
-  void InsertEntry(const std::string& key, const std::string& original,
-                   const std::string& location, const std::string& comment);
+  void InsertEntry(const std::string& key, const std::string& original, const std::string& location,
+                   const std::string& comment);
   void MergeFromFile(const std::filesystem::path& path);
   void MergeFromDatabase(const LocalisationSourceDatabase* other);
   /// Writes the file (one line of JSON, UTF-8 with a byte-order mark) when dirty.

@@ -4,10 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/profile.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
+#include "services/localisation/localisation_manager.h"
 
 namespace Zentri::Kordo {
 
@@ -63,8 +65,9 @@ engine::Routine ColourSwatchView::Build() {
   if (!prototype) co_return;
   auto* parent = prototype->transform.Parent();
   auto* found = parent ? parent->gameObject.GetComponent<engine::ToggleGroup>() : nullptr;
-  auto* group = found ? found : parent ? &parent->gameObject.AddComponent<engine::ToggleGroup>()
-                                       : nullptr;
+  auto* group = found    ? found
+                : parent ? &parent->gameObject.AddComponent<engine::ToggleGroup>()
+                         : nullptr;
   for (const auto& swatch : (*MoveCueColorSwatch::instance)->swatchLibrary) {
     auto& clone = engine::World::Current().Instantiate(*prototype, parent);
     clone.name = "Swatch " + swatch.name;
@@ -74,6 +77,12 @@ engine::Routine ColourSwatchView::Build() {
     auto* button = clone.GetComponent<ColourSwatchButton>();
     if (!button) button = &clone.AddComponent<ColourSwatchButton>();
     button->swatchName = swatch.name;
+    if (auto* label = clone.GetComponentInChildren<engine::Text>()) {
+      auto* strings = *Localisation::LocalisationManager::instance;
+      std::string key = "SETTINGS_SWATCH_" + swatch.name;
+      for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      label->SetText(strings ? strings->GetLocalisedString(key, swatch.name) : swatch.name);
+    }
     button->parentView = engine::Ref<ColourSwatchView>(*this);
     if (auto* toggle = clone.GetComponent<engine::Toggle>()) {
       toggle->onValueChanged.Clear();

@@ -152,8 +152,8 @@ void WorkoutTile::Init(const DLC::PackageWorkout* workout) {
     return;
   }
   auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
-  auto* found = catalogue ? catalogue->GetWorkoutByIDOrName(CatalogueName(workout->workoutID))
-                          : nullptr;
+  auto* found =
+      catalogue ? catalogue->GetWorkoutByIDOrName(CatalogueName(workout->workoutID)) : nullptr;
   if (!found || !found->definition) return;
   const auto& info = *found->definition;
   showAll(true);
