@@ -111,7 +111,7 @@ void Crystal(engine::Mesh& mesh) {
 }
 
 void HaloRing(engine::Mesh& mesh) {
-  engine::shapes::Torus(mesh, 2.0f, 0.05f, 48, 6);
+  engine::shapes::Torus(mesh, 1.3f, 0.035f, 48, 6);
 }
 
 struct FutureAssets {
@@ -157,8 +157,10 @@ class ArenaPulse : public engine::Component {
 };
 
 void BuildHall(RoomBuilder& arena, const FutureAssets& a) {
-  auto& floor = arena.Place("Floor", a.floor, arena.Lit(glm::vec4(1), 0.85f, a.grid),
-                            {0, 0, (kFar + kBack) * 0.5f});
+  // The grid glows by itself; the floor between its lines stays black.
+  auto grid = arena.Glow(glm::vec4(glm::vec3(0.5f), 1));
+  grid->SetTexture("_MainTex", a.grid);
+  auto& floor = arena.Place("Floor", a.floor, grid, {0, 0, (kFar + kBack) * 0.5f});
   floor.isStatic = false;
   // The grid streams towards the player, as if the arena flew on.
   auto& stream = floor.gameObject.AddComponent<ScrollTex>();
@@ -178,7 +180,7 @@ void BuildDecor(RoomBuilder& arena, const FutureAssets& a) {
   // Rings of light turning over the stands, one on each side.
   for (float side : {-1.0f, 1.0f}) {
     auto& ring = arena.Place("Halo ring", a.ring, arena.Glow(side < 0 ? kMagenta : kCyan),
-                             {side * 6.2f, 4.2f, 9}, {90, side * 20, 0});
+                             {side * 6.6f, 5.0f, 12}, {90, side * 20, 0});
     ring.isStatic = false;
     ring.castShadows = false;
     auto& turn = ring.gameObject.AddComponent<TransformRotator>();
@@ -188,7 +190,7 @@ void BuildDecor(RoomBuilder& arena, const FutureAssets& a) {
     turn.RotationSpeed = side * 0.4f;
   }
   // Crystals floating over the stands.
-  auto crystal = arena.Lit(Hex(0x8a5cff), 0.9f);
+  auto crystal = arena.Glow(Hex(0x6a48d8));
   for (float side : {-1.0f, 1.0f}) {
     auto& group = world.CreateObject("Floating crystals", &arena.Root());
     auto& prism = group.AddComponent<PrismBehaviour>();
@@ -227,8 +229,8 @@ void BuildDecor(RoomBuilder& arena, const FutureAssets& a) {
 }
 
 void BuildLight(RoomBuilder& arena, const FutureAssets& a) {
-  arena.Ambience({.sky = glm::vec3(Hex(0x262a40)),
-                  .equator = glm::vec3(Hex(0x151828)),
+  arena.Ambience({.sky = glm::vec3(Hex(0x3c4260)),
+                  .equator = glm::vec3(Hex(0x22263a)),
                   .ground = glm::vec3(Hex(0x08080c)),
                   .fog = glm::vec3(Hex(0x040509)),
                   .fogStart = 8,

@@ -234,18 +234,18 @@ void BuildFittings(RoomBuilder& tunnel, const TunnelAssets& a) {
 }
 
 void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
-  tunnel.Ambience({.sky = glm::vec3(Hex(0x1e1b18)),
-                   .equator = glm::vec3(Hex(0x15120f)),
-                   .ground = glm::vec3(Hex(0x090807)),
-                   .fog = glm::vec3(Hex(0x040404)),
-                   .fogStart = 5,
-                   .fogEnd = 30});
-  // The street grate over the mat lets down a cold light.
+  tunnel.Ambience({.sky = glm::vec3(Hex(0x3c352e)),
+                   .equator = glm::vec3(Hex(0x2e2721)),
+                   .ground = glm::vec3(Hex(0x16130f)),
+                   .fog = glm::vec3(Hex(0x050404)),
+                   .fogStart = 6,
+                   .fogEnd = 34});
+  // The street grate behind the mat lets down a cold light.
   tunnel.KeyLight("Grate light", {72, 15, 0}, glm::vec3(Hex(0x9fb4d8)), 0.55f);
-  tunnel.Place("Grate", a.grate, tunnel.Glow(Hex(0x0e1218)), {0, kCrown - 0.02f, -0.4f})
+  tunnel.Place("Grate", a.grate, tunnel.Glow(Hex(0x0e1218)), {0, kCrown - 0.02f, -2.6f})
       .castShadows = false;
   tunnel
-      .Place("Grate shaft", a.shaft, tunnel.Beams(Hex(0xa8c0e8, 0.06f)), {0, kCrown * 0.5f, -0.4f},
+      .Place("Grate shaft", a.shaft, tunnel.Beams(Hex(0xa8c0e8, 0.06f)), {0, kCrown * 0.5f, -2.6f},
              {0, 90, -90})
       .castShadows = false;
 
@@ -265,17 +265,19 @@ void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
   // Only the lamps near the mat light the room; further on they are glints in the dark.
   for (float side : {-1.0f, 1.0f}) {
     tunnel.PointLight("Lamp light", {side * (kRadius - 0.5f), kLampY, 1.0f},
-                      glm::vec3(Hex(0xffa050)), 1.3f, 6);
+                      glm::vec3(Hex(0xffa050)), 2.2f, 8);
   }
-  tunnel.PointLight("Door light", {-1.6f, 2.6f, kBack + 0.6f}, glm::vec3(Hex(0xffa050)), 0.9f, 5);
+  tunnel.PointLight("Door light", {-1.6f, 2.6f, kBack + 0.6f}, glm::vec3(Hex(0xffa050)), 1.4f, 6);
+  tunnel.PointLight("Far lamp light", {-(kRadius - 0.5f), kLampY, 1.0f + kLampSpacing},
+                    glm::vec3(Hex(0xffa050)), 1.6f, 7);
 
-  // Dust drifting in the grate's light.
+  // Dust drifting in the lamplight, ahead and above the player, never before their eyes.
   auto& dust = tunnel.World().CreateObject("Dust", &tunnel.Root());
-  dust.transform.SetLocalPosition({0, 2.0f, 0.5f});
+  dust.transform.SetLocalPosition({0, 3.4f, 5.0f});
   dust.transform.SetLocalEulerAngles({-90, 0, 0});
   auto& motes = dust.AddComponent<engine::ParticleSystem>();
   motes.shape.kind = engine::EmitterShape::Kind::Box;
-  motes.shape.boxSize = {3.0f, 3.0f, 3.0f};
+  motes.shape.boxSize = {5.0f, 5.0f, 1.2f};
   motes.rateOverTime = 5;
   motes.startLifetime = {6, 9};
   motes.startSpeed = {0.02f, 0.06f};
