@@ -5,7 +5,6 @@
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
-#include "engine/fx/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/rooms/art_variation.h"
@@ -89,6 +88,10 @@ void Walls(engine::Mesh& mesh) {
   kit.Box({3.6f, 2.6f, kBack}, {5.0f, 5.2f, 0.6f}, kDarkStone);
   kit.Box({0, 0.6f, kBack}, {2.2f, 1.2f, 0.6f}, kDarkStone);
   kit.Box({0, 5.6f, kBack}, {2.2f, 0.8f, 0.6f}, kDarkStone);
+  // The window's head closes in a pointed arch.
+  for (float side : {-1.0f, 1.0f}) {
+    kit.Box({side * 0.82f, 5.16f, kBack}, {1.4f, 0.9f, 0.6f}, kDarkStone, {0, 0, -side * 36.0f});
+  }
   kit.Box({0, 3.3f, kBack + 0.05f}, {0.08f, 3.6f, 0.1f}, kStone);  // a mullion left standing
   kit.Finish();
 }
@@ -240,20 +243,18 @@ void BuildLight(RoomBuilder& yard) {
   yard.PointLight("Window light", {0, 1.6f, kBack + 0.8f}, glm::vec3(Hex(0xffb060)), 1.2f, 5);
 
   // Mist creeping low over the graves.
-  auto& mist = yard.World().CreateObject("Ground mist", &yard.Root());
-  mist.transform.SetLocalPosition({0, 0.2f, 10});
-  mist.transform.SetLocalEulerAngles({-90, 0, 0});
-  auto& wisps = mist.AddComponent<engine::ParticleSystem>();
-  wisps.shape.kind = engine::EmitterShape::Kind::Box;
-  wisps.shape.boxSize = {13, 20, 0.3f};
-  wisps.rateOverTime = 6;
-  wisps.startLifetime = {7, 10};
-  wisps.startSpeed = {0.02f, 0.08f};
-  wisps.startSize = {1.2f, 2.4f};
-  wisps.startColor = {Hex(0x6a5a90, 0.06f)};
-  wisps.maxParticles = 70;
-  wisps.colorOverLifetime =
-      engine::Gradient({{glm::vec3(1), 0}, {glm::vec3(1), 1}}, {{0, 0}, {1, 0.4f}, {0, 1}});
+  yard.Drift("Ground mist", {0, 0.2f, 10},
+             {.box = {13, 20, 0.3f},
+              .rate = 6,
+              .lifetime = {7, 10},
+              .speed = {0.02f, 0.08f},
+              .size = {1.2f, 2.4f},
+              .colour = Hex(0x6a5a90, 0.06f),
+              .maxParticles = 70,
+              .euler = {-90, 0, 0},
+              .inWorld = false,
+              .fadeIn = 0.4f,
+              .fadeOut = 0.4f});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/fx/line_renderer.h"
-#include "engine/fx/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/gym/gym_art.h"
@@ -272,20 +271,18 @@ void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
                     glm::vec3(Hex(0xffa050)), 1.6f, 7);
 
   // Dust drifting in the lamplight, ahead and above the player, never before their eyes.
-  auto& dust = tunnel.World().CreateObject("Dust", &tunnel.Root());
-  dust.transform.SetLocalPosition({0, 3.4f, 5.0f});
-  dust.transform.SetLocalEulerAngles({-90, 0, 0});
-  auto& motes = dust.AddComponent<engine::ParticleSystem>();
-  motes.shape.kind = engine::EmitterShape::Kind::Box;
-  motes.shape.boxSize = {5.0f, 5.0f, 1.2f};
-  motes.rateOverTime = 5;
-  motes.startLifetime = {6, 9};
-  motes.startSpeed = {0.02f, 0.06f};
-  motes.startSize = {0.01f, 0.02f};
-  motes.startColor = {Hex(0xd8d0c0, 0.35f)};
-  motes.maxParticles = 60;
-  motes.colorOverLifetime =
-      engine::Gradient({{glm::vec3(1), 0}, {glm::vec3(1), 1}}, {{0, 0}, {1, 0.3f}, {0, 1}});
+  tunnel.Drift("Dust", {0, 3.4f, 5.0f},
+               {.box = {5.0f, 5.0f, 1.2f},
+                .rate = 5,
+                .lifetime = {6, 9},
+                .speed = {0.02f, 0.06f},
+                .size = {0.01f, 0.02f},
+                .colour = Hex(0xd8d0c0, 0.35f),
+                .maxParticles = 60,
+                .euler = {-90, 0, 0},
+                .inWorld = false,
+                .fadeIn = 0.3f,
+                .fadeOut = 0.3f});
 }
 
 }  // namespace

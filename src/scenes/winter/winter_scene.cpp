@@ -5,7 +5,6 @@
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
-#include "engine/fx/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/rooms/art_variation.h"
@@ -198,21 +197,18 @@ void BuildLight(RoomBuilder& clearing) {
   clearing.PointLight("Cabin light", {1.4f, 1.5f, kBack - 0.9f}, glm::vec3(Hex(0xffa050)), 1.4f, 6);
 
   // Snow falling around the player, drifting a little with the wind.
-  auto& fall = clearing.World().CreateObject("Snowfall", &clearing.Root());
-  fall.transform.SetLocalPosition({0, 7, 6});
-  fall.transform.SetLocalEulerAngles({90, 0, 0});
-  auto& snow = fall.AddComponent<engine::ParticleSystem>();
-  snow.shape.kind = engine::EmitterShape::Kind::Box;
-  snow.shape.boxSize = {16, 20, 0.5f};
-  snow.rateOverTime = 70;
-  snow.startLifetime = {8, 10};
-  snow.startSpeed = {0.6f, 0.9f};
-  snow.startSize = {0.025f, 0.05f};
-  snow.startColor = {Hex(0xf4f8ff, 0.85f)};
-  snow.maxParticles = 700;
-  snow.simulationSpace = engine::SimulationSpace::World;
-  snow.colorOverLifetime = engine::Gradient({{glm::vec3(1), 0}, {glm::vec3(1), 1}},
-                                            {{0, 0}, {1, 0.1f}, {1, 0.85f}, {0, 1}});
+  clearing.Drift("Snowfall", {0, 7, 6},
+                 {.box = {16, 20, 0.5f},
+                  .rate = 70,
+                  .lifetime = {8, 10},
+                  .speed = {0.6f, 0.9f},
+                  .size = {0.025f, 0.05f},
+                  .colour = Hex(0xf4f8ff, 0.85f),
+                  .maxParticles = 700,
+                  .euler = {90, 0, 0},
+                  .inWorld = true,
+                  .fadeIn = 0.1f,
+                  .fadeOut = 0.85f});
 }
 
 }  // namespace
