@@ -35,11 +35,12 @@ std::uint32_t Pack(Rgb c) {
 }
 
 /// A small painting of the gym seen from the mat, for the chooser's tile: brick and tall
-/// windows, the ring on the right, the bags on the left, the lamps lit.
-engine::Ref<engine::Texture> GymPicture(bool night) {
+/// windows, the ring on the right (or, made ready for a match, a row of mats), the bags on the
+/// left, the lamps lit.
+engine::Ref<engine::Texture> GymPicture(bool night, bool match = false) {
   auto texture = engine::World::Current().Own(
       std::make_unique<engine::Texture>(kPictureWidth, kPictureHeight));
-  texture->name = night ? "Gym by night picture" : "Gym picture";
+  texture->name = match ? "Match gym picture" : night ? "Gym by night picture" : "Gym picture";
   const Rgb brick = night ? Rgb{34, 20, 17} : Rgb{92, 52, 38};
   const Rgb floor = night ? Rgb{20, 14, 11} : Rgb{58, 40, 28};
   const Rgb glass = night ? Rgb{30, 46, 78} : Rgb{226, 232, 232};
@@ -69,17 +70,25 @@ engine::Ref<engine::Texture> GymPicture(bool night) {
           if (d < 1) c = c.Mix(night ? lamp * 0.35f : glass * 0.45f, (1 - d) * 0.5f);
         }
       }
+      // The mats of a match in a row across the floor, each with its amber border.
+      if (match && fy > 0.74f && fy < 0.9f) {
+        const float cell = std::fmod(fx * 4.0f + 0.5f, 1.0f);
+        if (cell > 0.12f && cell < 0.88f) {
+          const bool border = cell < 0.17f || cell > 0.83f || fy < 0.755f || fy > 0.885f;
+          c = border ? Rgb{176, 112, 44} : Rgb{30, 29, 28};
+        }
+      }
       // The ring on the right: canvas edge, posts and ropes.
-      if (fx > 0.58f && fx < 0.97f && fy > 0.5f && fy < 0.7f) {
+      if (!match && fx > 0.58f && fx < 0.97f && fy > 0.5f && fy < 0.7f) {
         c = fy < 0.56f ? Rgb{122, 114, 104} * (night ? 0.9f : 0.8f) : Rgb{26, 26, 28};
         if (fy > 0.64f && fy < 0.655f) c = Rgb{176, 112, 44};
       }
-      if (fx > 0.58f && fx < 0.97f && fy > 0.3f && fy < 0.5f) {
+      if (!match && fx > 0.58f && fx < 0.97f && fy > 0.3f && fy < 0.5f) {
         const float rope = std::fmod((fy - 0.3f) * 15.0f, 1.0f);
         if (rope < 0.12f) c = Rgb{214, 205, 189} * (night ? 0.8f : 0.7f);
       }
       for (float post : {0.58f, 0.97f}) {
-        if (std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f) c = Rgb{176, 112, 44};
+        if (!match && std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f) c = Rgb{176, 112, 44};
       }
       // Heavy bags on the left.
       for (float bag : {0.06f, 0.16f, 0.26f}) {
@@ -189,7 +198,7 @@ engine::GameObject& BuildEnvironmentManager() {
       {.displayName = Kit::Localised("ENVIRONMENT_MULTIPLAYER", "The Match Gym"),
        .description = Kit::Localised("ENVIRONMENT_MULTIPLAYER_DESCRIPTION",
                                      "The gym cleared for a match: a numbered mat for each boxer."),
-       .image = GymPicture(false),
+       .image = GymPicture(false, true),
        .sceneFileName = kMultiplayerGymScene,
        .isSelectable = false},
       future);
