@@ -28,8 +28,8 @@ constexpr float kHeight = 7.0f;
 constexpr float kBack = -6.0f;
 constexpr float kFar = 40.0f;
 
-const glm::vec4 kPanel = Hex(0x15171e);
-const glm::vec4 kTrim = Hex(0x2a2e3a);
+const glm::vec4 kPanel = Hex(0x2a2e3c);
+const glm::vec4 kTrim = Hex(0x464c60);
 const glm::vec4 kCyan = Hex(0x28d8ff);
 const glm::vec4 kMagenta = Hex(0xff3ab0);
 
@@ -89,7 +89,16 @@ void Strips(engine::Mesh& mesh) {
     }
     kit.Box({side * (kHalfWidth - 0.11f), 0.6f, (kFar + kBack) * 0.5f},
             {0.02f, 0.04f, kFar - kBack}, glm::vec4(1));
+    kit.Box({side * (kHalfWidth - 0.11f), kHeight - 0.4f, (kFar + kBack) * 0.5f},
+            {0.02f, 0.04f, kFar - kBack}, glm::vec4(1));
+    // Behind the player: the gate they came in by, and the wall's own strips.
+    kit.Box({side * 1.6f, 1.6f, kBack + 0.11f}, {0.05f, 3.2f, 0.02f}, glm::vec4(1));
+    for (float x : {4.0f, 6.5f}) {
+      kit.Box({side * x, 3.5f, kBack + 0.11f}, {0.05f, 5.5f, 0.02f}, glm::vec4(1));
+    }
   }
+  kit.Box({0, 3.2f, kBack + 0.11f}, {3.25f, 0.05f, 0.02f}, glm::vec4(1));
+  kit.Box({0, kHeight - 0.4f, kBack + 0.11f}, {kHalfWidth * 2, 0.04f, 0.02f}, glm::vec4(1));
   kit.Finish();
 }
 
