@@ -131,5 +131,50 @@ TEST_F(EnvironmentsJourney, EveryPlaceLoadsAloneLooksLikeAPlaceAndBringsItsCues)
   EXPECT_FALSE(Loaded("DarAva_Multiplayer_Android"));
 }
 
+// A class chosen in the picker is boxed in the place chosen, with that place's cues, and a
+// clean boxer hits every one of them whatever their look.
+TEST_F(EnvironmentsJourney, AClassIsBoxedCleanInThePlacesWithCuesOfTheirOwn) {
+  const struct {
+    const char* tile;
+    int environment;
+    Cues cues;
+    const char* shot;
+  } places[] = {
+      {"Environment The Churchyard", EnvironmentManager::Spooky, Cues::Spooky, "spooky"},
+      {"Environment The Winter Clearing", EnvironmentManager::Winter, Cues::Winter, "winter"},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.shot);
+    ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+    ASSERT_TRUE(player->Wait(1.5));
+    ASSERT_TRUE(player->Click("ClassTile")) << player->Failure();
+    ASSERT_TRUE(Until([this] { return Shown("MainMenu/Panel_ENVIRONMENT"); }, 3));
+    ASSERT_TRUE(player->Wait(0.5));
+    ASSERT_TRUE(player->Click(place.tile)) << player->Failure();
+    ASSERT_TRUE(player->Click("Start class")) << player->Failure();
+    ASSERT_TRUE(player->UntilState("GameStateExercise", 60)) << player->Failure();
+    EXPECT_EQ((*EnvironmentManager::instance)->currentEnvironment(), place.environment);
+
+    const auto before = player->CurrentStatus();
+    player->Box(BoxerStyle::Clean);
+    ASSERT_TRUE(player->Wait(25));
+    Look(std::string("environment-") + place.shot + "-play");
+    const auto after = player->CurrentStatus();
+    EXPECT_GE(after.hit - before.hit, 8) << "the cues came and were met";
+    EXPECT_EQ(after.missed, before.missed) << "cues of every look can be hit";
+    EXPECT_TRUE(CuesLookLike(place.cues));
+
+    player->Box(BoxerStyle::Idle);
+    ASSERT_TRUE(player->PressBack());
+    ASSERT_TRUE(Until([this] { return Shown("InGameUI/InGamePauseMenu"); }, 2));
+    ASSERT_TRUE(player->Wait(0.5));
+    ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+    ASSERT_TRUE(Until(
+        [] { return StateName() == "GameStateMenu" && (*EnvironmentManager::instance)->isReady(); },
+        20));
+    ToMenu();
+  }
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -88,7 +88,8 @@ engine::Ref<engine::Texture> GymPicture(bool night, bool match = false) {
         if (rope < 0.12f) c = Rgb{214, 205, 189} * (night ? 0.8f : 0.7f);
       }
       for (float post : {0.58f, 0.97f}) {
-        if (!match && std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f) c = Rgb{176, 112, 44};
+        if (!match && std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f)
+          c = Rgb{176, 112, 44};
       }
       // Heavy bags on the left.
       for (float bag : {0.06f, 0.16f, 0.26f}) {
