@@ -5,6 +5,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/fx/fx_assets.h"
 #include "engine/fx/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
@@ -149,7 +150,7 @@ void Crates(engine::Mesh& mesh) {
 struct TunnelAssets {
   engine::Ref<engine::Texture> brick, concrete, water;
   engine::Ref<engine::Mesh> vault, floor, endWall, track, walkway, lamp, bulb, fan, housing;
-  engine::Ref<engine::Mesh> grate, shaft, drain, crates, mat, door;
+  engine::Ref<engine::Mesh> grate, shaft, drain, crates, mat, door, halo;
   bool Built() const { return vault && door; }
 };
 engine::Static<TunnelAssets> assets;
@@ -181,6 +182,7 @@ const TunnelAssets& Assets() {
   a.crates = MakeRoomMesh(Crates);
   a.mat = MakeRoomMesh(RoomArt::Mat);
   a.door = MakeRoomMesh(RoomArt::Door);
+  a.halo = MakeRoomMesh([](engine::Mesh& m) { engine::shapes::Quad(m, {0.9f, 0.9f}); });
   assets = std::move(a);
   return *assets;
 }
@@ -250,6 +252,9 @@ void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
 
   auto housing = tunnel.Lit(glm::vec4(1), 0.4f);
   auto bulbs = tunnel.Glow(glm::vec4(1));
+  // The haze around each lamp, turned to the mat, so the far lamps read as light in the dark.
+  auto haze = tunnel.Beams(Hex(0xff9a48, 0.22f));
+  haze->SetTexture("_MainTex", engine::SoftSpriteTexture());
   int n = 0;
   for (float z = 1.0f; z < kFar - 2; z += kLampSpacing) {
     for (float side : {-1.0f, 1.0f}) {
@@ -259,6 +264,7 @@ void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
       auto& bulb = tunnel.Place("Lamp bulb", a.bulb, bulbs, {x - side * 0.12f, kLampY, z}, turn);
       bulb.castShadows = false;
       if (n++ == 0) bulb.gameObject.AddComponent<GlowColour>()._tintColour = Hex(0xffb060);
+      tunnel.Place("Lamp haze", a.halo, haze, {x - side * 0.2f, kLampY, z}).castShadows = false;
     }
   }
   // Only the lamps near the mat light the room; further on they are glints in the dark.
