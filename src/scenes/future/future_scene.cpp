@@ -251,7 +251,11 @@ void BuildLight(RoomBuilder& arena, const FutureAssets& a) {
   auto body = arena.Lit(glm::vec4(1), 0.6f);
   for (float side : {-1.0f, 1.0f}) {
     const glm::vec3 at{side * 2.4f, 0, 0.8f};
-    arena.Place("Pylon", a.pylon, body, at);
+    auto& pylon = arena.Place("Pylon", a.pylon, body, at);
+    // The pylons' steel glows from within, a cold core under its tint.
+    auto& glow = pylon.gameObject.AddComponent<TrailColor>();
+    glow._tintColour = glm::vec4(1);
+    glow._coreColour = Shade(kCyan, 0.12f);
     arena.Place("Pylon cap", a.cap, caps, at + glm::vec3(0, 2.3f, 0)).castShadows = false;
     auto& light = arena.World().CreateObject("Pylon light", &pulse.transform);
     light.transform.SetLocalPosition(at + glm::vec3(0, 2.0f, 0));
