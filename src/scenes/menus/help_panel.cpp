@@ -21,9 +21,9 @@ namespace {
 
 // Key caps are at least this wide, so the actions beside them line up; a longer key name
 // widens its cap. The panel is as wide as its words need, in every language.
-constexpr float kPointerCap = 300;
+constexpr float kPointerCap = 380;
 constexpr float kLetterCap = 84;  // square, as tall as a cap
-constexpr float kWordCap = 150;   // "Space"
+constexpr float kWordCap = 190;   // "Space"
 
 struct Control {
   const char* keyName;

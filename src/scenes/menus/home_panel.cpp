@@ -20,8 +20,9 @@ namespace Zentri {
 
 namespace {
 
-constexpr glm::vec2 kHomeSize{1160, 0};
-constexpr float kBannerHeight = 330;
+constexpr glm::vec2 kHomeSize{1280, 0};
+// Tall enough for the name and the promise within the picture's margins.
+constexpr float kBannerHeight = 380;
 constexpr std::uint32_t kBannerSeed = 11;
 
 /// The game's name over a picture of the gym's light, with the promise under it.
@@ -68,7 +69,7 @@ void BuildHomePanel(engine::Transform& menu) {
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-  // The rest share the row below, each as wide as the others.
+  // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
@@ -87,11 +88,9 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
-  auto& exit = more.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
-  for (auto* button : {&help, &profile, &settings, &exit}) {
+  for (auto* button : {&help, &profile, &settings}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
-  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   view.classes = engine::Ref<engine::Button>(classes);
 
   engine::Ref<engine::GameObject> root(menu.gameObject);
@@ -102,9 +101,6 @@ void BuildHomePanel(engine::Transform& menu) {
   });
   help.onClick.Add(help, [root] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select("Panel_HELP");
-  });
-  exit.onClick.Add(exit, [root] {
-    if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
 
   // What is around the game: the class packs and who made it.
@@ -119,6 +115,12 @@ void BuildHomePanel(engine::Transform& menu) {
       if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
     });
   }
+  auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
+  exit.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  exit.onClick.Add(exit, [root] {
+    if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
+  });
 
   auto& hint = panel.Label("", Kit::TextRole::Caption);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -23,14 +23,14 @@ using Zentri::Localise;
 using Zentri::MenuString;
 using Zentri::Profiles::KordoProfileView;
 
-constexpr glm::vec2 kPanelSize{1180, 0};
+constexpr glm::vec2 kPanelSize{1340, 0};
 constexpr glm::vec2 kPictureSize{240, 150};
 constexpr glm::vec2 kChoiceSize{96, 60};
 constexpr int kLibraryPictures = 8;
 constexpr std::uint32_t kFirstPictureSeed = 40;
 constexpr float kValueWidth = 110;
 constexpr int kListColumns = 3;
-constexpr float kListCellWidth = 350;
+constexpr float kListCellWidth = 420;
 /// The keyboard stands in front of the panel, below the question popup.
 constexpr glm::vec3 kKeyboardOffset{0, -0.05f, -0.2f};
 constexpr int kKeyboardSortingOrder = 9;

@@ -41,7 +41,8 @@ constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
-constexpr glm::vec2 kSwatchSize{270, 88};
+constexpr glm::vec2 kSwatchSize{420, 140};
+constexpr int kSwatchColumns = 2;
 constexpr glm::vec2 kQualitySize{260, 64};
 
 struct Choice {
@@ -236,20 +237,20 @@ void SwatchPrototype(const Panel& grid) {
     image.SetCornerRadius(T().radii.control * 0.5f);
     image.raycastTarget = false;
     auto& rect = image.GetRectTransform();
-    rect.SetAnchors({from, 0.45f}, {to, 1});
+    rect.SetAnchors({from, 0.5f}, {to, 1});
     rect.SetSizeDelta({-16, -14});
     rect.SetAnchoredPosition({from == 0 ? 4.0f : -4.0f, -2});
   }
-  auto& label = StyledText(Child("Label", button), "", TextRole::Caption);
-  label.SetAlignment(engine::TextAnchor::LowerCenter);
-  label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
-  label.GetRectTransform().SetSizeDelta({0, -8});
+  auto& label = StyledText(Child("Label", button), "", TextRole::Body);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.GetRectTransform().SetAnchors({0, 0}, {1, 0.5f});
+  label.GetRectTransform().SetSizeDelta({0, 0});
   button.AddComponent<Zentri::Kordo::ColourSwatchButton>();
 }
 
 void CueColours(const Panel& column) {
   Heading(column, "SETTINGS_CUE_COLOURS", "Cue colours");
-  auto grid = column.Grid("Swatches", kLanguageColumns, kSwatchSize);
+  auto grid = column.Grid("Swatches", kSwatchColumns, kSwatchSize);
   auto& room = grid.Object().AddComponent<engine::LayoutElement>();
   room.preferredHeight = room.minHeight = kSwatchSize.y;
   SwatchPrototype(grid);

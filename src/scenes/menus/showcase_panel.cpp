@@ -26,10 +26,10 @@ using namespace Zentri::Showcase;
 
 constexpr int kPackTiles = 4;
 constexpr int kClassTiles = 6;
-constexpr glm::vec2 kPictureSize{560, 300};
-constexpr glm::vec2 kClassCell{420, 150};
-constexpr glm::vec2 kPackCell{330, 240};
-constexpr float kDetailTextWidth = 560;
+constexpr glm::vec2 kPictureSize{640, 340};
+constexpr glm::vec2 kClassCell{560, 210};
+constexpr glm::vec2 kPackCell{420, 300};
+constexpr float kDetailTextWidth = 640;
 
 struct Words {
   const char* key;
@@ -84,8 +84,11 @@ WorkoutTile& ClassCell(const Panel& grid, int index) {
   face.SetCornerRadius(T().radii.control);
   face.raycastTarget = false;
   auto& tile = cell.Add<WorkoutTile>();
+  // The card itself goes with its words: a pack with fewer classes leaves no empty cards.
+  tile.InstructorImage = face;
   auto& name = cell.Label("", TextRole::Body);
   name.EditSettings().bold = true;
+  name.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   tile.className = name;
   auto& trainer = cell.Label("", TextRole::Caption);
   tile.instructor = trainer;

@@ -27,6 +27,13 @@ void Paint(engine::GameObject& button, const char* child, glm::vec4 colour) {
   }
 }
 
+/// The English name a player reads for each swatch of the game's library.
+std::string EnglishName(const std::string& swatch) {
+  if (swatch == "default") return "Standard";
+  if (swatch == "contrast") return "Colour-blind";
+  return swatch;
+}
+
 }  // namespace
 
 std::string ProfileSwatch() {
@@ -77,12 +84,6 @@ engine::Routine ColourSwatchView::Build() {
     auto* button = clone.GetComponent<ColourSwatchButton>();
     if (!button) button = &clone.AddComponent<ColourSwatchButton>();
     button->swatchName = swatch.name;
-    if (auto* label = clone.GetComponentInChildren<engine::Text>()) {
-      auto* strings = *Localisation::LocalisationManager::instance;
-      std::string key = "SETTINGS_SWATCH_" + swatch.name;
-      for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      label->SetText(strings ? strings->GetLocalisedString(key, swatch.name) : swatch.name);
-    }
     button->parentView = engine::Ref<ColourSwatchView>(*this);
     if (auto* toggle = clone.GetComponent<engine::Toggle>()) {
       toggle->onValueChanged.Clear();
@@ -93,6 +94,21 @@ engine::Routine ColourSwatchView::Build() {
   prototype->SetActive(false);
   built_ = true;
   ShowChoice();
+  Relabel();
+  Localisation::LocalisationManager::onChangeLocaleEvent->Add(*this, &ColourSwatchView::Relabel);
+}
+
+void ColourSwatchView::Relabel() {
+  auto* strings = *Localisation::LocalisationManager::instance;
+  for (auto* button : gameObject.GetComponentsInChildren<ColourSwatchButton>(true)) {
+    auto* label = button->gameObject.GetComponentInChildren<engine::Text>(true);
+    if (!label || button->swatchName.empty()) continue;
+    // The key is built from the swatch's name: "SETTINGS_SWATCH_" and the name in capitals.
+    std::string key = "SETTINGS_SWATCH_" + button->swatchName;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto english = EnglishName(button->swatchName);
+    label->SetText(strings ? strings->GetLocalisedString(key, english) : english);
+  }
 }
 
 void ColourSwatchButton::OnClick() {

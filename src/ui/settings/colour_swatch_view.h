@@ -26,6 +26,9 @@ class ColourSwatchView : public engine::Component {
   /// Switches on the button of the profile's swatch and off the others.
   void ShowChoice();
 
+  /// Names each swatch in the current language.
+  void Relabel();
+
   void Start() override;
   void OnEnable() override;
 

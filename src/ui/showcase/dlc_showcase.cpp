@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/localisation/localisation_manager.h"
 
 namespace Zentri::Showcase {
 
@@ -22,9 +23,9 @@ std::vector<DLCFileReference> ShowcaseOrder(const std::vector<DLCFileReference>&
   return further;
 }
 
-std::string ClassLength(double seconds) {
+std::string ClassLength(double seconds, const std::string& suffix) {
   const long minutes = std::lround(seconds / 60);
-  return (minutes == 0 ? std::string() : std::to_string(minutes)) + "M CLASS";
+  return (minutes == 0 ? std::string() : std::to_string(minutes)) + suffix;
 }
 
 std::string CatalogueName(const std::string& workoutId) {
@@ -157,7 +158,13 @@ void WorkoutTile::Init(const DLC::PackageWorkout* workout) {
   if (!found || !found->definition) return;
   const auto& info = *found->definition;
   showAll(true);
-  if (auto* t = duration.Get()) t->SetText(ClassLength(info.duration));
+  if (auto* t = duration.Get()) {
+    auto* strings = *Localisation::LocalisationManager::instance;
+    const std::string suffix = "M CLASS";
+    t->SetText(ClassLength(info.duration, strings ? strings->GetLocalisedString(
+                                                        "SHOWCASE_CLASSLENGTH", suffix)
+                                                  : suffix));
+  }
   if (auto* t = className.Get()) t->SetText(info.workoutName);
   if (auto* t = instructor.Get()) t->SetText(info.authorName);
 }

@@ -25,9 +25,9 @@ namespace Zentri::Showcase {
 /// The packs in showcase order: all but the first (the main package), with the second and the
 /// third of them trading places.
 std::vector<DLC::DLCFileReference> ShowcaseOrder(const std::vector<DLC::DLCFileReference>& all);
-/// A class's length as its tile reads it: whole minutes rounded, then "M CLASS" ("30M CLASS");
-/// a class of no length reads "M CLASS" alone.
-std::string ClassLength(double seconds);
+/// A class's length as its tile reads it: whole minutes rounded, then `suffix` ("30M CLASS");
+/// a class of no length reads the suffix alone.
+std::string ClassLength(double seconds, const std::string& suffix = "M CLASS");
 /// The catalogue name a pack's class id stands for: "_" stands for an apostrophe.
 std::string CatalogueName(const std::string& workoutId);
 
