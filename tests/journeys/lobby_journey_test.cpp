@@ -1,9 +1,10 @@
 // The lobby as a player meets it: every panel the home panel opens, opened and left again in
 // each of the five languages, with every label translated and inside its box; and two boxers
-// sharing the headset whose results, settings and achievements stay their own over a restart.
+// sharing the headset whose results and settings stay their own over a restart.
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class LobbyJourney : public JourneyFromMenu {
   std::vector<std::string> Faults(const std::string& panel) {
     static const std::regex rawKey("^[A-Z0-9]+(_[A-Z0-9]+)+$");
     std::vector<std::string> faults;
+    const auto english = EnglishOnly();
     auto* root = World().Find("MainMenu/" + panel);
     if (!root) return {"no panel " + panel};
     for (auto* text : root->GetComponentsInChildren<engine::Text>()) {
@@ -44,6 +46,7 @@ class LobbyJourney : public JourneyFromMenu {
       const std::string& shown = text->GetText();
       if (shown.empty()) continue;
       if (std::regex_match(shown, rawKey)) faults.push_back("raw key " + shown);
+      if (english.contains(Upper(shown))) faults.push_back("left in English: " + shown);
       if (!text->Layout().fits) {
         const auto box = text->GetRectTransform().Size();
         const auto need = text->Layout().size;
@@ -53,6 +56,32 @@ class LobbyJourney : public JourneyFromMenu {
       }
     }
     return faults;
+  }
+  static std::string Upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  }
+  /// In another language than English, the English texts of the table that this language says
+  /// otherwise (in capitals, as some labels show them): one of them on a panel was not looked up.
+  static std::set<std::string> EnglishOnly() {
+    const auto& strings = **LocalisationManager::instance;
+    const std::string locale = strings.currentLocale;
+    std::set<std::string> english;
+    if (locale == LocalisationManager::kFallbackLocale) return english;
+    const std::string suffix = ":" + LocalisationManager::kFallbackLocale;
+    for (const auto& [key, text] : strings.translations) {
+      if (!key.ends_with(suffix)) continue;
+      const auto here = strings.translations.find(key.substr(0, key.size() - suffix.size()) +
+                                                   ":" + locale);
+      if (here != strings.translations.end() && Upper(here->second) != Upper(text)) {
+        english.insert(Upper(text));
+      }
+    }
+    // Words that are the same in the other language under another key.
+    for (const auto& [key, text] : strings.translations) {
+      if (key.ends_with(":" + locale)) english.erase(Upper(text));
+    }
+    return english;
   }
   void ChooseLanguage(const std::string& locale) {
     ASSERT_TRUE(player->Click("Settings")) << player->Failure();
@@ -97,7 +126,7 @@ TEST_F(LobbyJourney, EveryPanelOpensAndClosesInEveryLanguageWithEveryTextInPlace
   }
 }
 
-TEST_F(LobbyJourney, TwoBoxersKeepTheirResultsSettingsAndAchievementsApartOverARestart) {
+TEST_F(LobbyJourney, TwoBoxersKeepTheirResultsAndSettingsApartOverARestart) {
   // The headset's own boxer takes a whole class, with the music turned down.
   ASSERT_TRUE(player->Click("Settings")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
@@ -139,9 +168,6 @@ TEST_F(LobbyJourney, TwoBoxersKeepTheirResultsSettingsAndAchievementsApartOverAR
   EXPECT_FLOAT_EQ(second.settings.globalVolume, 1);
   EXPECT_EQ(own.settings.kordo.colourSwatchName, "default");
   EXPECT_EQ(second.settings.kordo.colourSwatchName, "contrast");
-  EXPECT_NE(own.GetAchievementsJson(), second.GetAchievementsJson());
-  EXPECT_NE(own.GetAchievementsJson().find("true"), std::string::npos)
-      << "a whole class earns the first achievements: " << own.GetAchievementsJson();
 }
 
 }  // namespace

@@ -332,7 +332,7 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   if (auto* graphics = left.Object().GetComponent<Zentri::GraphicsOptionsView>()) {
     Graphics(right, *graphics);
   }
-  Gloves(left);
+  Gloves(right);
 
   auto actions = panel.Row("Actions");
   auto& recentre =
