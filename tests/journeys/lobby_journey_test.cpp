@@ -27,8 +27,9 @@ struct HomeButton {
   const char* panel;
 };
 constexpr HomeButton kHomeButtons[] = {
-    {"Classes", "Panel_CLASSES"},   {"Help", "Panel_HELP"},         {"Profile", "Panel_PROFILE"},
-    {"Settings", "Panel_SETTINGS"}, {"Class packs", "Panel_SHOWCASE"}, {"Credits", "Panel_CREDITS"},
+    {"Classes", "Panel_CLASSES"},      {"Help", "Panel_HELP"},
+    {"Profile", "Panel_PROFILE"},      {"Settings", "Panel_SETTINGS"},
+    {"Class packs", "Panel_SHOWCASE"}, {"Credits", "Panel_CREDITS"},
 };
 
 class LobbyJourney : public JourneyFromMenu {
@@ -71,8 +72,8 @@ class LobbyJourney : public JourneyFromMenu {
     const std::string suffix = ":" + LocalisationManager::kFallbackLocale;
     for (const auto& [key, text] : strings.translations) {
       if (!key.ends_with(suffix)) continue;
-      const auto here = strings.translations.find(key.substr(0, key.size() - suffix.size()) +
-                                                   ":" + locale);
+      const auto here =
+          strings.translations.find(key.substr(0, key.size() - suffix.size()) + ":" + locale);
       if (here != strings.translations.end() && Upper(here->second) != Upper(text)) {
         english.insert(Upper(text));
       }

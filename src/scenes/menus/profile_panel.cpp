@@ -181,8 +181,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   auto& male = genders.Toggle(MenuString("PROFILE_MALE", "Male"), false);
   auto& female = genders.Toggle(MenuString("PROFILE_FEMALE", "Female"), false);
   // Each toggle's own label, kept in the player's language.
-  for (const auto& [toggle, key, english] :
-       {std::tuple{&male, "PROFILE_MALE", "Male"}, std::tuple{&female, "PROFILE_FEMALE", "Female"}}) {
+  for (const auto& [toggle, key, english] : {std::tuple{&male, "PROFILE_MALE", "Male"},
+                                             std::tuple{&female, "PROFILE_FEMALE", "Female"}}) {
     if (auto* row = toggle->transform.Parent()) {
       if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
         Localise(*label, key, english);

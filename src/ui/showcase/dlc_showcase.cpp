@@ -161,9 +161,9 @@ void WorkoutTile::Init(const DLC::PackageWorkout* workout) {
   if (auto* t = duration.Get()) {
     auto* strings = *Localisation::LocalisationManager::instance;
     const std::string suffix = "M CLASS";
-    t->SetText(ClassLength(info.duration, strings ? strings->GetLocalisedString(
-                                                        "SHOWCASE_CLASSLENGTH", suffix)
-                                                  : suffix));
+    t->SetText(ClassLength(
+        info.duration,
+        strings ? strings->GetLocalisedString("SHOWCASE_CLASSLENGTH", suffix) : suffix));
   }
   if (auto* t = className.Get()) t->SetText(info.workoutName);
   if (auto* t = instructor.Get()) t->SetText(info.authorName);

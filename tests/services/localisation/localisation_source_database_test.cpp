@@ -58,7 +58,8 @@ TEST_F(SourceDatabase, ANewEnglishTextReplacesTheOldWithAWarning) {
   db.InsertEntry("QUIT", "Quit survival", "Pause", "");
   ASSERT_EQ(db.localisations.size(), 1u);
   EXPECT_EQ(db.localisations[0].original, "Quit survival");
-  EXPECT_TRUE(log.Contains("Localisation for QUIT has been changed from Quit class to Quit survival"));
+  EXPECT_TRUE(
+      log.Contains("Localisation for QUIT has been changed from Quit class to Quit survival"));
 }
 
 TEST_F(SourceDatabase, AnEmptyPlaceIsKeptOnlyOnTheFirstRequest) {

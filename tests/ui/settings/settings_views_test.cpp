@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/image.h"
 #include "platform/files/preferences.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/sound/sound_effect_manager.h"
-#include "ui/settings/colour_swatch_view.h"
 #include "ui/settings/body_sliders.h"
+#include "ui/settings/colour_swatch_view.h"
 #include "ui/settings/game_setting_switches.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
@@ -221,11 +221,13 @@ TEST_F(SettingsViews, ASwatchChosenIsKeptAndRecoloursTheCuesAndTheChosenOneAgain
   Step(2);
 
   const auto buttons = list.GetComponentsInChildren<Zentri::Kordo::ColourSwatchButton>();
-  ASSERT_EQ(buttons.size(), swatches->swatchLibrary.size()) << "one per swatch, the template hidden";
+  ASSERT_EQ(buttons.size(), swatches->swatchLibrary.size())
+      << "one per swatch, the template hidden";
   const auto& contrast = swatches->swatchLibrary[1];
   auto* button = buttons[1];
   EXPECT_EQ(button->swatchName, contrast.name);
-  EXPECT_EQ(button->gameObject.transform.Find("FGImage")->gameObject.GetComponent<engine::Image>()
+  EXPECT_EQ(button->gameObject.transform.Find("FGImage")
+                ->gameObject.GetComponent<engine::Image>()
                 ->Color(),
             contrast.left1);
   EXPECT_EQ(button->gameObject.GetComponentInChildren<engine::Text>()->GetText(), "Colour-blind");

@@ -43,7 +43,6 @@ TEST(ClassLength, RoundsToWholeMinutesAndShowsNoFigureForNoLength) {
 }
 
 TEST(CatalogueName, AnUnderscoreStandsForAnApostrophe) {
-
   EXPECT_EQ(CatalogueName("Don_t Stop"), "Don't Stop");
   EXPECT_EQ(CatalogueName("kordo-main-01"), "kordo-main-01");
 }
