@@ -63,7 +63,11 @@ void FFmpegQueue::OnDestroy() {
 
 void FFmpegQueue::Queue(std::shared_ptr<FFmpegJob> job) {
   if (!job) return;
-  StartRoutine(Run(std::move(job)));
+  if (StartRoutine(Run(job)) != 0) return;
+  // A converter that is switched off converts nothing, and says so.
+  job->_message = "The converter is not running";
+  job->Finish(false);
+  if (job->_onFinished) job->_onFinished(*job);
 }
 
 engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {

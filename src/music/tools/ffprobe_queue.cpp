@@ -52,7 +52,10 @@ void FFprobeQueue::StartNext() {
     auto job = std::move(waiting_.front());
     waiting_.pop_front();
     ++running_;
-    StartRoutine(Run(std::move(job)));
+    if (StartRoutine(Run(job)) != 0) continue;
+    // A prober that is switched off answers with nothing, as for a file it cannot read.
+    --running_;
+    if (job->_onFinished) job->_onFinished({});
   }
 }
 

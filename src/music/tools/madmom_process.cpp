@@ -56,7 +56,13 @@ void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange, ToolDone onD
   }
   busy_ = true;
   runningError_ = onError;
-  running_ = StartRoutine(Run(song, std::move(onDone), std::move(onError)));
+  running_ = StartRoutine(Run(song, std::move(onDone), onError));
+  // A runner that is switched off cannot run the tool: that too is an answer.
+  if (running_ == 0) {
+    busy_ = false;
+    runningError_ = {};
+    if (onError) onError(kProcessError);
+  }
 }
 
 engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFailed onError) {

@@ -58,8 +58,14 @@ void VampProcess::Apply(std::string_view pluginId, const std::filesystem::path& 
   }
   isProcessComplete = false;
   runningError_ = onError;
-  running_ = StartRoutine(
-      Run(std::string(pluginId), musicFile, progress, std::move(onDone), std::move(onError)));
+  running_ =
+      StartRoutine(Run(std::string(pluginId), musicFile, progress, std::move(onDone), onError));
+  // A runner that is switched off cannot run the tool: that too is an answer.
+  if (running_ == 0) {
+    isProcessComplete = true;
+    runningError_ = {};
+    if (onError) onError(AnalysisErrorText());
+  }
 }
 
 engine::Routine VampProcess::Run(std::string pluginId, std::filesystem::path musicFile,

@@ -200,3 +200,33 @@ TEST_F(Vamp, DestroyingTheRunnerEndsItsTool) {
 
 }  // namespace
 }  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+TEST_F(AudioTools, RunnersThatAreSwitchedOffAnswerAtOnceWithAFailure) {
+  auto& converter = tools.AddComponent<Zentri::FFmpegQueue>();
+  auto& prober = tools.AddComponent<Zentri::FFprobeQueue>();
+  auto& tracker = tools.AddComponent<MadmomProcess>();
+  auto& host = tools.AddComponent<VampProcess>();
+  Step();
+  tools.SetActive(false);
+  const auto song = MakeSound("song.mp3", 1);
+  std::vector<std::string> answers;
+  converter.Queue(std::make_shared<Zentri::FFmpegJobConvert>(
+      song.string(), (folders.temp / "song.wav").string(), [&answers](Zentri::FFmpegJob& job) {
+        answers.push_back(job._succeeded ? "wav" : "no wav");
+      }));
+  prober.Queue(std::make_shared<Zentri::JobAudioDuration>(
+      song.string(), [&answers](const std::string& text) { answers.push_back("[" + text + "]"); }));
+  tracker.Apply(SongToAnalyse{.filePath = song, .sourceFileName = "song", .lengthSeconds = 1}, {},
+                nullptr, [&answers](const std::string& error) { answers.push_back(error); });
+  host.Apply(Zentri::kEnergyPlugin, song, {}, nullptr,
+             [&answers](const std::string&) { answers.push_back("analysis error"); });
+  EXPECT_EQ(answers, (std::vector<std::string>{"no wav", "[]", "Process error", "analysis error"}));
+  EXPECT_EQ(prober.Running(), 0);
+  EXPECT_TRUE(host.isProcessComplete);
+}
+
+}  // namespace
+}  // namespace kordo::testing
