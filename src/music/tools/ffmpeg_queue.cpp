@@ -80,9 +80,7 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
   platform::ProcessOptions options;
   options.arguments = job->GetCommand();
   options.arguments.insert(options.arguments.begin(), *binaryPath);
-  std::string line;
-  for (const auto& argument : options.arguments) line += (line.empty() ? "" : " ") + argument;
-  platform::Log::Info("FFMPEG start: {}", line);
+  platform::Log::Info("FFMPEG start: {}", AudioTools::CommandLine(options.arguments));
 
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);

@@ -71,9 +71,7 @@ engine::Routine FFprobeQueue::Run(std::shared_ptr<FFprobeJob> job) {
   platform::ProcessOptions options;
   options.arguments = job->GetCommand();
   options.arguments.insert(options.arguments.begin(), *BinaryPath);
-  std::string line;
-  for (const auto& argument : options.arguments) line += (line.empty() ? "" : " ") + argument;
-  platform::Log::Info("FFprobe start: {}", line);
+  platform::Log::Info("FFprobe start: {}", AudioTools::CommandLine(options.arguments));
 
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);

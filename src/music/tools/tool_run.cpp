@@ -1,5 +1,6 @@
 #include "music/tools/tool_run.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "core/tools/data_folders.h"
@@ -48,6 +49,22 @@ std::string AnalysisTempFolder() {
     platform::Log::Error("The analysis folder {} cannot be made: {}", folder, made.ErrorMessage());
   }
   return folder;
+}
+
+std::vector<std::string> ReadResultLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string CommandLine(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const auto& argument : arguments) line += (line.empty() ? "" : " ") + argument;
+  return line;
 }
 
 std::string Tail(const ToolOutcome& outcome, std::size_t lines) {

@@ -47,6 +47,12 @@ std::string LocalFileArgument(const std::filesystem::path& path);
 /// made when missing.
 std::string AnalysisTempFolder();
 
+/// The non-empty lines of a tool's result file, without line ends; none when it is missing.
+std::vector<std::string> ReadResultLines(const std::filesystem::path& path);
+
+/// The arguments as one text, for the log.
+std::string CommandLine(const std::vector<std::string>& arguments);
+
 /// The last lines of a failed run, for the log.
 std::string Tail(const ToolOutcome& outcome, std::size_t lines = 5);
 

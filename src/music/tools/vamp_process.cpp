@@ -1,7 +1,6 @@
 #include "music/tools/vamp_process.h"
 
 #include <atomic>
-#include <fstream>
 #include <utility>
 
 #include "music/tools/tool_run.h"
@@ -11,16 +10,6 @@
 
 namespace Zentri {
 namespace {
-
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
-  return lines;
-}
 
 std::atomic<unsigned> runCount{0};
 
@@ -94,7 +83,7 @@ engine::Routine VampProcess::Run(std::string pluginId, std::filesystem::path mus
     co_return;
   }
   Report(progress, 1);
-  _resultEntries = ReadLines(outputPath);
+  _resultEntries = AudioTools::ReadResultLines(outputPath);
   (void)platform::Remove(outputPath);
   _completeEvent.Invoke();
 }
