@@ -1,6 +1,7 @@
 #include "music/tools/ffmpeg_queue.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -21,7 +22,8 @@ FFmpegJobConvert::FFmpegJobConvert(std::string inputPath, std::string outputPath
     : FFmpegJob(std::move(inputPath), std::move(outputPath), std::move(onFinished)) {}
 
 std::string FFmpegJobConvert::PartialPath() const {
-  return _outputPath + ".part";
+  // Two conversions into one output each write a file of their own; the last to finish wins.
+  return _outputPath + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
 }
 
 std::vector<std::string> FFmpegJobConvert::GetCommand() const {
