@@ -91,7 +91,9 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
     platform::Log::Warning("The converter failed on {} (exit {}): {}", job->_inputPath,
                            outcome->exitCode, AudioTools::Tail(*outcome));
   }
-  job->Finish(outcome->Succeeded());
+  // Moving the finished file into place, or clearing a failed one away, off the main thread.
+  co_await AudioTools::RunAside(
+      [job, succeeded = outcome->Succeeded()] { job->Finish(succeeded); });
   co_await engine::NextFrame();
   if (job->_onFinished) job->_onFinished(*job);
   platform::Log::Info("FFMEG done");

@@ -1,11 +1,14 @@
 #include "music/tools/tool_run.h"
 
+#include <atomic>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "core/tools/data_folders.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "platform/threads/work_tracker.h"
 
 namespace Zentri::AudioTools {
 
@@ -30,6 +33,17 @@ engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOu
   }
   gather();
   outcome->exitCode = process.ExitCode().value_or(-1);
+}
+
+engine::Routine RunAside(std::function<void()> work) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  // Detached, so that a runner destroyed meanwhile does not wait for it; it holds all it uses.
+  std::thread([work = std::move(work), done] {
+    const platform::WorkTracker::Busy busy;
+    work();
+    done->store(true, std::memory_order_release);
+  }).detach();
+  co_await engine::Until([done] { return done->load(std::memory_order_acquire); });
 }
 
 std::string FileArgument(const std::filesystem::path& path) {

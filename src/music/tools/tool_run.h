@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ struct ToolOutcome {
 /// Starts `options` and waits, a frame at a time, until the program has ended; fills `outcome`.
 /// The routine's first check happens right after the start.
 engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome);
+
+/// Runs `work` on a thread of its own and waits, a frame at a time, until it has finished: for
+/// file work that may take long (replacing a large file frees all its blocks). What `work`
+/// changes is safe to read once the routine goes on; it must hold what it uses.
+engine::Routine RunAside(std::function<void()> work);
 
 /// A file as one argument of a tool: made absolute, so that it can never be read as an option
 /// (a leading "-") or as a protocol address ("concat:", "http:"), whatever its name holds.
