@@ -248,7 +248,7 @@ double EstimateBeatPeriod(const Features& features, const TempoOptions& options)
 }
 
 std::vector<double> TrackBeats(const Features& features, double period) {
-  if (period <= 0) return {};
+  if (period <= 0 || features.Frames() == 0) return {};
   const auto envelope = Envelope(features);
   const std::size_t n = envelope.size();
   const double p = period * features.frameRate;
