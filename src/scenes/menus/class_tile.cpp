@@ -105,10 +105,10 @@ void KeepTitle(const Panel& panel, const std::string& key, const std::string& en
 }
 
 void StartsClass(engine::Button& button, Zentri::Kordo::UI::WorkoutButton& view) {
-  button.onClick.Add(view, &Zentri::Kordo::UI::WorkoutButton::OnClick);
-  button.onClick.Add(view, [] {
+  view.button = button;
+  view.afterClick = [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");
-  });
+  };
 }
 
 void KeepOnOneLine(engine::Text& title) {

@@ -128,6 +128,20 @@ void Cards(const Panel& panel, TrainersView& view) {
   trainer.classes = tile.subtitle;
   tile.badge->SetActive(false);
   KeepOnOneLine(*tile.title);
+  // The card whose classes are listed wears an accent bar along its foot.
+  auto& mark = Child("Chosen", card);
+  mark.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  auto& markRect = *mark.GetComponent<engine::RectTransform>();
+  markRect.SetAnchors({0.08f, 0}, {0.92f, 0});
+  markRect.SetPivot({0.5f, 0});
+  markRect.SetSizeDelta({0, 6});
+  markRect.SetAnchoredPosition({0, 4});
+  auto& bar = mark.AddComponent<engine::Image>();
+  bar.SetColor(T().palette.accent);
+  bar.SetCornerRadius(3);
+  bar.raycastTarget = false;
+  mark.SetActive(false);
+  trainer.chosenMark = mark;
   view.cardPrototype = card.AddComponent<Zentri::GameObjectPrototype>();
 }
 

@@ -82,6 +82,7 @@ void TrainersView::MakeCards() {
   auto& strip = *prototype->transform.Parent();
   for (const auto& name : TrainerNames(classes)) {
     auto& card = prototype->Instantiate<TrainerCard>({0, 0, 0}, strip);
+    cards_.emplace_back(card);
     if (auto* label = card.name.Get()) label->SetText(name);
     if (auto* count = card.classes.Get()) {
       count->SetText(Format(countFormat, ClassesBy(classes, name).size()));
@@ -102,6 +103,12 @@ void TrainersView::MakeCards() {
 void TrainersView::ShowTrainer(const std::string& trainer) {
   trainer_ = trainer;
   if (auto* label = heading.Get()) label->SetText(Format(headingFormat, trainer));
+  for (const auto& ref : cards_) {
+    const auto* card = ref.Get();
+    if (!card) continue;
+    const bool chosen = card->name && card->name->GetText() == trainer;
+    if (auto* mark = card->chosenMark.Get()) mark->SetActive(chosen);
+  }
   auto* list = rows.Get();
   const auto* prototype = rowPrototype.Get();
   if (!list || !prototype) return;

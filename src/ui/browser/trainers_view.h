@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -39,9 +40,11 @@ std::vector<std::string> TrainerNames(const std::vector<WorkoutDefinition::Worko
 std::vector<WorkoutDefinition::WorkoutPlaylist*> ClassesBy(
     const std::vector<WorkoutDefinition::WorkoutPlaylist*>& list, const std::string& trainer);
 
-/// One trainer's card: the button, the picture, the name and the count of classes.
+/// One trainer's card: the button, the picture, the name, the count of classes, and the mark it
+/// shows while its trainer's classes are listed.
 class TrainerCard : public engine::Component {
  public:
+  engine::Ref<engine::GameObject> chosenMark;
   engine::Ref<engine::Button> button;
   engine::Ref<engine::Image> picture;
   engine::Ref<engine::Text> name;
@@ -77,6 +80,7 @@ class TrainersView : public engine::Component {
   engine::Routine Build();
   void MakeCards();
 
+  std::vector<engine::Ref<TrainerCard>> cards_;
   std::string trainer_;
   bool built_ = false;
   /// Where the list's content stands at its top.

@@ -173,6 +173,7 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   trainerCard.button = card.AddComponent<engine::Button>();
   trainerCard.name = world.CreateObject("Name", &card.transform).AddComponent<engine::Text>();
   trainerCard.classes = world.CreateObject("Count", &card.transform).AddComponent<engine::Text>();
+  trainerCard.chosenMark = world.CreateObject("Chosen", &card.transform);
   auto& rowsObject = world.CreateObject("Rows", &panel.transform);
   rowsObject.AddComponent<engine::RectTransform>();
   auto& row = world.CreateObject("Row", &rowsObject.transform);
@@ -208,6 +209,9 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   strip.GetComponentsInChildren<TrainerCard>()[1]->button->onClick.Invoke();
   Step(2);
   ASSERT_EQ(list.children.size(), 1u) << "the rows of the trainer before are gone";
+  const auto marked = strip.GetComponentsInChildren<TrainerCard>();
+  EXPECT_FALSE(marked[0]->chosenMark->ActiveSelf());
+  EXPECT_TRUE(marked[1]->chosenMark->ActiveSelf()) << "the chosen card is marked";
   EXPECT_EQ(list.children[0]->GetComponent<WorkoutButton>()->workout()->definition->workoutName,
             "Solo");
   EXPECT_EQ(scroll.curIndex, 0);
