@@ -172,7 +172,7 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassInfoTile(const Panel& grid) {
   auto cell = grid.Row("ClassInfo");
   auto& object = cell.Object();
   auto& row = *object.GetComponent<engine::HorizontalLayoutGroup>();
-  row.padding = {T().spacing.loose, T().spacing.normal, T().spacing.normal, T().spacing.normal};
+  row.padding = {T().spacing.loose, T().spacing.normal, T().spacing.tight, T().spacing.tight};
   row.childAlignment = engine::TextAnchor::MiddleLeft;
   auto& face = object.AddComponent<engine::Image>();
   face.SetColor(T().palette.raised);
@@ -201,15 +201,13 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassInfoTile(const Panel& grid) {
   // The best finished result's hit rates, or 0% until there is one.
   object.AddComponent<Zentri::Kordo::UI::WorkoutBestStatsView>();
   auto gauges = cell.Row("Gauges");
-  gauges.Object().GetComponent<engine::HorizontalLayoutGroup>()->spacing = T().spacing.tight;
+  gauges.Object().GetComponent<engine::HorizontalLayoutGroup>()->spacing = T().spacing.loose;
   for (const auto& group : ResultMoveGroups()) {
-    auto& gauge = BuildMoveGauge(gauges.Object().transform, group.moves,
-                                 {.diameter = 96,
-                                  .background = T().palette.raised,
-                                  .caption = Localised(group.key, group.english)});
-    // Room for the longest caption under each ring.
-    auto& width = gauge.gameObject.AddComponent<engine::LayoutElement>();
-    width.minWidth = width.preferredWidth = 170;
+    // Each as wide as its caption in the player's language, so no name runs into the next.
+    BuildMoveGauge(gauges.Object().transform, group.moves,
+                   {.diameter = 88,
+                    .background = T().palette.raised,
+                    .caption = Localised(group.key, group.english)});
   }
   StartsClass(button, view);
   return view;

@@ -20,8 +20,6 @@ namespace Zentri {
 
 namespace {
 
-constexpr float kRailWidth = 380;
-
 /// Keeps the rail at the left edge of the panel on show, its top level with the panel's top. A
 /// panel that asks for nothing (or was built without asking) has the rail empty beside it.
 class RailPlacement : public engine::Component {
@@ -71,7 +69,10 @@ engine::GameObject& RailButton(const Kit::Panel& rail, const std::string& key,
 }  // namespace
 
 void BuildMainButtons(engine::Transform& menu) {
-  auto rail = Kit::Panel::Create("MainButtons", {kRailWidth, 0}, "", &menu);
+  auto rail = Kit::Panel::Create("MainButtons", {0, 0}, "", &menu);
+  // As wide as its widest button in the player's language; the others take the same width.
+  rail.Object().GetComponent<engine::ContentSizeFitter>()->horizontalFit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
   // Only its buttons show: the rail itself is no panel.
   auto& face = *rail.Object().GetComponent<engine::Image>();
   face.SetColor(glm::vec4(0));

@@ -208,6 +208,7 @@ TrainersView& BuildTrainersPanel(engine::Transform* parent) {
   auto& view = panel.Add<TrainersView>();
   view.headingFormat = Localised("TRAINERS_CLASSES_LABEL", "Classes by {0}");
   view.countFormat = Localised("TRAINERS_COUNT_LABEL", "{0} classes");
+  view.countOneFormat = Localised("TRAINERS_COUNTONE_LABEL", "{0} class");
   Cards(panel, view);
   Rows(panel, view);
   Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});

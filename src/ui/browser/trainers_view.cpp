@@ -85,7 +85,8 @@ void TrainersView::MakeCards() {
     cards_.emplace_back(card);
     if (auto* label = card.name.Get()) label->SetText(name);
     if (auto* count = card.classes.Get()) {
-      count->SetText(Format(countFormat, ClassesBy(classes, name).size()));
+      const auto led = ClassesBy(classes, name).size();
+      count->SetText(Format(led == 1 ? countOneFormat : countFormat, led));
     }
     if (auto* picker = cards.Get(); picker && card.picture) {
       card.picture->SetTexture(picker->SetInstructorImageByName(name));

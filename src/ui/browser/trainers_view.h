@@ -66,9 +66,11 @@ class TrainersView : public engine::Component {
   engine::Ref<engine::Text> heading;
   /// The rows the list's window shows at once.
   int visibleRows = 4;
-  /// "Classes by {0}" in the player's language, and "{0} classes".
+  /// "Classes by {0}" in the player's language, "{0} classes", and the count of a trainer with
+  /// one class.
   std::string headingFormat = "{0}";
   std::string countFormat = "{0}";
+  std::string countOneFormat = "{0}";
 
   void ShowTrainer(const std::string& trainer);
   const std::string& Trainer() const { return trainer_; }

@@ -193,6 +193,7 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   view.scroll = scroll;
   view.visibleRows = 4;
   view.countFormat = "{0} classes";
+  view.countOneFormat = "{0} class";
   panel.SetActive(true);
   Step(2);
 
@@ -200,7 +201,7 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   for (auto* shown : strip.GetComponentsInChildren<TrainerCard>()) {
     cards.push_back(shown->name->GetText() + ": " + shown->classes->GetText());
   }
-  EXPECT_EQ(cards, (std::vector<std::string>{"Mara Quint: 6 classes", "Dario Vance: 1 classes"}));
+  EXPECT_EQ(cards, (std::vector<std::string>{"Mara Quint: 6 classes", "Dario Vance: 1 class"}));
   EXPECT_EQ(view.Trainer(), "Mara Quint") << "the first trainer's classes at first";
   EXPECT_EQ(list.children.size(), 6u);
   EXPECT_EQ(scroll.numElements, 2) << "six rows, four in view: two steps down";
