@@ -205,7 +205,7 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassInfoTile(const Panel& grid) {
   for (const auto& group : ResultMoveGroups()) {
     // Each as wide as its caption in the player's language, so no name runs into the next.
     BuildMoveGauge(gauges.Object().transform, group.moves,
-                   {.diameter = 88,
+                   {.diameter = 116,
                     .background = T().palette.raised,
                     .caption = Localised(group.key, group.english)});
   }

@@ -39,7 +39,7 @@ void KeepOnOneLine(engine::Text& title);
 Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid);
 
 /// The size of a class's row of best results, as wide as four class tiles.
-inline constexpr glm::vec2 kClassInfoTileSize{1784, 170};
+inline constexpr glm::vec2 kClassInfoTileSize{1784, 196};
 
 /// A class with the player's best finished hit rate in each kind of move, in the next cell of
 /// `grid`; pressing it starts the class as a class tile does.

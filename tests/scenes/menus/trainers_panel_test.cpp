@@ -43,7 +43,8 @@ class TrainersPanel : public kordo::testing::MenuWorldOf<kordo::testing::RenderT
     }
     Zentri::Localisation::LocalisationManager::activeHeadset =
         std::function([] { return std::optional(Zentri::Localisation::HeadsetKind::Standalone); });
-    OpenAccount();
+    // A best result of every jab hit: the widest figure a gauge shows.
+    OpenAccount().AppendWorkoutResults(Result("FirstSteps", 9000, 60, 60));
     Step(2);  // the table has loaded
   }
 
