@@ -52,6 +52,12 @@ TEST_F(TrainersJourney, ANewClassChosenByItsTrainerIsBoxedAndIsNewNoMore) {
   ASSERT_TRUE(player->Wait(0.5));
   ASSERT_TRUE(player->Click("Trainers")) << player->Failure();
   ASSERT_TRUE(player->Wait(0.5));
+  // The rail beside the panel goes back, as Back does anywhere in the menu.
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Shown("MainMenu/Panel_CLASSES"));
+  ASSERT_TRUE(player->Click("Trainers")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
   Look("trainers");
   ASSERT_TRUE(player->Click(trainer)) << player->Failure();
   ASSERT_TRUE(player->Wait(0.5));

@@ -209,6 +209,9 @@ TrainersView& BuildTrainersPanel(engine::Transform* parent) {
   view.headingFormat = Localised("TRAINERS_CLASSES_LABEL", "Classes by {0}");
   view.countFormat = Localised("TRAINERS_COUNT_LABEL", "{0} classes");
   view.countOneFormat = Localised("TRAINERS_COUNTONE_LABEL", "{0} class");
+  view.emptyText =
+      panel.EmptyMessage(Localised("TRAINERS_EMPTY", "No classes are installed, so no trainer."));
+  view.emptyText->gameObject.SetActive(false);
   Cards(panel, view);
   Rows(panel, view);
   Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});

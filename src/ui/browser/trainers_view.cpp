@@ -95,10 +95,10 @@ void TrainersView::MakeCards() {
       button->onClick.Add(*this, [this, name] { ShowTrainer(name); });
     }
   }
-  if (trainer_.empty()) {
-    const auto names = TrainerNames(classes);
-    if (!names.empty()) ShowTrainer(names.front());
-  }
+  const auto names = TrainerNames(classes);
+  if (auto* why = emptyText.Get()) why->gameObject.SetActive(names.empty());
+  if (auto* label = heading.Get()) label->gameObject.SetActive(!names.empty());
+  if (trainer_.empty() && !names.empty()) ShowTrainer(names.front());
 }
 
 void TrainersView::ShowTrainer(const std::string& trainer) {

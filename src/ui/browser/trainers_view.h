@@ -64,6 +64,8 @@ class TrainersView : public engine::Component {
   engine::Ref<engine::Button> up;
   engine::Ref<engine::Button> down;
   engine::Ref<engine::Text> heading;
+  /// Says why there is no trainer to show.
+  engine::Ref<engine::Text> emptyText;
   /// The rows the list's window shows at once.
   int visibleRows = 4;
   /// "Classes by {0}" in the player's language, "{0} classes", and the count of a trainer with

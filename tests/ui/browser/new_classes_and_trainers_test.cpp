@@ -162,6 +162,23 @@ TEST_F(TrainersTest, NamesInTheOrderOfTheirFirstClassAndTheClassesOfEach) {
   EXPECT_TRUE(TrainerNames({}).empty());
 }
 
+TEST_F(TrainersTest, NoClassesSaysWhyThereIsNoTrainer) {
+  auto& panel = world.CreateObject("Trainers");
+  panel.SetActive(false);
+  auto& card = world.CreateObject("Card", &panel.transform);
+  card.AddComponent<TrainerCard>();
+  auto& view = panel.AddComponent<TrainersView>();
+  view.cardPrototype = card.AddComponent<GameObjectPrototype>();
+  view.emptyText = world.CreateObject("Why", &panel.transform).AddComponent<engine::Text>();
+  view.heading = world.CreateObject("Heading", &panel.transform).AddComponent<engine::Text>();
+  view.emptyText->gameObject.SetActive(false);
+  panel.SetActive(true);
+  Step(2);
+  EXPECT_TRUE(view.emptyText->gameObject.ActiveSelf());
+  EXPECT_FALSE(view.heading->gameObject.ActiveSelf());
+  EXPECT_TRUE(view.Trainer().empty());
+}
+
 TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   for (int i = 0; i < 6; ++i) AddClass("Mara " + std::to_string(i), 100.0f + i);
   AddClass("Solo", 900).definition->authorName = "Dario Vance";
