@@ -72,21 +72,6 @@ Panel Window(const Panel& row, glm::vec2 size, bool strip) {
   return content;
 }
 
-/// An arrow in a slot of its own, so that its row keeps its shape when the arrow hides.
-engine::Button& Arrow(engine::GameObject& row, Icon icon) {
-  auto& slot = Child("ArrowSlot", row);
-  auto& size = slot.AddComponent<engine::LayoutElement>();
-  size.minWidth = size.preferredWidth = T().ControlHeight();
-  size.minHeight = size.preferredHeight = T().ControlHeight();
-  size.flexibleWidth = size.flexibleHeight = 0;
-  auto& button = MakeButton(slot, "", icon, ButtonStyle::Secondary);
-  auto& rect = *button.gameObject.GetComponent<engine::RectTransform>();
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  button.gameObject.GetComponent<engine::LayoutElement>()->ignoreLayout = true;
-  return button;
-}
-
 void Cards(const Panel& panel, TrainersView& view) {
   auto& picker = panel.Add<Zentri::Kordo::UI::InstructorCards>();
   for (const char* name : kTrainers) picker.cards.push_back({name, Portrait(name)});
@@ -97,10 +82,10 @@ void Cards(const Panel& panel, TrainersView& view) {
   auto row = panel.Row("Trainers");
   row.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
       engine::TextAnchor::MiddleCenter;
-  auto& previous = Arrow(row.Object(), Icon::Previous);
+  auto& previous = ArrowButton(row.Object(), Icon::Previous);
   const glm::vec2 window{Zentri::kStepperVisible * (kCardSize.x + gap) - gap, kCardSize.y};
   auto content = Window(row, window, true);
-  auto& next = Arrow(row.Object(), Icon::Next);
+  auto& next = ArrowButton(row.Object(), Icon::Next);
   auto& strip = *content.Object().GetComponent<engine::HorizontalLayoutGroup>();
   strip.spacing = gap;
   strip.childForceExpandWidth = strip.childForceExpandHeight = false;
