@@ -25,15 +25,15 @@ namespace {
 class RailPlacement : public engine::Component {
  public:
   void LateUpdate() override {
-    const auto* menu = transform.Parent();
+    auto* menu = transform.Parent();
     auto* rail = GetComponent<engine::RectTransform>();
     if (!menu || !rail) return;
-    for (const auto* child : menu->Children()) {
-      const auto& panel = child->gameObject;
+    for (auto* child : menu->Children()) {
+      auto& panel = child->gameObject;
       const auto* rect = panel.GetComponent<engine::RectTransform>();
       if (&panel == &gameObject || !panel.ActiveSelf() || !rect) continue;
       if (&panel != shown_.Get()) {
-        shown_ = engine::Ref<engine::GameObject>(const_cast<engine::GameObject&>(panel));
+        shown_ = engine::Ref<engine::GameObject>(panel);
         if (auto* bar = GetComponent<MainButtonController>();
             bar && !panel.GetComponent<MainButtonSelector>()) {
           bar->SelectButtons(false, false, false, false, false, false);

@@ -79,10 +79,11 @@ void TrainersView::MakeCards() {
   if (!prototype || built_) return;
   built_ = true;
   const auto classes = CatalogueClasses();
+  const auto names = TrainerNames(classes);
   auto& strip = *prototype->transform.Parent();
-  for (const auto& name : TrainerNames(classes)) {
+  for (const auto& name : names) {
     auto& card = prototype->Instantiate<TrainerCard>({0, 0, 0}, strip);
-    cards_.emplace_back(card);
+    cards_.push_back({engine::Ref<TrainerCard>(card), name});
     if (auto* label = card.name.Get()) label->SetText(name);
     if (auto* count = card.classes.Get()) {
       const auto led = ClassesBy(classes, name).size();
@@ -95,7 +96,6 @@ void TrainersView::MakeCards() {
       button->onClick.Add(*this, [this, name] { ShowTrainer(name); });
     }
   }
-  const auto names = TrainerNames(classes);
   if (auto* why = emptyText.Get()) why->gameObject.SetActive(names.empty());
   if (auto* label = heading.Get()) label->gameObject.SetActive(!names.empty());
   if (trainer_.empty() && !names.empty()) ShowTrainer(names.front());
@@ -104,11 +104,9 @@ void TrainersView::MakeCards() {
 void TrainersView::ShowTrainer(const std::string& trainer) {
   trainer_ = trainer;
   if (auto* label = heading.Get()) label->SetText(Format(headingFormat, trainer));
-  for (const auto& ref : cards_) {
+  for (const auto& [ref, name] : cards_) {
     const auto* card = ref.Get();
-    if (!card) continue;
-    const bool chosen = card->name && card->name->GetText() == trainer;
-    if (auto* mark = card->chosenMark.Get()) mark->SetActive(chosen);
+    if (auto* mark = card ? card->chosenMark.Get() : nullptr) mark->SetActive(name == trainer);
   }
   auto* list = rows.Get();
   const auto* prototype = rowPrototype.Get();

@@ -84,7 +84,11 @@ class TrainersView : public engine::Component {
   engine::Routine Build();
   void MakeCards();
 
-  std::vector<engine::Ref<TrainerCard>> cards_;
+  struct Made {
+    engine::Ref<TrainerCard> card;
+    std::string trainer;
+  };
+  std::vector<Made> cards_;
   std::string trainer_;
   bool built_ = false;
   /// Where the list's content stands at its top.
