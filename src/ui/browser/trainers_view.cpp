@@ -61,7 +61,12 @@ void TrainersView::Awake() {
   if (const auto* stepper = scroll.Get(); stepper && stepper->contentRect) {
     listTop_ = LocalPlace(*stepper->contentRect);
   }
-  // Cards made now are counted by the strip on its first frame.
+}
+
+void TrainersView::OnEnable() {
+  if (built_ || waiting_) return;
+  // Cards made now are counted by the strip on its first frame. A routine ends with its object,
+  // so a panel hidden before the catalogue came waits again when it shows.
   if (CatalogueLoaded()) {
     MakeCards();
   } else {
@@ -70,6 +75,8 @@ void TrainersView::Awake() {
 }
 
 engine::Routine TrainersView::Build() {
+  waiting_ = true;
+  const Waiting done{waiting_};
   co_await engine::Until(CatalogueLoaded);
   MakeCards();
 }

@@ -78,6 +78,7 @@ class TrainersView : public engine::Component {
   const std::string& Trainer() const { return trainer_; }
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -91,6 +92,7 @@ class TrainersView : public engine::Component {
   std::vector<Made> cards_;
   std::string trainer_;
   bool built_ = false;
+  bool waiting_ = false;
   /// Where the list's content stands at its top.
   glm::vec3 listTop_{0};
 };

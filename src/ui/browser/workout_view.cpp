@@ -13,15 +13,18 @@
 
 namespace Zentri::Kordo::UI {
 
-void WorkoutListView::Awake() {
-  StartRoutine(BuildTiles());
-}
-
 void WorkoutListView::OnEnable() {
-  if (built_) UpdateFilters();
+  if (built_) {
+    UpdateFilters();
+  } else if (!waiting_) {
+    // A routine ends with its object: a list hidden before the catalogue came waits again.
+    StartRoutine(BuildTiles());
+  }
 }
 
 engine::Routine WorkoutListView::BuildTiles() {
+  waiting_ = true;
+  const Waiting done{waiting_};
   co_await engine::Until(CatalogueLoaded);
   buttons.clear();
   if (auto* prototype = workoutPrototype.Get()) {

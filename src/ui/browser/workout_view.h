@@ -57,7 +57,6 @@ class WorkoutListView : public engine::Component {
   int ShownCount() const { return shown_; }
   bool TilesBuilt() const { return built_; }
 
-  void Awake() override;
   void OnEnable() override;
 
  private:
@@ -67,6 +66,7 @@ class WorkoutListView : public engine::Component {
   ListScroll scroll_;
   int shown_ = 0;
   bool built_ = false;
+  bool waiting_ = false;
 };
 
 /// Every class, as compact tiles.
