@@ -113,6 +113,12 @@ void Cards(const Panel& panel, TrainersView& view) {
   trainer.classes = tile.subtitle;
   tile.badge->SetActive(false);
   KeepOnOneLine(*tile.title);
+  // The initials stand at the left of the picture, clear of its shapes.
+  auto& initials = StyledText(Filling("Monogram", tile.picture->gameObject, T().spacing.loose), "",
+                              TextRole::Display);
+  initials.SetAlignment(engine::TextAnchor::MiddleLeft);
+  initials.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  trainer.monogram = initials;
   // The card whose classes are listed wears an accent bar along its foot.
   auto& mark = Child("Chosen", card);
   mark.AddComponent<engine::LayoutElement>().ignoreLayout = true;

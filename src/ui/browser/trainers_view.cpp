@@ -92,6 +92,7 @@ void TrainersView::MakeCards() {
     auto& card = prototype->Instantiate<TrainerCard>({0, 0, 0}, strip);
     cards_.push_back({engine::Ref<TrainerCard>(card), name});
     if (auto* label = card.name.Get()) label->SetText(name);
+    if (auto* initials = card.monogram.Get()) initials->SetText(Monogram(name));
     if (auto* count = card.classes.Get()) {
       const auto led = ClassesBy(classes, name).size();
       count->SetText(Format(led == 1 ? countOneFormat : countFormat, led));

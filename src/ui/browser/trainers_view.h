@@ -49,6 +49,8 @@ class TrainerCard : public engine::Component {
   engine::Ref<engine::Image> picture;
   engine::Ref<engine::Text> name;
   engine::Ref<engine::Text> classes;
+  /// The trainer's initials over the picture.
+  engine::Ref<engine::Text> monogram;
 };
 
 class TrainersView : public engine::Component {

@@ -191,6 +191,8 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
   trainerCard.name = world.CreateObject("Name", &card.transform).AddComponent<engine::Text>();
   trainerCard.classes = world.CreateObject("Count", &card.transform).AddComponent<engine::Text>();
   trainerCard.chosenMark = world.CreateObject("Chosen", &card.transform);
+  trainerCard.monogram =
+      world.CreateObject("Initials", &card.transform).AddComponent<engine::Text>();
   auto& rowsObject = world.CreateObject("Rows", &panel.transform);
   rowsObject.AddComponent<engine::RectTransform>();
   auto& row = world.CreateObject("Row", &rowsObject.transform);
@@ -216,9 +218,11 @@ TEST_F(TrainersTest, ACardPerTrainerAndTheChosenTrainersClassesInRows) {
 
   std::vector<std::string> cards;
   for (auto* shown : strip.GetComponentsInChildren<TrainerCard>()) {
-    cards.push_back(shown->name->GetText() + ": " + shown->classes->GetText());
+    cards.push_back(shown->monogram->GetText() + " " + shown->name->GetText() + ": " +
+                    shown->classes->GetText());
   }
-  EXPECT_EQ(cards, (std::vector<std::string>{"Mara Quint: 6 classes", "Dario Vance: 1 class"}));
+  EXPECT_EQ(cards,
+            (std::vector<std::string>{"MQ Mara Quint: 6 classes", "DV Dario Vance: 1 class"}));
   EXPECT_EQ(view.Trainer(), "Mara Quint") << "the first trainer's classes at first";
   EXPECT_EQ(list.children.size(), 6u);
   EXPECT_EQ(scroll.numElements, 2) << "six rows, four in view: two steps down";
