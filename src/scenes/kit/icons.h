@@ -31,6 +31,7 @@ enum class Icon {
   Person,
   Up,
   Down,
+  Heart,
   Ring,  // the track of a radial gauge
 };
 

@@ -29,7 +29,7 @@ namespace {
 constexpr Icon kIcons[] = {Icon::Play, Icon::Back,     Icon::Next,  Icon::Previous, Icon::Exit,
                            Icon::Help, Icon::Settings, Icon::Clock, Icon::Flame,    Icon::Star,
                            Icon::Lock, Icon::Check,    Icon::Close, Icon::Music,    Icon::Person,
-                           Icon::Up,   Icon::Down,     Icon::Ring};
+                           Icon::Up,   Icon::Down,     Icon::Heart, Icon::Ring};
 
 float Coverage(Icon icon) {
   int in = 0;
