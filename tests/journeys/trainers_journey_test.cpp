@@ -107,6 +107,14 @@ TEST_F(TrainersJourney, ANewClassChosenByItsTrainerIsBoxedAndIsNewNoMore) {
     best = std::max(best, gauge->Rate());
   }
   EXPECT_GT(best, 0.5f) << "a clean boxer's best shows on the class's row";
+
+  // The rail stays while the panels change beside it, and answers each time.
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Shown("MainMenu/Panel_STATS"));
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Shown("MainMenu/Panel_CLASSES"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "ui/menu/button_reset_fix.h"
 #include "ui/menu/main_button_controller.h"
 #include "ui/menu/menu_select_button.h"
 
@@ -60,8 +61,13 @@ engine::GameObject& RailButton(const Kit::Panel& rail, const std::string& key,
   auto& button = Kit::Keep(rail.Button(Kit::Localised(key, english), icon), key, english);
   button.gameObject.name = "Rail " + english;
   engine::Ref<engine::GameObject> menu(rail.Object().transform.Parent()->gameObject);
-  button.onClick.Add(button, [menu, press] {
+  engine::Ref<engine::Button> pressed(button);
+  auto& reset = *rail.Object().GetComponent<ButtonResetFix>();
+  button.onClick.Add(button, [menu, press, pressed, &reset] {
     if (auto* select = menu ? menu->GetComponent<MenuSelectButton>() : nullptr) press(*select);
+    // The rail stays while the panels change beside it: its button must not keep the look of
+    // the press, or the next panel would show it pressed (and take no hover).
+    if (auto* b = pressed.Get()) reset.ResetState(*b);
   });
   return button.gameObject;
 }
@@ -81,6 +87,7 @@ void BuildMainButtons(engine::Transform& menu) {
   column.padding = {0, 0, 0, 0};
   column.spacing = Kit::Theme::Current().spacing.normal;
   rail.Add<RailPlacement>();
+  rail.Add<ButtonResetFix>();
 
   auto& bar = rail.Add<MainButtonController>();
   bar.backbutton = RailButton(rail, "GENERIC_BACK", "Back", Kit::Icon::Back,
