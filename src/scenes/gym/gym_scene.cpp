@@ -10,6 +10,8 @@
 #include "scenes/gym/gym_art.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
+#include "scenes/tutorial/instructor_figure.h"
+#include "session/environments/environment_manager.h"
 #include "session/environments/game_environment.h"
 
 namespace Zentri {
@@ -265,6 +267,11 @@ void BuildGym(const GymLight& light, const char* name) {
   BuildShell(hall, a, light);
   BuildFittings(hall, a);
   BuildLight(hall, a, light);
+  // The tutorial the instructor leads is boxed here, with the instructor beside the lanes.
+  auto* environments = *EnvironmentManager::instance;
+  if (environments && environments->currentEnvironment() == EnvironmentManager::GymTutorialVevedu) {
+    Tutorial::BuildInstructorAnchor(root.transform, {1.15f, 0, 2.8f}, -18);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
+#include "core/registry/global.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/legacy/move_cue_factory.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
@@ -13,8 +15,11 @@
 #include "scenes/menus/results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "scenes/tutorial/scripted_tutorial.h"
+#include "scenes/tutorial/tree_tutorials.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/counters/hud_texts.h"
 #include "session/exercise/game_state_exercise.h"
 #include "session/exercise/game_state_exercise_prepare.h"
 #include "session/exercise/game_state_exercise_results.h"
@@ -100,6 +105,15 @@ EventHub& BuildStates() {
   resultsPanel.SetActive(false);
   results._resultsView = resultsPanel;
   inGame(results);
+  // The scripted tutorial, boxed in its own room.
+  inGame(Tutorial::BuildScriptedTutorial(machineObject));
+  // The tutorials the instructor leads, and the name-based cues they throw.
+  inGame(Tutorial::BuildTutorialSystem(machineObject));
+  Tutorial::BuildLegacyCueFactory(nullptr);
+  *MoveCueFactory::currentStance = [] {
+    const auto* stance = Global::Get<StanceValue>();
+    return stance ? stance->value() : Stance::Left;
+  };
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {

@@ -7,9 +7,19 @@
 #include "session/counters/hud_texts.h"
 #include "session/counters/score.h"
 #include "session/stats/current_workout.h"
+#include "session/tutorial/avatar_anchor.h"
 #include "vr/events/global_events.h"
 
 namespace Zentri {
+
+bool SessionCueLink::AvatarHips(glm::vec3& hips) const {
+  return TutorialSystem::AvatarAnchor::AimPoint(hips);
+}
+
+void SessionCueLink::AvatarSquatHit() {
+  auto* anchor = *TutorialSystem::AvatarAnchor::instance;
+  if (auto* controller = anchor ? anchor->avatarController.Get() : nullptr) controller->SquatHit();
+}
 
 void SessionCueLink::Awake() {
   Kordo::CueSession::current = this;

@@ -1,0 +1,19 @@
+#include "rhythm/legacy/move_id.h"
+
+namespace Zentri {
+
+std::string StanceName(Stance stance) {
+  switch (stance) {
+    case Stance::Left:
+      return "Left";
+    case Stance::Right:
+      return "Right";
+    case Stance::Rest:
+      return "Rest";
+    case Stance::FromCue:
+      return "FromCue";
+  }
+  return std::to_string(static_cast<int>(stance));
+}
+
+}  // namespace Zentri

@@ -1,0 +1,90 @@
+// The scripted tutorial through the real game: offered on the home panel to a new profile,
+// started by its button, boxed through by the scripted body, and back in the menu at its end.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "journeys/journey_fixture.h"
+#include "rhythm/cues/move_cue_controller_base.h"
+#include "session/tutorial/game_state_tutorial.h"
+#include "session/tutorial/tutorial_offer.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Kordo::MoveCueControllerBase;
+using Zentri::MusicActions::MoveType;
+using CueEvent = MoveCueControllerBase::MoveCueEvent;
+
+class TutorialJourney : public JourneyFromMenu {
+ protected:
+  void SetUp() override {
+    JourneyFromMenu::SetUp();
+    if (HasFatalFailure()) return;
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this](CueEvent event, const Zentri::MusicActions::MoveAction& action) {
+          if (event == CueEvent::spawned) taught.insert(action.moveType);
+          if (event == CueEvent::hit) ++hits;
+          if (event == CueEvent::missed) ++misses;
+        });
+    Zentri::GameStateTutorial::onTutorialCompleted->Add([this] { ++completed; });
+  }
+
+  bool FirstPlay() {
+    auto* accounts = *Zentri::Profiles::AccountManager::instance;
+    return accounts && accounts->CurrentProfile() && accounts->CurrentProfile()->settings.firstPlay;
+  }
+
+  /// From the home panel to the end of the tutorial, boxing clean.
+  void PlayThrough(const std::string& picture) {
+    ASSERT_TRUE(player->StartTutorial()) << player->Failure();
+    player->Box(BoxerStyle::Clean);
+    ASSERT_TRUE(player->Wait(14)) << player->Failure();
+    Look(picture);
+    ASSERT_TRUE(player->UntilState("GameStateMenu", 400)) << player->Failure();
+  }
+
+  /// Whether the home panel's tutorial row shows its line for a newcomer (else the reminder).
+  bool Invites() {
+    auto* offer = World().FindObjectOfType<Zentri::TutorialOffer>(false);
+    EXPECT_TRUE(offer && offer->firstPlay && offer->returning);
+    if (!offer || !offer->firstPlay || !offer->returning) return false;
+    EXPECT_NE(offer->firstPlay->ActiveInHierarchy(), offer->returning->ActiveInHierarchy());
+    return offer->firstPlay->ActiveInHierarchy();
+  }
+
+  std::set<MoveType> taught;
+  int hits = 0;
+  int misses = 0;
+  int completed = 0;
+};
+
+TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_TRUE(FirstPlay());
+  EXPECT_TRUE(Invites());
+  Look("tutorial-offer");
+
+  PlayThrough("tutorial-first");
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(misses, 0);
+  const int firstHits = hits;
+  EXPECT_GE(firstHits, 20);
+  for (auto move : {MoveType::Boxing_Jab, MoveType::Boxing_Hook, MoveType::Boxing_UpperCut,
+                    MoveType::Boxing_Block, MoveType::Boxing_Dodge, MoveType::Boxing_Squat,
+                    MoveType::StanceChange}) {
+    EXPECT_TRUE(taught.contains(move)) << static_cast<int>(move);
+  }
+  // Taken once, it is no longer offered as to a newcomer, but stays on the home panel.
+  ASSERT_TRUE(player->Wait(2));
+  EXPECT_FALSE(FirstPlay());
+  EXPECT_FALSE(Invites());
+
+  PlayThrough("tutorial-second");
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(hits, 2 * firstHits);
+}
+
+}  // namespace
+}  // namespace kordo::testing
