@@ -5,7 +5,9 @@
 #include <set>
 
 #include "journeys/journey_fixture.h"
+#include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "session/tutorial/game_state_tutorial_system.h"
 #include "session/tutorial/game_state_tutorial.h"
 #include "session/tutorial/tutorial_offer.h"
 
@@ -84,6 +86,58 @@ TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(misses, 0);
   EXPECT_EQ(hits, 2 * firstHits);
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+/// The tutorials the instructor leads, listed on the home panel under their switch.
+class TreeTutorialJourney : public TutorialJourney {
+ protected:
+  std::vector<SetOption> Sets() const override { return {{"tutorialSystem", std::nullopt}}; }
+
+  /// Watches who the cues aim at: the instructor first, then the player.
+  void Watch() {
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this](CueEvent event, const Zentri::MusicActions::MoveAction&) {
+          if (event != CueEvent::spawned) return;
+          glm::vec3 hips;
+          ++(Zentri::Kordo::CueSession::Get().AvatarHips(hips) ? toInstructor : toPlayer);
+        });
+  }
+
+  int toInstructor = 0;
+  int toPlayer = 0;
+};
+
+TEST_F(TreeTutorialJourney, ACleanBoxerWatchesTheInstructorThenBoxesBothTutorialsTwice) {
+  Watch();
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(player->StartTutorial("Tutorial1")) << player->Failure();
+    player->Box(BoxerStyle::Clean);
+    // The instructor shows the first sequence while the player looks on.
+    const int before = toInstructor;
+    ASSERT_TRUE(Until([&] { return toInstructor >= before + 2; }, 60)) << player->Failure();
+    ASSERT_TRUE(player->Wait(0.5));
+    if (round == 1) Look("instructor-mid-punch");
+    ASSERT_TRUE(Until(
+        [] { return Zentri::GameStateTutorialSystem::tutorialName->compare("Tutorial2") == 0; },
+        240))
+        << "the first tutorial never chained to the second";
+    ASSERT_TRUE(player->UntilState("GameStateMenu", 300)) << player->Failure();
+    EXPECT_EQ(misses, 0);
+    ASSERT_TRUE(player->Wait(2));
+  }
+  EXPECT_GE(toInstructor, 2 * 11);
+  EXPECT_GE(toPlayer, 2 * 12);
+  for (auto move : {MoveType::Boxing_Jab, MoveType::Boxing_Hook, MoveType::Boxing_UpperCut,
+                    MoveType::Boxing_Block, MoveType::Boxing_Dodge, MoveType::Boxing_Squat}) {
+    EXPECT_TRUE(taught.contains(move)) << static_cast<int>(move);
+  }
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ void BuildGym(const GymLight& light, const char* name) {
   // The tutorial the instructor leads is boxed here, with the instructor beside the lanes.
   auto* environments = *EnvironmentManager::instance;
   if (environments && environments->currentEnvironment() == EnvironmentManager::GymTutorialVevedu) {
-    Tutorial::BuildInstructorAnchor(root.transform, {1.15f, 0, 2.8f}, -18);
+    Tutorial::BuildInstructorAnchor(root.transform, {1.0f, 0, 4.0f}, -30);
   }
 }
 

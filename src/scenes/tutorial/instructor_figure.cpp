@@ -75,7 +75,6 @@ engine::Ref<engine::Mesh> Mesh(const std::function<void(MeshKit&)>& fill) {
 void MakeMeshes(FigureArt& a) {
   a.pelvis = Mesh([](MeshKit& k) {
     k.Rounded({0, 0.02f, 0}, {0.34f, 0.2f, 0.22f}, 0.07f, kTrousers);
-    k.Box({0, 0.09f, 0}, {0.35f, 0.04f, 0.23f}, kStripe);  // waistband
   });
   a.chest = Mesh([](MeshKit& k) {
     // Tapered from the shoulders to the waist, zipped up the front.

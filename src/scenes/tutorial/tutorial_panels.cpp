@@ -44,7 +44,6 @@ void BuildTutorialRow(const Kit::Panel& home) {
   if (auto* label = proto.gameObject.GetComponentInChildren<engine::Text>(true)) {
     tutorial._workoutNameLabel = *label;
   }
-  proto.onClick.Add(tutorial, &TutorialButton::OnClick);
   proto.gameObject.SetActive(false);
   container.tutorialButtonProto = proto.gameObject;
 }

@@ -136,8 +136,18 @@ void AvatarController::SetTarget(engine::GameObject* target) {
 void AvatarController::PlayVoiceClip(const std::string& clipId) {
   auto* source = headAudioSource.Get();
   if (!source) return;
+  // The first clip plays as the source's own, so that the source reads as playing while it
+  // speaks; any further one of that name joins it.
+  bool first = true;
   for (const auto& clip : voiceAudioClips) {
-    if (clip && clip->name == clipId) source->PlayOneShot(clip);
+    if (!clip || clip->name != clipId) continue;
+    if (first) {
+      source->clip = clip;
+      source->Play();
+      first = false;
+    } else {
+      source->PlayOneShot(clip);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/tools/objects.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/legacy/move_cue_factory.h"
 #include "session/counters/countdown_timer.h"
@@ -144,7 +145,12 @@ void TutorialButtonContainer::AddTutorialButton(const std::string& name) {
   button.transform.SetLocalPosition(glm::vec3(0));
   button.name = name;
   button.SetActive(true);
-  if (auto* tutorial = button.GetComponent<TutorialButton>()) tutorial->Set(name);
+  if (auto* tutorial = button.GetComponent<TutorialButton>()) {
+    tutorial->Set(name);
+    if (auto* press = button.GetComponent<engine::Button>()) {
+      press->onClick.Add(*tutorial, &TutorialButton::OnClick);
+    }
+  }
 }
 
 }  // namespace Zentri

@@ -90,7 +90,7 @@ NodeStatus PlayerPrompt::OnUpdate() {
       if (instructor) instructor->PlayVoiceClip(voiceClipId);
       // The words show as well, for whoever plays without sound.
       if (auto* events = Global::Get<GlobalEvents>()) {
-        events->DisplayMessage(voiceClipId, MessagePosition::BOTH);
+        events->DisplayMessage(voiceClipId, MessagePosition::CENTER);
       }
     }
     return NodeStatus::Running;
