@@ -7,8 +7,8 @@
 #include "journeys/journey_fixture.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "session/tutorial/game_state_tutorial_system.h"
 #include "session/tutorial/game_state_tutorial.h"
+#include "session/tutorial/game_state_tutorial_system.h"
 #include "session/tutorial/tutorial_offer.h"
 
 namespace kordo::testing {

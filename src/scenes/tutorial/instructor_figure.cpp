@@ -8,9 +8,9 @@
 
 #include "core/tools/data_folders.h"
 #include "engine/anim/animation_clip.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/statics.h"
 #include "engine/physics/collider.h"
@@ -73,9 +73,8 @@ engine::Ref<engine::Mesh> Mesh(const std::function<void(MeshKit&)>& fill) {
 }
 
 void MakeMeshes(FigureArt& a) {
-  a.pelvis = Mesh([](MeshKit& k) {
-    k.Rounded({0, 0.02f, 0}, {0.34f, 0.2f, 0.22f}, 0.07f, kTrousers);
-  });
+  a.pelvis =
+      Mesh([](MeshKit& k) { k.Rounded({0, 0.02f, 0}, {0.34f, 0.2f, 0.22f}, 0.07f, kTrousers); });
   a.chest = Mesh([](MeshKit& k) {
     // Tapered from the shoulders to the waist, zipped up the front.
     k.Rounded({0, 0.3f, 0}, {0.42f, 0.22f, 0.24f}, 0.08f, kJacket);

@@ -19,8 +19,8 @@ TEST(ScriptedTutorial, CuesOfAnEntryCountByTheRemainderRule) {
   const struct {
     int x, count, remainder;
   } cases[] = {
-      {0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {3, 3, 0},  // only the first of three waits
-      {0, 1, 0}, {5, 1, 0},                        // one cue an entry: every cue is a first
+      {0, 3, 0}, {1, 3, 1},  {2, 3, 2}, {3, 3, 0},  // only the first of three waits
+      {0, 1, 0}, {5, 1, 0},                         // one cue an entry: every cue is a first
       {4, 0, 4}, {7, -1, 0},
   };
   for (const auto& c : cases) {
