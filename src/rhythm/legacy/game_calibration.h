@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "rhythm/legacy/move_id.h"
+#include "rhythm/legacy/move_demo.h"
 #include "vr/input/controller_motion_tracker.h"
 
 namespace Zentri {

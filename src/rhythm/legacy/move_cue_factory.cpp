@@ -32,6 +32,15 @@ MoveCueControllerBase* MoveCueCollection::InstantiateCue(const std::string& name
   return nullptr;
 }
 
+MoveCueFactory& MoveCueFactory::Instance() {
+  if (auto* existing = *instance) return *existing;
+  auto& object = engine::World::Current().CreateObject("MoveCueFactory");
+  auto& made = object.AddComponent<MoveCueFactory>();
+  made.noCollectionList = true;
+  instance = &made;
+  return made;
+}
+
 void MoveCueFactory::Start() {
   _activeMoveCues.clear();
   _idleMoveCues.clear();

@@ -16,7 +16,7 @@
 #include "engine/core/world.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/legacy/game_calibration.h"
-#include "rhythm/legacy/move_id.h"
+#include "rhythm/legacy/move_demo.h"
 
 namespace Zentri {
 
@@ -46,6 +46,9 @@ class CompoundMove : public engine::Component {
 class MoveCueFactory : public engine::Component {
  public:
   static inline engine::Static<MoveCueFactory*> instance;
+  /// The factory; when there is none, a new object "MoveCueFactory" with one, which has no
+  /// collection list and so takes every name.
+  static MoveCueFactory& Instance();
   static constexpr std::array<const char*, 3> STANCE_VIEW_TEXT = {"LEFT foot forward",
                                                                   "RIGHT foot forward", ""};
 

@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/legacy/move_cue_factory.h"
+#include "rhythm/legacy/move_pattern_importer.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
@@ -146,6 +147,7 @@ EventHub& BuildStates() {
   // The tutorials the instructor leads, and the name-based cues they throw.
   inGame(Tutorial::BuildTutorialSystem(machineObject));
   Tutorial::BuildLegacyCueFactory(nullptr);
+  MovePatternImporter::ServeContentRegistry();
   *MoveCueFactory::currentStance = [] {
     const auto* stance = Global::Get<StanceValue>();
     return stance ? stance->value() : Stance::Left;

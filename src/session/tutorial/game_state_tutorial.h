@@ -15,7 +15,7 @@
 #include "engine/core/statics.h"
 #include "music/actions/music_action_performer.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "rhythm/legacy/move_id.h"
+#include "rhythm/legacy/move_demo.h"
 #include "session/states/game_state.h"
 
 namespace Zentri {
