@@ -7,6 +7,7 @@
 #include "journeys/journey_fixture.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "session/tutorial/game_state_tutorial.h"
 #include "session/tutorial/game_state_tutorial_system.h"
 #include "session/tutorial/tutorial_offer.h"
@@ -86,6 +87,47 @@ TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(misses, 0);
   EXPECT_EQ(hits, 2 * firstHits);
+}
+
+TEST_F(TutorialJourney, ACueWaitingForItsPunchFliesOnAfterAPauseAndCounts) {
+  ASSERT_TRUE(player->StartTutorial()) << player->Failure();
+  // The idle player never punches: the first jab comes to a stop in front of them.
+  const auto waiting = [] {
+    auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance;
+    if (!factory || factory->_activeMoveCues.empty()) return false;
+    const auto& cue = factory->latestCue();
+    return cue._paused && cue._movePhase == MoveCueControllerBase::MovePhase::PlayerReach;
+  };
+  ASSERT_TRUE(Until(waiting, 60)) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_TRUE(waiting());
+  EXPECT_EQ(misses, 0);
+
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(2));
+  EXPECT_TRUE(State()->isPaused);
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(Until([this] { return misses == 1; }, 5)) << "the released cue was never missed";
+  // A missed cue moves the lesson on like a hit one.
+  auto* tutorial = dynamic_cast<Zentri::GameStateTutorial*>(State());
+  ASSERT_TRUE(tutorial);
+  EXPECT_EQ(tutorial->_demoIndex, 1);
+}
+
+TEST_F(TutorialJourney, AClassAfterTheTutorialPlaysAsItDoesAlone) {
+  PlayThrough("tutorial-before-class");
+  const int tutorialMisses = misses;
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance;
+  ASSERT_TRUE(factory);
+  EXPECT_FALSE(factory->isTutorial());
+  const int before = hits;
+  ASSERT_TRUE(player->Wait(60)) << player->Failure();
+  EXPECT_GT(hits - before, 10);
+  EXPECT_EQ(misses, tutorialMisses);
+  for (const auto& cue : factory->_activeMoveCues) {
+    if (cue) EXPECT_FALSE(cue->hitOnlyWhenPaused);
+  }
 }
 
 }  // namespace

@@ -139,13 +139,17 @@ engine::Routine GameStateTutorial::LoadMusic() {
 }
 
 engine::Routine GameStateTutorial::Welcome() {
+  // A pause holds the welcome too: no message shows and no cue comes while the menu is up.
+  const auto held = [this] { return isPaused; };
   co_await engine::Seconds(1);
   for (std::size_t i = 0; i < welcomeMessages.size(); ++i) {
+    co_await engine::While(held);
     const auto& welcome = welcomeMessages[i];
     DisplayMessage(welcome.message, welcome.messagePosition);
     const bool last = i + 1 == welcomeMessages.size();
     co_await engine::Seconds(welcome.displayTime + (last ? gameDelay : delayBetweenMessages));
   }
+  co_await engine::While(held);
   OnBeat();
 }
 
@@ -164,7 +168,7 @@ void GameStateTutorial::OnBeat() {
     Analytics::AnalyticsManager::PostEvent("tutorial_end", "completedTutorial", true);
     StartRoutine(Finish());
   }
-  if (auto* factory = Factory()) factory->PauseAll(false);
+  if (auto* factory = Factory(); factory && !isPaused) factory->PauseAll(false);
 }
 
 bool GameStateTutorial::CurrentIsTextOnly() const {
