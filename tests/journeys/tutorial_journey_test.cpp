@@ -157,6 +157,14 @@ class TreeTutorialJourney : public TutorialJourney {
 
 TEST_F(TreeTutorialJourney, ACleanBoxerWatchesTheInstructorThenBoxesBothTutorialsTwice) {
   Watch();
+  // One button a tree, in the order of the trees, named after them.
+  std::vector<std::string> listed;
+  for (const auto& control : player->Controls()) {
+    if (control.name.rfind("Tutorial", 0) == 0 && control.name != "TutorialButton") {
+      listed.push_back(control.name + "=" + control.text);
+    }
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"Tutorial1=Tutorial1", "Tutorial2=Tutorial2"}));
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(player->StartTutorial("Tutorial1")) << player->Failure();

@@ -18,8 +18,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/ui/text.h"
 #include "platform/audio_files/ogg_decoder.h"
 #include "platform/log/log.h"
+#include "rhythm/legacy/cue_hit_info_view.h"
+#include "scenes/kit/panel.h"
 #include "scenes/rooms/mesh_kit.h"
 #include "session/tutorial/avatar_anchor.h"
 #include "session/tutorial/avatar_controller.h"
@@ -386,6 +389,23 @@ GameObject& BuildInstructor(Transform* parent) {
   animator.SetController(a.controller);
   controller.animator = animator;
   controller.headAudioSource = voice;
+
+  // The name of each move, over the instructor's head as it throws it.
+  auto& tag = engine::CreateObject("MoveLabel", &root.transform);
+  // Seen from the mat, some five metres away: twice the size of a menu's words.
+  tag.transform.SetLocalPosition({0, 2.15f, 0});
+  tag.transform.SetLocalScale(glm::vec3(2.0f));
+  auto panel = Kit::Panel::Create("MovePanel", {260, 0}, "", &tag.transform);
+  auto& words = panel.Label("", Kit::TextRole::Headline);
+  words.SetAlignment(engine::TextAnchor::MiddleCenter);
+  words.SetColor(Kit::Theme::Current().palette.accentHover);
+  auto& view = tag.AddComponent<CueHitInfoView>();
+  view._label = words;
+  view.scaleInTime = 0.6f;
+  // The label turns to the player, who stands behind the instructor's left shoulder.
+  tag.transform.SetLocalEulerAngles({0, 30, 0});
+  tag.SetActive(false);
+  controller.moveLabel = view;
   controller.voiceAudioClips = a.voice;
   return root;
 }

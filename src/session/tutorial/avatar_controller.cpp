@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/cues/move_cue_kinds.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/counters/calories.h"
 #include "session/tutorial/avatar_anchor.h"
 
@@ -194,6 +195,7 @@ void AvatarController::GetNextTarget() {
       activeHand = AvatarHandSide::Both;
     }
     animationTrigger = AnimationTrigger(activeHand, type);
+    NameMove();
     if (auto* a = animator.Get()) {
       // Which way to lean: the trigger of a dodge names no side.
       SetFloatIfAny(*a, "dodgeSide", side);
@@ -209,6 +211,37 @@ void AvatarController::GetNextTarget() {
   }
   activeHand = AvatarHandSide::None;
   currentTarget = nullptr;
+}
+
+void AvatarController::NameMove() {
+  auto* label = moveLabel.Get();
+  if (!label) return;
+  static constexpr std::pair<CueType, std::pair<const char*, const char*>> kNames[] = {
+      {CueType::Jab, {"INSTRUCTOR_MOVE_JAB", "Jab!"}},
+      {CueType::Hook, {"INSTRUCTOR_MOVE_HOOK", "Hook!"}},
+      {CueType::Uppercut, {"INSTRUCTOR_MOVE_UPPERCUT", "Uppercut!"}},
+      {CueType::Block, {"INSTRUCTOR_MOVE_BLOCK", "Block!"}},
+      {CueType::Dodge, {"INSTRUCTOR_MOVE_DODGE", "Dodge!"}},
+      {CueType::Squat, {"INSTRUCTOR_MOVE_SQUAT", "Squat!"}},
+  };
+  for (const auto& [move, name] : kNames) {
+    if (move != type) continue;
+    std::string words = name.second;
+    if (auto* strings = *Localisation::LocalisationManager::instance) {
+      words = strings->GetLocalisedString(name.first, words, "Instructor");
+    }
+    label->gameObject.SetActive(true);
+    label->DisplayMessage(words, MessagePosition::NONE);
+    if (nameRoutine_) StopRoutine(nameRoutine_);
+    nameRoutine_ = StartRoutine(HideName());
+  }
+}
+
+engine::Routine AvatarController::HideName() {
+  auto* label = moveLabel.Get();
+  if (!label) co_return;
+  co_await label->ClearCoroutine(1.4f);
+  if (auto* shown = moveLabel.Get()) shown->gameObject.SetActive(false);
 }
 
 void AvatarController::Reach(engine::GameObject& goal, float& weight) {

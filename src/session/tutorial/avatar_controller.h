@@ -14,7 +14,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/legacy/cue_hit_info_view.h"
 #include "session/counters/hud_texts.h"
 #include "vr/input/controller_motion_tracker.h"
 
@@ -47,6 +49,8 @@ class AvatarController : public engine::Component {
   engine::Ref<StanceValue> stance;
   std::vector<engine::Ref<engine::AudioClip>> voiceAudioClips;
   engine::Ref<engine::AudioSource> headAudioSource;
+  /// The word over the instructor's head that names each move as it comes; may be none.
+  engine::Ref<CueHitInfoView> moveLabel;
   float weightLeft = 0;
   float weightRight = 0;
   float ikLeft = 0;
@@ -72,6 +76,9 @@ class AvatarController : public engine::Component {
 
  private:
   void OnAnimatorIK(int layer);
+  void NameMove();
+  engine::Routine HideName();
+  engine::RoutineId nameRoutine_ = 0;
   void Reach(engine::GameObject& goal, float& weight);
   engine::ListenerId ikListener_ = 0;
 };
