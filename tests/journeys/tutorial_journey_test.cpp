@@ -174,6 +174,8 @@ TEST_F(TreeTutorialJourney, ACleanBoxerWatchesTheInstructorThenBoxesBothTutorial
     ASSERT_TRUE(Until([&] { return toInstructor >= before + 2; }, 60)) << player->Failure();
     ASSERT_TRUE(player->Wait(0.5));
     if (round == 1) Look("instructor-mid-punch");
+    // What the instructor lands is its own: the player's figures start from nothing.
+    EXPECT_EQ(player->CurrentStatus().score.value_or(-1), 0);
     ASSERT_TRUE(Until(
         [] { return Zentri::GameStateTutorialSystem::tutorialName->compare("Tutorial2") == 0; },
         240))

@@ -35,15 +35,26 @@ void SessionCueLink::OnDestroy() {
   if (*Kordo::CueSession::current == this) Kordo::CueSession::current = nullptr;
 }
 
+namespace {
+/// While the instructor demonstrates, what its cues do is its own, not the player's.
+bool InstructorLeads() {
+  glm::vec3 hips;
+  return TutorialSystem::AvatarAnchor::AimPoint(hips);
+}
+}  // namespace
+
 void SessionCueLink::AddHitStreak(int hits) {
+  if (InstructorLeads()) return;
   if (auto* streak = Global::Get<HitStreak>()) streak->Add(hits);
 }
 
 void SessionCueLink::ResetHitStreak() {
+  if (InstructorLeads()) return;
   if (auto* streak = Global::Get<HitStreak>()) streak->Reset();
 }
 
 void SessionCueLink::AddScore(int points) {
+  if (InstructorLeads()) return;
   if (auto* score = Global::Get<Score>()) score->Add(points);
 }
 
