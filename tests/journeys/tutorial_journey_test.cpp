@@ -130,6 +130,41 @@ TEST_F(TutorialJourney, AClassAfterTheTutorialPlaysAsItDoesAlone) {
   }
 }
 
+TEST_F(TutorialJourney, AfterSurvivalAndAClassTheTutorialPlaysAsItDoesAlone) {
+  // Survival for a while, left by the pause menu.
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(player->StartSurvival()) << player->Failure();
+  ASSERT_TRUE(player->Wait(30));
+  ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+  // A class, left the same way.
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->Wait(30));
+  ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+  ASSERT_TRUE(player->Wait(2));
+
+  const int missesBefore = misses;
+  const int hitsBefore = hits;
+  const int completedBefore = completed;
+  // Every cue of the tutorial takes its full two seconds again.
+  std::vector<float> speeds;
+  MoveCueControllerBase::onMoveCueEvent->Add([&speeds](CueEvent event, const auto&) {
+    auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance;
+    if (event == CueEvent::spawned && factory && !factory->_activeMoveCues.empty()) {
+      speeds.push_back(factory->latestCue()._speedNormalized);
+    }
+  });
+  PlayThrough("tutorial-after-survival-and-class");
+  EXPECT_EQ(completed, completedBefore + 1);
+  EXPECT_EQ(misses, missesBefore);
+  EXPECT_GE(hits - hitsBefore, 20);
+  ASSERT_FALSE(speeds.empty());
+  for (float speed : speeds) EXPECT_FLOAT_EQ(speed, 0.5f);
+}
+
 }  // namespace
 }  // namespace kordo::testing
 

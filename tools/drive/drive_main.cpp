@@ -119,16 +119,16 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     name = Trim(name);
     if (mode == "tutorial") {
       if (player.StartTutorial(name)) return true;
-      error = player.Failure();
-      return false;
-    }
-    if (mode != "class") {
-      error = mode == "survival" || mode == "training"
+    } else if (mode == "survival") {
+      if (player.StartSurvival()) return true;
+    } else if (mode != "class") {
+      error = mode == "training"
                   ? "start " + mode + ": the menu offers no way into it yet"
-                  : "usage: start class [NAME]";
+                  : "usage: start class [NAME] | start survival | start tutorial [NAME]";
       return false;
+    } else if (player.StartClass(name)) {
+      return true;
     }
-    if (player.StartClass(name)) return true;
   } else {
     error = "unknown command '" + command + "'";
     return false;

@@ -78,6 +78,9 @@ class Player {
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
+  /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
+  /// true once it runs.
+  bool StartSurvival();
   /// From the menu's home into a tutorial: the scripted one by its button, or the tutorial of
   /// that name among those the switch `tutorialSystem` lists; true once it runs.
   bool StartTutorial(const std::string& name = {});
@@ -107,6 +110,8 @@ class Player {
   template <class Done>
   bool StepUntil(Done done, double seconds);
   bool Settled() const;
+  /// Chooses the first room the picker offers and starts there.
+  bool ChooseRoomAndStart();
 
   Config config_;
   std::unique_ptr<GameHost> host_;

@@ -7,6 +7,7 @@
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/move_action_parser.h"
+#include "rhythm/timeline/music_action_sequencer.h"
 
 namespace Zentri {
 
@@ -169,7 +170,7 @@ void MoveCueFactory::SpawnSingle(const MoveId& moveId) {
     Kordo::CueSession::Get().SetBigText("");
   }
   cue->gameObject.name = key;
-  cue->TravelTime(2.0f - *Kordo::MoveCueFactoryKordo::travelTimeCue);
+  cue->TravelTime(2.0f - static_cast<float>(*MusicActions::MusicActionSequencer::travelTimeCue));
   cue->MissedThreshold = 0;
   cue->PlayerReach = _playerReach;
   // The move the cue asks for, as the counters and statistics know it.
