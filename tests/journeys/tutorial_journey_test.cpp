@@ -44,6 +44,10 @@ class TutorialJourney : public JourneyFromMenu {
     player->Box(BoxerStyle::Clean);
     ASSERT_TRUE(player->Wait(14)) << player->Failure();
     Look(picture);
+    // Its music loops under the lesson.
+    auto* tutorial = dynamic_cast<Zentri::GameStateTutorial*>(State());
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->_audioSource && tutorial->_audioSource->IsPlaying());
     ASSERT_TRUE(player->UntilState("GameStateMenu", 400)) << player->Failure();
   }
 
