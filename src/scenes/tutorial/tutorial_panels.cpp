@@ -11,6 +11,10 @@
 
 namespace Zentri::Tutorial {
 
+namespace {
+constexpr float kButtonWidth = 430;
+}  // namespace
+
 void BuildTutorialRow(const Kit::Panel& home) {
   auto row = home.Row("Tutorial");
   auto& offer = row.Add<TutorialOffer>();
@@ -31,6 +35,10 @@ void BuildTutorialRow(const Kit::Panel& home) {
                            Kit::ButtonStyle::Primary);
   start.gameObject.name = "TutorialButton";
   Localise(*start.gameObject.GetComponentInChildren<engine::Text>(), "HOME_TUTORIAL", "Tutorial");
+  // Wide enough for the longest of its translations: the label follows the language later.
+  if (auto* size = start.gameObject.GetComponent<engine::LayoutElement>()) {
+    size->minWidth = size->preferredWidth = kButtonWidth;
+  }
   auto& go = start.gameObject.AddComponent<GameStateButton>();
   go.stateName = GameStateTutorial::kStateName;
   go.immediate = true;
