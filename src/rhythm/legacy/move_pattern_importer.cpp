@@ -106,6 +106,22 @@ engine::Ref<engine::AudioClip> RegistryClip(const std::string& name) {
   return registry ? registry->FindMusicTrack(name) : engine::Ref<engine::AudioClip>{};
 }
 
+/// A workout of one song whose music the registry holds under the track's name; none without
+/// that music. `timed` gives the song the length of its clip.
+std::shared_ptr<Kordo::Workout> OneSongWorkout(const Imported& pattern, bool timed) {
+  auto clip = RegistryClip(pattern.trackName);
+  if (!clip) return nullptr;
+  auto workout = std::make_shared<Kordo::Workout>();
+  auto choreography = ChoreographyOf(pattern, timed ? static_cast<float>(clip->Length()) : 0);
+  choreography->_musicClip = clip;
+  workout->name = pattern.workoutName;
+  workout->_workoutName = pattern.workoutName;
+  workout->_musicStyle = pattern.trackStyle;
+  workout->_authorName = pattern.instructor;
+  workout->_choreos.push_back(choreography);
+  return workout;
+}
+
 }  // namespace
 
 Imported MovePatternImporter::CreatePatternFromText(const std::vector<std::string>& lines) {
@@ -200,34 +216,14 @@ std::string Imported::ToJson() const {
 std::shared_ptr<Kordo::Workout> MovePatternImporter::LoadWorkoutFromCSV(
     const std::filesystem::path& path) {
   const auto pattern = LoadPatternFromCsv(path);
-  auto clip = RegistryClip(pattern.trackName);
-  if (!clip) return nullptr;
-  auto workout = std::make_shared<Kordo::Workout>();
-  auto choreography = ChoreographyOf(pattern, 0);
-  choreography->_musicClip = clip;
-  workout->name = pattern.workoutName;
-  workout->_workoutName = pattern.workoutName;
-  workout->_musicStyle = pattern.trackStyle;
-  workout->_authorName = pattern.instructor;
-  workout->_leaderboardId = pattern.trackName;
-  workout->_choreos.push_back(choreography);
+  auto workout = OneSongWorkout(pattern, false);
+  if (workout) workout->_leaderboardId = pattern.trackName;
   return workout;
 }
 
 std::shared_ptr<Kordo::Workout> MovePatternImporter::CreateWorkoutFromText(
     const std::string& text) {
-  const auto pattern = CreatePatternFromText(SplitLines(text));
-  auto clip = RegistryClip(pattern.trackName);
-  if (!clip) return nullptr;
-  auto workout = std::make_shared<Kordo::Workout>();
-  auto choreography = ChoreographyOf(pattern, static_cast<float>(clip->Length()));
-  choreography->_musicClip = clip;
-  workout->name = pattern.workoutName;
-  workout->_workoutName = pattern.workoutName;
-  workout->_musicStyle = pattern.trackStyle;
-  workout->_authorName = pattern.instructor;
-  workout->_choreos.push_back(choreography);
-  return workout;
+  return OneSongWorkout(CreatePatternFromText(SplitLines(text)), true);
 }
 
 std::shared_ptr<Kordo::Workout> MovePatternImporter::CreateWorkoutFromDefinition(

@@ -1,6 +1,7 @@
 // The older choreography: its text and JSON forms, and the sequences that step through it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "rhythm/legacy/move_cue_factory.h"
 #include "rhythm/legacy/move_pattern_importer.h"
 #include "rhythm/legacy/move_patterns.h"
+#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace kordo::testing {
@@ -176,6 +178,28 @@ TEST_F(LegacySequences, ADefinitionBuildsOneSongPerTextAndNeedsMusicForEach) {
   const auto* moves = dynamic_cast<const Zentri::MoveSequenceImported*>(song._moves.get());
   ASSERT_TRUE(moves);
   EXPECT_FLOAT_EQ(moves->trackLength, 10);
+}
+
+TEST_F(LegacySequences, AChoreographyFileNeedsItsMusicInTheRegistry) {
+  TempFolder folder;
+  const auto file = folder.Path() / "skyline.csv";
+  {
+    std::ofstream out(file);
+    for (const auto& line : Header()) out << "  " << line << "  \n";
+    out << ",1,,Jab\n";
+  }
+  auto& registry = world.CreateObject("Content").AddComponent<Zentri::Kordo::Content>();
+  Step();
+  EXPECT_FALSE(MovePatternImporter::LoadWorkoutFromCSV(file));
+  registry.musicTracks.push_back(world.Own(
+      std::make_unique<engine::AudioClip>("Skyline", 1, 8000, std::vector<float>(8000, 0.0f))));
+  const auto workout = MovePatternImporter::LoadWorkoutFromCSV(file);
+  ASSERT_TRUE(workout);
+  EXPECT_EQ(workout->name, "Morning Jabs");
+  EXPECT_EQ(workout->_authorName, "Mara Quint");
+  EXPECT_EQ(workout->_leaderboardId, "Skyline");
+  ASSERT_EQ(workout->_choreos.size(), 1u);
+  EXPECT_EQ(workout->_choreos[0]->_musicClip.Get(), registry.musicTracks[0].Get());
 }
 
 }  // namespace
