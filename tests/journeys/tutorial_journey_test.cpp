@@ -8,6 +8,7 @@
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/legacy/move_cue_factory.h"
 #include "session/tutorial/game_state_tutorial.h"
 #include "session/tutorial/game_state_tutorial_system.h"
 #include "session/tutorial/tutorial_offer.h"
@@ -229,6 +230,35 @@ TEST_F(TreeTutorialJourney, ACleanBoxerWatchesTheInstructorThenBoxesBothTutorial
                     MoveType::Boxing_Block, MoveType::Boxing_Dodge, MoveType::Boxing_Squat}) {
     EXPECT_TRUE(taught.contains(move)) << static_cast<int>(move);
   }
+}
+
+TEST_F(TreeTutorialJourney, QuitMidwayLeavesNothingBehindForTheClassOrTheNextTutorial) {
+  Watch();
+  ASSERT_TRUE(player->StartTutorial("Tutorial1")) << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(Until([this] { return toPlayer >= 1; }, 90)) << "the player's turn never came";
+  ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+  auto* legacy = *Zentri::MoveCueFactory::instance;
+  ASSERT_TRUE(legacy);
+  EXPECT_TRUE(legacy->_activeMoveCues.empty());
+  EXPECT_FALSE(legacy->_isTutorial);
+
+  const int missesBefore = misses;
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  const int hitsBefore = hits;
+  ASSERT_TRUE(player->Wait(30));
+  EXPECT_GT(hits - hitsBefore, 5);
+  EXPECT_EQ(misses, missesBefore);
+  ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+
+  // The next tutorial runs again from its start.
+  const int shown = toInstructor;
+  ASSERT_TRUE(player->StartTutorial("Tutorial1")) << player->Failure();
+  ASSERT_TRUE(Until([&] { return toInstructor > shown; }, 60)) << "the tree did not run again";
 }
 
 }  // namespace
