@@ -261,6 +261,11 @@ void GameStateTutorial::PlayClip(const engine::Ref<engine::AudioClip>& /*clip*/)
   if (!source || !_audioTrack) return;
   source->clip = _audioTrack;
   source->loop = true;
+  // Through the music's channel, so the player's music volume holds here too.
+  if (auto* sounds = *SoundEffects::SoundEffectManager::instance) {
+    source->outputAudioMixerGroup =
+        sounds->GetMixerGroupFromType(SoundEffects::SoundEffectEntry::SoundEffectType::Music);
+  }
   source->Play();
 }
 
