@@ -113,20 +113,24 @@ engine::Routine GameStateTutorial::LoadMusic() {
     return !tracks || tracks->trackListLoaded();
   });
   auto* library = *WorkoutDefinition::TrackDataManager::instance;
-  auto track = library ? library->GetTrackDefinition(musicTrackId) : nullptr;
-  if (!track) {
+  auto listed = library ? library->GetTrackDefinition(musicTrackId) : nullptr;
+  if (!listed) {
     platform::Log::Warning("The tutorial's music \"{}\" is not in the library", musicTrackId);
     co_return;
   }
-  if (track->Status() != AudioClipStatus::Loaded || !track->audioClip) {
-    StartRoutine(track->LoadAudioClip());
-    co_await engine::Until([track] {
-      const auto status = track->Status();
-      return status == AudioClipStatus::Loaded || status == AudioClipStatus::Failed ||
-             status == AudioClipStatus::WaitForOgg;
-    });
-    if (track->Status() == AudioClipStatus::WaitForOgg) co_await track->WaitAndConvertOgg();
-  }
+  // A copy of the track loads the music, so that it can be let go of when the tutorial ends.
+  auto track = std::make_shared<WorkoutDefinition::TrackDefinition>();
+  track->trackId = listed->trackId;
+  track->tagLibTitle = listed->tagLibTitle;
+  track->locationMode = listed->locationMode;
+  loadedMusic_ = track;
+  StartRoutine(track->LoadAudioClip());
+  co_await engine::Until([track] {
+    const auto status = track->Status();
+    return status == AudioClipStatus::Loaded || status == AudioClipStatus::Failed ||
+           status == AudioClipStatus::WaitForOgg;
+  });
+  if (track->Status() == AudioClipStatus::WaitForOgg) co_await track->WaitAndConvertOgg();
   if (track->Status() != AudioClipStatus::Loaded || !track->audioClip) {
     platform::Log::Warning("The tutorial's music \"{}\" could not be loaded", musicTrackId);
     co_return;
@@ -300,7 +304,15 @@ void GameStateTutorial::Unsubscribe() {
 
 void GameStateTutorial::OnDisableGameState() {
   running_ = false;
-  if (auto* source = _audioSource.Get()) source->Stop();
+  if (auto* source = _audioSource.Get()) {
+    source->Stop();
+    source->clip = nullptr;
+  }
+  if (loadedMusic_) {
+    _audioTrack = nullptr;
+    loadedMusic_->FreeTrackData();
+    loadedMusic_.reset();
+  }
   if (auto* factory = Factory()) {
     factory->activeCueCollection(prevActiveCueCollection);
     factory->_isTutorial = false;

@@ -4,6 +4,7 @@
 // meanwhile; 5 s after the last cue the player is back in the menu.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "session/states/game_state.h"
 
 namespace Zentri {
+
+namespace WorkoutDefinition {
+class TrackDefinition;
+}
 
 namespace Tutorial {
 /// Which cue of an entry `x` is, counted by `count` cues per entry: x mod count, 0 for a count
@@ -90,6 +95,7 @@ class GameStateTutorial : public GameState {
   void Unsubscribe();
   engine::ListenerId cueListener_ = 0;
   bool running_ = false;
+  std::shared_ptr<WorkoutDefinition::TrackDefinition> loadedMusic_;
 };
 
 }  // namespace Zentri
