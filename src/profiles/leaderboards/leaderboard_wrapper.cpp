@@ -65,6 +65,13 @@ bool OculusLeaderboardWrapper::DownloadScores(std::function<void()> onFinishedAc
   return false;
 }
 
+void OculusLeaderboardWrapper::PointAt(const std::string& boardId, const std::string& displayName) {
+  isUpdated = false;
+  leaderboardId = _leaderboardId = boardId;
+  _displayName = displayName;
+  _leaderboardEntries.clear();
+}
+
 void OculusLeaderboardWrapper::StartRead() {
   if (isBusy) {
     platform::Log::Info("Leaderboard is busy");
@@ -80,8 +87,17 @@ void OculusLeaderboardWrapper::StartRead() {
   engine::Ref<OculusLeaderboardWrapper> self(*this);
   service->GetLeaderboardEntries(leaderboardId, TOP_N_COUNT,
                                  platform::LeaderboardStart::CenteredOnViewer,
-                                 [self](const auto& msg) {
-                                   if (auto* board = self.Get()) board->PopulateEntries(msg);
+                                 [self, asked = leaderboardId](const auto& msg) {
+                                   auto* board = self.Get();
+                                   if (!board) return;
+                                   // Pointed at another board while this one was read: that board
+                                   // is read instead.
+                                   if (board->leaderboardId != asked) {
+                                     board->isBusy = false;
+                                     board->StartRead();
+                                     return;
+                                   }
+                                   board->PopulateEntries(msg);
                                  });
 }
 

@@ -73,6 +73,8 @@ class OculusLeaderboardWrapper : public LeaderboardWrapper {
   /// it. The finished action is not kept: the one the last read set is called.
   bool UploadScore(std::int32_t score, std::function<void()> onFinishedAction) override;
   bool DownloadScores(std::function<void()> onFinishedAction) override;
+  /// Points the board at another platform board; a read in flight is taken again for it.
+  void PointAt(const std::string& boardId, const std::string& displayName);
   engine::Ref<engine::Texture> GetProfileImage(const LeaderboardEntry& entry) override;
   /// Applies a read that someone else asked for.
   void PopulateEntries(const platform::OnlineResult<std::vector<platform::LeaderboardEntry>>& msg);

@@ -10,6 +10,7 @@
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
@@ -47,6 +48,10 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
+      {Kit::kClassLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
   };
   return panels;
 }

@@ -10,9 +10,11 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/menus/class_tile.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/stat_gauge.h"
 #include "services/sound/ui_sound_effect_player.h"
+#include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
 #include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
@@ -95,6 +97,14 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
+  if (afterClass) {
+    // Where the player stands among everyone who played the class.
+    Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
+         "LEADERBOARDS_TITLE", "Leaderboards");
+    auto& board = BuildLeaderboardBoard(figures, kInner, 3);
+    board._nameLabel->gameObject.SetActive(false);
+    view._leaderboardView = board;
+  }
 
   auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
