@@ -15,6 +15,7 @@
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/stats_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -48,6 +49,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kActivityPanel, [](engine::Transform& menu) { Kit::BuildActivityPanel(&menu); }},
       {Kit::kLeaderboardsPanel,
        [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
       {Kit::kClassLeaderboardsPanel,

@@ -26,13 +26,13 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-constexpr float kWidth = 1800;
-/// The width inside the panel's padding.
-constexpr float kInner = kWidth - 80;
+constexpr float kWidth = kResultsWidth;
+constexpr float kInner = kResultsInner;
 constexpr float kGaugeSide = 330;
 constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
 
-/// A figure over its caption, in a cell of `width`.
+}  // namespace
+
 engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
                      float width) {
   auto cell = row.Column(caption);
@@ -46,7 +46,6 @@ engine::Text& Figure(const Panel& row, const std::string& key, const std::string
   return value;
 }
 
-/// A ring per group of moves, each driven by a gauge view.
 void MoveGauges(const Panel& panel) {
   auto row = panel.Row("Gauges");
   row.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
@@ -69,8 +68,6 @@ void BackButton(const Panel& row) {
         if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
       });
 }
-
-}  // namespace
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
@@ -124,44 +121,6 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     BackButton(buttons);
   }
   return view;
-}
-
-Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
-  auto panel =
-      Panel::Create(kStatsPanel, {kWidth, 0}, Localised("STATS_TITLE", "Statistics"), parent);
-  KeepTitle(panel, "STATS_TITLE", "Statistics");
-  auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
-  auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();
-
-  const float third = (kInner - 2 * 16) / 3;
-  Keep(panel.Label(Localised("STATS_TODAY_LABEL", "Today"), TextRole::Headline),
-       "STATS_TODAY_LABEL", "Today");
-  auto goal = panel.Row("Goal");
-  stats._actualMinutesToday = Figure(goal, "STATS_GOAL_LABEL", "Of the daily goal", third);
-  stats._totalTimeSpentInGameToday = Figure(goal, "STATS_MINUTES_LABEL", "Minutes", third);
-  stats._goalMinutesToday = Figure(goal, "STATS_GOALMINUTES_LABEL", "Daily goal, minutes", third);
-  auto today = panel.Row("Today");
-  stats._numberOfWorkoutsToday = Figure(today, "STATS_CLASSES_LABEL", "Classes", third);
-  stats._totalCaloriesOverallToday = Figure(today, "RESULTS_CALORIES_LABEL", "Calories", third);
-  week._totalCaloriesThisWeek =
-      Figure(today, "STATS_WEEKCALORIES_LABEL", "Calories this week", third);
-
-  Keep(panel.Label(Localised("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline),
-       "STATS_ALLTIME_LABEL", "Every class so far");
-  auto overall = panel.Row("Overall");
-  stats._overallWorkoutsDone = Figure(overall, "STATS_CLASSES_LABEL", "Classes", third);
-  stats._overallCaloriesBurnt = Figure(overall, "RESULTS_CALORIES_LABEL", "Calories", third);
-  stats._overallTimeSpent = Figure(overall, "STATS_HOURS_LABEL", "Hours", third);
-
-  auto lifetime = panel.Column("Lifetime");
-  lifetime.Add<Zentri::Kordo::UI::TotalStatsView>();
-  Keep(lifetime.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
-       "RESULTS_HITRATE_LABEL", "Hit rate");
-  MoveGauges(lifetime);
-
-  auto buttons = panel.Row("Buttons");
-  BackButton(buttons);
-  return stats;
 }
 
 }  // namespace Kit

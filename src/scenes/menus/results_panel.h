@@ -3,6 +3,8 @@
 // today against the daily goal, this week, and every class played.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Transform;
 }
@@ -12,9 +14,18 @@ class AdditionalStatsPanel;
 class PostWorkoutStatsView;
 }  // namespace Zentri::Kordo::UI
 
+namespace engine {
+class Text;
+}
+
 namespace Kit {
 
+class Panel;
+
 inline constexpr const char* kResultsPanel = "Panel_RESULTS";
+/// The results and statistics panels' width, and the width inside their padding.
+inline constexpr float kResultsWidth = 1800;
+inline constexpr float kResultsInner = kResultsWidth - 80;
 inline constexpr const char* kStatsPanel = "Panel_STATS";
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
@@ -24,5 +35,13 @@ enum class ResultsPlace { AfterClass, Menu };
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place);
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent);
+
+/// A figure over its caption, in a cell of `width`.
+engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
+                     float width);
+/// A ring per group of moves, each driven by a hit-rate gauge.
+void MoveGauges(const Panel& panel);
+/// Goes back to the panel before.
+void BackButton(const Panel& row);
 
 }  // namespace Kit

@@ -41,6 +41,8 @@ class MoveStatsView : public engine::Component {
   /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
   void ShowCounts(int hits, int generated, float time = kStatsAnimTime,
                   engine::Ease ease = kStatsEasing);
+  /// Shows a share of 0 to 1 as the counts do: the text from the first frame, the fill growing.
+  void ShowRate(float rate, float time = kStatsAnimTime, engine::Ease ease = kStatsEasing);
   /// Stops the animation, empties the fill and reads "0%".
   void Reset();
   /// While there is nothing to show yet: an empty fill that reads "-".
