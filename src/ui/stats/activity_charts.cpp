@@ -42,7 +42,7 @@ bool WeeklyLabel(std::size_t index, std::size_t count) {
 }
 
 std::vector<DaySums> Days(int numDays) {
-  return LastDays(AllResults().results, Tools::SystemTime::Now(), numDays);
+  return LastDays(StoredResults(), Tools::SystemTime::Now(), numDays);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void WeekHoursChartView::OnEnable() {
   auto* chart = BarChart.Get();
   if (!chart) return;
   if (chart->Categories().empty()) return;
-  const auto days = ThisWeekDays(AllResults().results, Tools::SystemTime::Now());
+  const auto days = ThisWeekDays(StoredResults(), Tools::SystemTime::Now());
   for (std::size_t i = 0; i < days.size(); ++i) {
     chart->SetValue(kWeekDays[i], kWeekGroup, days[i].seconds / 3600);
   }

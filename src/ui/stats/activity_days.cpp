@@ -4,6 +4,7 @@
 
 #include "core/tools/system_time.h"
 #include "ui/results/activity_windows.h"
+#include "ui/results/results_queries.h"
 
 namespace Zentri::Kordo::UI {
 
@@ -21,7 +22,7 @@ std::vector<DaySums> Days(const std::vector<Profiles::WorkoutResults>& results,
   if (windows.empty()) return days;
   const FileTimeWindow all{windows.front().first, windows.back().last};
   for (const auto& result : results) {
-    if (!all.Contains(result.startTimeUtc)) continue;
+    if (!IsGameResult(result) || !all.Contains(result.startTimeUtc)) continue;
     // Windows are in order and touch: the first whose end is not before the start holds it.
     const auto at =
         std::lower_bound(windows.begin(), windows.end(), result.startTimeUtc,

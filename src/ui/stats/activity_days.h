@@ -18,8 +18,8 @@ struct DaySums {
   double weightKg = 0;
 };
 
-/// The days from `numDays` days before `now`'s date up to and including that date, oldest
-/// first (numDays + 1 of them), each with the sums of the results started in it.
+/// The game's results only. The days from `numDays` days before `now`'s date up to and including
+/// that date, oldest first (numDays + 1 of them), each with the sums of the results started in it.
 std::vector<DaySums> LastDays(const std::vector<Profiles::WorkoutResults>& results,
                               engine::Clock::WallTime now, int numDays);
 /// Monday to Sunday of the week of `now`.

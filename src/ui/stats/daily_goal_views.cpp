@@ -30,7 +30,7 @@ void DailyGoalVsActualView::UpdateView(const Profiles::SessionStats*, float time
   auto* shown = gauge.Get();
   if (!profile || !shown) return;
   const auto now = Tools::SystemTime::Now();
-  const auto totals = SumActivity(AllResults().results, TodayWindow(now), ThisWeekWindow(now));
+  const auto totals = SumActivity(StoredResults(), TodayWindow(now), ThisWeekWindow(now));
   if (totals.secondsToday > 0) {
     shown->ShowRate(GoalRate(totals.secondsToday, profile->settings.dailyGoalMinutes), time,
                     easeType);

@@ -1,0 +1,145 @@
+// The player's progress in the real game: a class boxed cleanly unlocks its achievements on the
+// local online service and puts the player on the class's board, which the results and the
+// class's leaderboard panel show; three weeks of results stand behind the statistics and the
+// activity charts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "core/panels/menu_child_switch.h"
+#include "core/tools/system_time.h"
+#include "engine/ui/text.h"
+#include "journeys/journey_fixture.h"
+#include "profiles/account/profile.h"
+#include "profiles/results/file_time.h"
+#include "scenes/kit/charts.h"
+#include "ui/leaderboards/leaderboard_view.h"
+#include "ui/leaderboards/workout_leaderboards_view.h"
+#include "ui/results/lifetime_stats_views.h"
+#include "ui/results/post_workout_stats_view.h"
+#include "ui/stats/charts.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Profiles::AccountManager;
+
+class ProgressJourney : public JourneyFromMenu {
+ protected:
+  template <class T>
+  T* Shown() {
+    for (auto* view : World().FindObjectsOfType<T>(true)) {
+      if (view->gameObject.ActiveInHierarchy()) return view;
+    }
+    return nullptr;
+  }
+  std::string Unlocked() {
+    std::ifstream in(home.Path() / "data" / "online" / "achievements.json");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  /// Three weeks of classes before now, most days one or two, with a weight that goes down.
+  void ThreeWeeksOfResults() {
+    auto& profile = *(*AccountManager::instance)->CurrentProfile();
+    const auto now = Tools::SystemTime::Now();
+    std::mt19937 random(7);
+    for (int back = 21; back >= 1; --back) {
+      if (random() % 3 == 0) continue;
+      Zentri::Profiles::WorkoutResults result(profile.accountId, profile.profileId);
+      result.workoutId = "QuickStart";
+      result.completed = true;
+      const float minutes = 5.0f + static_cast<float>(random() % 30);
+      result.duration = minutes * 60;
+      result.caloriesBurned = minutes * 8;
+      result.weightKgs = 72.0f - 0.08f * static_cast<float>(21 - back);
+      result.startTimeUtc = Zentri::Profiles::ToFileTime(now - std::chrono::hours(24 * back));
+      result.kordo.gameMode = "Workout";
+      result.kordo.score = static_cast<int>(minutes * 3000);
+      result.kordo.moveStats.push_back(
+          {Zentri::Profiles::EntryMoveIdStats::StatType::Boxing_Jab, {40, 36}});
+      profile.AppendWorkoutResults(result);
+    }
+  }
+};
+
+TEST_F(ProgressJourney, ACleanClassUnlocksItsAchievementsAndPutsThePlayerOnItsBoard) {
+  ASSERT_TRUE(player->StartClass("Quick Start")) << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(Reach("GameStateExerciseResults", 600));
+  ASSERT_TRUE(player->Wait(2));
+  Look("progress-results-board");
+  auto* results = Shown<Zentri::Kordo::UI::PostWorkoutStatsView>();
+  ASSERT_TRUE(results && results->_leaderboardView);
+  ASSERT_EQ(results->_leaderboardView->_entriesFirstToLast.size(), 1u);
+  const auto stored = (*AccountManager::instance)->CurrentProfile()->workoutResults.back();
+  EXPECT_EQ(results->_leaderboardView->_entriesFirstToLast[0]->_score->GetText(),
+            std::to_string(stored.kordo.score));
+
+  // Every cue hit and a long streak: Punch Perfect and the streaks up to the one reached.
+  const auto unlocked = Unlocked();
+  EXPECT_NE(unlocked.find("ACHIEVEMENT_04"), std::string::npos) << unlocked;
+  EXPECT_NE(unlocked.find("ACHIEVEMENT_07"), std::string::npos) << unlocked;
+  EXPECT_NE(unlocked.find("ACHIEVEMENT_08"), std::string::npos) << unlocked;
+  EXPECT_EQ(unlocked.find("ACHIEVEMENT_01"), std::string::npos) << "no tutorial was played";
+  EXPECT_NE(
+      (*AccountManager::instance)->CurrentProfile()->achievementsJSON.find("\"achieved\":true"),
+      std::string::npos);
+
+  ASSERT_TRUE(player->Click("Continue")) << player->Failure();
+  ASSERT_TRUE(Reach("GameStateMenu", 30));
+  ToMenu();
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Quick Start")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Leaderboard")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1.5));
+  Look("progress-class-board");
+  auto* mine = Shown<Zentri::Kordo::UI::MyScoresView>();
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->bestToday->GetText(), std::to_string(stored.kordo.score));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+}
+
+TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts) {
+  ThreeWeeksOfResults();
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Statistics")) << player->Failure();
+  ASSERT_TRUE(player->Wait(2));
+  Look("progress-statistics");
+  auto* stats = Shown<Zentri::Kordo::UI::AdditionalStatsPanel>();
+  ASSERT_TRUE(stats);
+  const auto count = (*AccountManager::instance)->CurrentProfile()->workoutResults.size();
+  EXPECT_EQ(stats->_overallWorkoutsDone->GetText(), std::to_string(count));
+
+  ASSERT_TRUE(player->Click("Activity charts")) << player->Failure();
+  ASSERT_TRUE(player->Wait(2));
+  Look("progress-activity");
+  int barCharts = 0, drawnBars = 0, linePoints = 0;
+  for (auto* plot : World().FindObjectsOfType<Kit::ChartPlot>()) {
+    if (!plot->gameObject.ActiveInHierarchy()) continue;
+    if (plot->gameObject.GetComponent<Zentri::Kordo::UI::BarChart>()) ++barCharts;
+    for (const auto& bar : plot->Bars()) drawnBars += bar.height > 1 ? 1 : 0;
+    linePoints += static_cast<int>(plot->Points().size());
+    for (const auto& text : plot->AxisTexts()) EXPECT_EQ(text.find("Ten"), std::string::npos);
+  }
+  EXPECT_EQ(barCharts, 2);
+  EXPECT_GE(drawnBars, 10) << "most of the last three weeks had a class";
+  EXPECT_GE(linePoints, 22 + 10) << "hours per day, and a weight on each day with a class";
+
+  // Back through the statistics to the leaderboards, and home.
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Leaderboards")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1.5));
+  Look("progress-leaderboards");
+  ASSERT_TRUE(Shown<Zentri::Leaderboards::LeaderboardPanelView>());
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+}
+
+}  // namespace
+}  // namespace kordo::testing
