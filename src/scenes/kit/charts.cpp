@@ -22,6 +22,9 @@ using Zentri::Kordo::UI::LineChart;
 
 namespace {
 
+/// A date under the axis may be this many captions wide ("12月29日", "29 déc.").
+constexpr float kDateWidth = 5.5f;
+
 float Caption() {
   return T().FontSize(TextRole::Caption);
 }
@@ -229,7 +232,8 @@ void ChartPlot::RebuildLabels(const Frame& frame) {
     for (std::size_t i = 0; i < categories.size(); ++i) {
       const auto text = frame.bars->categoryText(static_cast<int>(i));
       if (text.empty()) continue;
-      Label(text, {plot.x + slot * (static_cast<float>(i) + 0.5f), below}, {0.5f, 0.5f}, c * 4)
+      Label(text, {plot.x + slot * (static_cast<float>(i) + 0.5f), below}, {0.5f, 0.5f},
+            kDateWidth * c)
           .SetAlignment(engine::TextAnchor::MiddleCenter);
     }
   }
@@ -240,7 +244,7 @@ void ChartPlot::RebuildLabels(const Frame& frame) {
         if (frame.line->labelled && !frame.line->labelled(i, count)) continue;
         const auto& point = category.points[i];
         Label(frame.line->dateText(point.x), {frame.X(Seconds(point.x)), below}, {0.5f, 0.5f},
-              c * 4)
+              kDateWidth * c)
             .SetAlignment(engine::TextAnchor::MiddleCenter);
       }
       break;  // one line's dates are enough

@@ -12,7 +12,6 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
-#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/workout_panel.h"
@@ -120,9 +119,6 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   Keep(footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music), "WORKOUTS_TITLE",
        "Every class")
       .onClick.Add(view, open(kWorkoutsPanel));
-  Keep(footer.Button(Localised("LEADERBOARDS_TITLE", "Leaderboards"), Icon::Star),
-       "LEADERBOARDS_TITLE", "Leaderboards")
-      .onClick.Add(view, open(kLeaderboardsPanel));
   return view;
 }
 

@@ -60,7 +60,7 @@ void Goal(const Panel& panel, AdditionalStatsPanel& stats, float third) {
   auto& goal = setting.Add<DailyGoalSliderView>();
   goal._goalSlider = slider;
   goal.goalView = today;
-  auto texts = slider.transform.Parent()->gameObject.GetComponentsInChildren<engine::Text>();
+  auto texts = slider.transform.Parent()->gameObject.GetComponentsInChildren<engine::Text>(true);
   Keep(*texts.front(), "STATS_GOALMINUTES_LABEL", "Daily goal, minutes");
   goal._caloriesLabel = *texts.back();
   stats._goalMinutesToday = *texts.back();
