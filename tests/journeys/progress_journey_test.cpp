@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "core/panels/menu_child_switch.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "profiles/account/profile.h"
+#include "profiles/achievements/achievement_definitions.h"
 #include "profiles/results/file_time.h"
 #include "scenes/kit/charts.h"
 #include "ui/leaderboards/leaderboard_view.h"
@@ -139,6 +141,48 @@ TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts)
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+// Twenty different classes boxed cleanly one after another, as a keen player does in a week:
+// the achievements of classes, perfect punches, streaks and minutes that such a week reaches.
+class ProgressSoak : public ProgressJourney {};
+
+TEST_F(ProgressSoak, TwentyCleanClassesReachTheirAchievements) {
+  std::vector<std::string> names;
+  for (const auto& workout :
+       *(*Zentri::WorkoutDefinition::WorkoutDefinitionManager::instance)->workoutList) {
+    if (workout.definition && names.size() < 20) names.push_back(workout.definition->workoutName);
+  }
+  ASSERT_EQ(names.size(), 20u);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(player->StartClass(name)) << player->Failure();
+    player->Box(BoxerStyle::Clean);
+    ASSERT_TRUE(Reach("GameStateExerciseResults", 3600));
+    player->Box(BoxerStyle::Idle);
+    ASSERT_TRUE(player->Wait(1.5));
+    ASSERT_TRUE(player->Click("Continue")) << player->Failure();
+    ASSERT_TRUE(Reach("GameStateMenu", 30));
+    ToMenu();
+    const auto& last = (*AccountManager::instance)->CurrentProfile()->workoutResults.back();
+    std::cout << name << ": " << last.duration << " s, hits " << last.KordoPercentageHit()
+              << ", streak " << last.kordo.highestStreak << ", " << last.caloriesBurned
+              << " kcal\n";
+  }
+  const auto unlocked = Unlocked();
+  std::cout << unlocked << "\n";
+  // Every class, punch, streak and minutes achievement; the tutorial's, training's and the
+  // calories of many days need those modes and more days than a run plays.
+  for (int id = 2; id <= 14; ++id) {
+    const auto name = Zentri::Kordo::PlatformAchievementName(id);
+    EXPECT_NE(unlocked.find(name), std::string::npos) << name;
+  }
 }
 
 }  // namespace
