@@ -2,11 +2,17 @@
 // boards, reading the entries around the player, and the pictures kept on disk.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/data_folders_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "platform/image/png.h"
 #include "profiles/account/kordo_user.h"
 #include "profiles/leaderboards/leaderboard_pictures.h"
 #include "profiles/leaderboards/leaderboard_wrapper.h"
@@ -147,6 +153,64 @@ TEST_F(LeaderboardsTest, APictureIsFetchedOnceAndKeptOnDisk) {
   EXPECT_FALSE(IsWebAddress("file:///etc/passwd"));
   EXPECT_TRUE(IsWebAddress("https://example.org/a.png"));
   EXPECT_EQ(PictureHash("abc"), PictureHash("abc"));
+}
+
+// Pictures served on the loopback: one of a fair size, one too long in bytes, one too wide.
+class PictureServer {
+ public:
+  PictureServer() {
+    const auto png = [](int width, int height) {
+      const platform::Image image{width, height,
+                                  std::vector<std::uint8_t>(std::size_t(width) * height * 4, 90)};
+      const auto bytes = platform::EncodePng(image).bytes;
+      return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string fair = png(8, 8), wide = png(1100, 1);
+    const std::string long_ = fair + std::string(kMaxPictureBytes, 'x');
+    server_.Get("/fair.png", [fair](const auto&, auto& r) { r.set_content(fair, "image/png"); });
+    server_.Get("/wide.png", [wide](const auto&, auto& r) { r.set_content(wide, "image/png"); });
+    server_.Get("/long.png", [long_](const auto&, auto& r) { r.set_content(long_, "image/png"); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PictureServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& name) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + name;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(LeaderboardsTest, AWebPictureIsKeptOnlyWithinItsCaps) {
+  PictureServer server;
+  auto& board = Board(*online->individual, "class_1");
+  Step(2);
+  board.PopulateEntries({"",
+                         {{1, 9, "fair", 5, server.Url("fair.png"), 0},
+                          {2, 8, "wide", 4, server.Url("wide.png"), 0},
+                          {3, 7, "long", 3, server.Url("long.png"), 0}}});
+  // The read itself said so; the pictures say so again once all three have been fetched.
+  board.isUpdated = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!board.isUpdated && std::chrono::steady_clock::now() < until) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(board.isUpdated) << "the downloads ended";
+  const auto& entries = board._leaderboardEntries;
+  ASSERT_TRUE(board.GetProfileImage(entries[0]));
+  EXPECT_EQ(board.GetProfileImage(entries[0])->Width(), 8);
+  EXPECT_TRUE(fs::exists(PictureFile(folders.writable / "Cache", entries[0].profileImageUrl)));
+  EXPECT_FALSE(board.GetProfileImage(entries[1])) << "more pixels than a picture may have";
+  EXPECT_FALSE(board.GetProfileImage(entries[2])) << "more bytes than a picture may have";
+  EXPECT_FALSE(fs::exists(PictureFile(folders.writable / "Cache", entries[2].profileImageUrl)));
 }
 
 }  // namespace
