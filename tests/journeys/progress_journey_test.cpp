@@ -177,9 +177,9 @@ TEST_F(ProgressSoak, TwentyCleanClassesReachTheirAchievements) {
   }
   const auto unlocked = Unlocked();
   std::cout << unlocked << "\n";
-  // Every class, punch, streak and minutes achievement; the tutorial's, training's and the
-  // calories of many days need those modes and more days than a run plays.
-  for (int id = 2; id <= 14; ++id) {
+  // Every class, punch, streak and minutes achievement, and a day's first 300 kcal; the
+  // tutorial's and training's need those modes, and the larger calories more hours than a run.
+  for (int id = 2; id <= 15; ++id) {
     const auto name = Zentri::Kordo::PlatformAchievementName(id);
     EXPECT_NE(unlocked.find(name), std::string::npos) << name;
   }
