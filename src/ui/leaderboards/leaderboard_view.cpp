@@ -56,6 +56,7 @@ void LeaderboardEntryView::Refresh() {
     return;
   }
   Write(_name, _entry->name);
+  nameFits_ = false;
   Write(_score, std::to_string(_entry->score));
   Write(_rank, std::to_string(_entry->rank));
   if (auto* picture = _profileImage.Get(); picture && _entry->isCurrent && _leaderboard) {
@@ -68,6 +69,28 @@ void LeaderboardEntryView::Refresh() {
     const auto* user = *Profiles::KordoUser::instance;
     mark->SetActive(user && user->userId == _entry->userId);
   }
+}
+
+std::string WithoutLastCharacter(std::string text) {
+  while (!text.empty()) {
+    const auto last = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((last & 0xC0) != 0x80) break;  // the lead byte ends the character
+  }
+  return text;
+}
+
+void LeaderboardEntryView::LateUpdate() {
+  auto* name = _name.Get();
+  if (nameFits_ || !name || !_entry) return;
+  if (name->GetRectTransform().Size().x <= 0) return;
+  static const std::string kEllipsis = "\u2026";
+  std::string shown = _entry->name;
+  while (!name->Layout().fits && !shown.empty()) {
+    shown = WithoutLastCharacter(shown);
+    name->SetText(shown + kEllipsis);
+  }
+  nameFits_ = true;
 }
 
 void LeaderboardEntryView::SetEmpty() {

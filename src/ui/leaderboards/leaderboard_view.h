@@ -38,11 +38,17 @@ class LeaderboardEntryView : public engine::Component {
   void SetEmpty();
 
   void OnEnable() override;
+  /// A name too long for its row is cut to fit, with an ellipsis, once the row has its width.
+  void LateUpdate() override;
 
  private:
   engine::Ref<LeaderboardWrapper> _leaderboard;
   std::optional<LeaderboardEntry> _entry;
+  bool nameFits_ = false;
 };
+
+/// `text` less its last character (a whole UTF-8 sequence), or empty.
+std::string WithoutLastCharacter(std::string text);
 
 class LeaderboardView : public engine::Component {
  public:

@@ -90,6 +90,8 @@ TEST_F(LeaderboardViews, ABoardShowsItsFirstTwentyEntriesAndTheBlankBoardFollows
   Settle(online);
   EXPECT_EQ(Rows(view), std::vector<std::string>{"someone"});
   EXPECT_EQ(Leaderboards::LabelKey("Daily Burn"), "DAILY_BURN");
+  EXPECT_EQ(Leaderboards::WithoutLastCharacter("Zoë"), "Zo") << "a name is cut between letters";
+  EXPECT_EQ(Leaderboards::WithoutLastCharacter("日本"), "日");
 }
 
 TEST_F(LeaderboardViews, MyBestScoresAreOfLocalDays) {
