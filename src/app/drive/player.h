@@ -78,6 +78,9 @@ class Player {
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
+  /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
+  /// true once it runs.
+  bool StartSurvival();
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -104,6 +107,8 @@ class Player {
   template <class Done>
   bool StepUntil(Done done, double seconds);
   bool Settled() const;
+  /// Chooses the first room the picker offers and starts there.
+  bool ChooseRoomAndStart();
 
   Config config_;
   std::unique_ptr<GameHost> host_;

@@ -16,7 +16,6 @@
 #include "services/sound/ui_sound_effect_player.h"
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
-#include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 
@@ -26,13 +25,19 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-constexpr float kWidth = kResultsWidth;
 constexpr float kInner = kResultsInner;
 constexpr float kGaugeSide = 330;
-constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
 
 }  // namespace
 
+void BackButton(const Panel& row) {
+  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(row.Object(), [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
+}
+
+/// A figure over its caption, in a cell of `width`.
 engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
                      float width) {
   auto cell = row.Column(caption);
@@ -46,6 +51,7 @@ engine::Text& Figure(const Panel& row, const std::string& key, const std::string
   return value;
 }
 
+/// A ring per group of moves, each driven by a gauge view.
 void MoveGauges(const Panel& panel) {
   auto row = panel.Row("Gauges");
   row.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
@@ -62,20 +68,13 @@ void MoveGauges(const Panel& panel) {
   }
 }
 
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
-
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
   const bool afterClass = place == ResultsPlace::AfterClass;
   const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
   const std::string title = afterClass ? "Class complete" : "Last class";
-  auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
+  auto panel = Panel::Create(kResultsPanel, {kResultsWidth, 0}, Localised(titleKey, title), parent);
   KeepTitle(panel, titleKey, title);
   auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
@@ -106,7 +105,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
-    panel.Object().transform.SetLocalPosition(kAfterClassPosition);
+    panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
     // Playing again prepares the same class; the workout stays the current workout.
     auto& actions = panel.Add<Zentri::UIActionsButton>();

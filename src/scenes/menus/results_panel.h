@@ -5,28 +5,38 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 namespace engine {
+class Text;
 class Transform;
-}
+}  // namespace engine
 
 namespace Zentri::Kordo::UI {
 class AdditionalStatsPanel;
 class PostWorkoutStatsView;
 }  // namespace Zentri::Kordo::UI
 
-namespace engine {
-class Text;
-}
-
 namespace Kit {
 
 class Panel;
 
 inline constexpr const char* kResultsPanel = "Panel_RESULTS";
+inline constexpr const char* kStatsPanel = "Panel_STATS";
+
 /// The results and statistics panels' width, and the width inside their padding.
 inline constexpr float kResultsWidth = 1800;
 inline constexpr float kResultsInner = kResultsWidth - 80;
-inline constexpr const char* kStatsPanel = "Panel_STATS";
+/// Where results stand in a workout room: where the menus stand in the lobby.
+inline constexpr glm::vec3 kAfterSessionPosition{0, 1.5f, 2.0f};
+
+/// A figure over its caption, in a cell of `width` of the row; the figure's text is returned.
+engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
+                     float width);
+/// A ring per group of moves, each driven by a hit-rate gauge view.
+void MoveGauges(const Panel& panel);
+/// Goes back to the panel before.
+void BackButton(const Panel& row);
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.
@@ -34,14 +44,7 @@ enum class ResultsPlace { AfterClass, Menu };
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place);
+/// The statistics panel (built in stats_panel.cpp, beside the activity page).
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent);
-
-/// A figure over its caption, in a cell of `width`.
-engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
-                     float width);
-/// A ring per group of moves, each driven by a hit-rate gauge.
-void MoveGauges(const Panel& panel);
-/// Goes back to the panel before.
-void BackButton(const Panel& row);
 
 }  // namespace Kit
