@@ -138,6 +138,14 @@ TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts)
   ASSERT_TRUE(player->Wait(1.5));
   Look("progress-leaderboards");
   ASSERT_TRUE(Shown<Zentri::Leaderboards::LeaderboardPanelView>());
+  // Each class's board is a press away.
+  ASSERT_TRUE(player->Click("Quick Start")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  auto* mine = Shown<Zentri::Kordo::UI::MyScoresView>();
+  ASSERT_TRUE(mine);
+  EXPECT_NE(mine->bestAlltime->GetText(), "0") << "the three weeks were of this class";
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));

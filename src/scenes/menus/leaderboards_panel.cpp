@@ -10,11 +10,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/icons.h"
+#include "scenes/kit/pager.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
 #include "session/stats/current_workout.h"
+#include "ui/leaderboards/class_board_picker.h"
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/leaderboards/workout_leaderboards_view.h"
 
@@ -104,6 +106,26 @@ engine::Text& Figure(const Panel& column, const std::string& key, const std::str
   return value;
 }
 
+/// The catalogue's classes a page at a time; each opens its own board.
+void ClassPicker(const Panel& panel) {
+  constexpr int kColumns = 2, kRows = 3;
+  const auto& theme = Theme::Current();
+  const float cell = (kBoardWidth - (kColumns - 1) * theme.spacing.tight) / kColumns;
+  auto grid = panel.Grid("ClassBoards", kColumns, {cell, theme.ControlHeight()});
+  auto& picker = grid.Add<Zentri::Kordo::UI::ClassBoardPicker>();
+  std::vector<engine::Ref<engine::GameObject>> rows;
+  for (int slot = 0; slot < kColumns * kRows; ++slot) {
+    auto& button = grid.Button("Class");
+    picker.buttons.emplace_back(button);
+    rows.emplace_back(button.gameObject);
+    button.onClick.Add(picker, [&picker, slot] { picker.Choose(slot); });
+  }
+  auto& pager = panel.Pager(std::move(rows));
+  pager.onPageShown.Add(picker, [&picker](int first) { picker.SetPage(first); });
+  picker.onListChanged = [&pager](int count) { pager.SetItemCount(count); };
+  picker.onChosen.Add(picker, [](auto workout) { ShowClassLeaderboards(std::move(workout)); });
+}
+
 }  // namespace
 
 LeaderboardView& BuildLeaderboardBoard(const Panel& parent, float width, int columns) {
@@ -139,6 +161,7 @@ void BuildLeaderboardsPanel(engine::Transform* parent) {
                    TextRole::Caption),
        "LEADERBOARDS_CLASS_HINT", "Each class has a board of its own: choose a class to see it.")
       .SetColor(Theme::Current().palette.mutedText);
+  ClassPicker(panel);
   BackButton(panel.Row("Buttons"));
 }
 
@@ -170,16 +193,20 @@ void BuildClassLeaderboardsPanel(engine::Transform* parent) {
   BackButton(panel.Row("Buttons"));
 }
 
-void ShowCurrentClassLeaderboards() {
+void ShowClassLeaderboards(
+    std::shared_ptr<const Zentri::WorkoutDefinition::WorkoutPlaylist> workout) {
   auto* menus = *Zentri::MenuChildSwitch::instance;
-  auto* current = *Zentri::CurrentWorkout::instance;
-  if (!menus || !current || !current->_workout) return;
+  if (!menus || !workout) return;
   menus->Select(kClassLeaderboardsPanel);
   if (auto* panel = menus->transform.Find(kClassLeaderboardsPanel)) {
     if (auto* view = panel->gameObject.GetComponent<Zentri::Kordo::UI::WorkoutLeaderboardsView>()) {
-      view->Set(current->_workout);
+      view->Set(std::move(workout));
     }
   }
+}
+
+void ShowCurrentClassLeaderboards() {
+  if (auto* current = *Zentri::CurrentWorkout::instance) ShowClassLeaderboards(current->_workout);
 }
 
 }  // namespace Kit

@@ -2,12 +2,18 @@
 // player's own best scores; and the board widget that both and the results after a class show.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Transform;
 }
 
 namespace Zentri::Leaderboards {
 class LeaderboardView;
+}
+
+namespace Zentri::WorkoutDefinition {
+class WorkoutPlaylist;
 }
 
 namespace Kit {
@@ -24,7 +30,9 @@ Zentri::Leaderboards::LeaderboardView& BuildLeaderboardBoard(const Panel& parent
 
 void BuildLeaderboardsPanel(engine::Transform* parent);
 void BuildClassLeaderboardsPanel(engine::Transform* parent);
-/// Opens the class panel for the class chosen last.
+/// Opens the class panel for a class, or for the class chosen last.
+void ShowClassLeaderboards(
+    std::shared_ptr<const Zentri::WorkoutDefinition::WorkoutPlaylist> workout);
 void ShowCurrentClassLeaderboards();
 
 }  // namespace Kit

@@ -28,7 +28,8 @@ class BarChart : public engine::Component {
   /// The text under a category's slot; empty leaves the slot unnamed.
   std::function<std::string(int category)> categoryText;
 
-  void StartBatch() { ++batches_; }
+  /// Changes made from here show at EndBatch.
+  void StartBatch() {}
   void EndBatch();
   void ClearCategories();
   void AddGroup(const std::string& name);
@@ -55,7 +56,6 @@ class BarChart : public engine::Component {
   std::vector<std::vector<double>> values_;  // [category][group]
   bool automaticMin_ = false;
   bool automaticMax_ = false;
-  int batches_ = 0;
   std::uint64_t version_ = 0;
 };
 
@@ -78,7 +78,7 @@ class LineChart : public engine::Component {
   /// The vertical axis starts at 0 unless the values decide its low end (a weight).
   bool fromZero = true;
 
-  void StartBatch() { ++batches_; }
+  void StartBatch() {}
   void EndBatch() { ++version_; }
   void ClearCategory(const std::string& name);
   void AddPointToCategory(const std::string& name, engine::Clock::WallTime x, double y);
@@ -90,7 +90,6 @@ class LineChart : public engine::Component {
   Category& Find(const std::string& name);
 
   std::vector<Category> categories_;
-  int batches_ = 0;
   std::uint64_t version_ = 0;
 };
 
