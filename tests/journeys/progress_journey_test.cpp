@@ -14,6 +14,7 @@
 #include "journeys/journey_fixture.h"
 #include "profiles/account/profile.h"
 #include "profiles/achievements/achievement_definitions.h"
+#include "profiles/achievements/achievement_manager.h"
 #include "profiles/results/file_time.h"
 #include "scenes/kit/charts.h"
 #include "ui/leaderboards/leaderboard_view.h"
@@ -102,6 +103,63 @@ TEST_F(ProgressJourney, ACleanClassUnlocksItsAchievementsAndPutsThePlayerOnItsBo
   EXPECT_EQ(mine->bestToday->GetText(), std::to_string(stored.kordo.score));
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));
+}
+
+/// Whether the profile of that name has reached any achievement.
+bool Reached(const std::string& name) {
+  for (const auto& profile : (*AccountManager::instance)->GetAccount()->profiles) {
+    if (profile.profileName == name) {
+      return profile.achievementsJSON.find("\"achieved\":true") != std::string::npos;
+    }
+  }
+  ADD_FAILURE() << "no profile " << name;
+  return false;
+}
+
+TEST_F(ProgressJourney, TwoProfilesKeepTheirAchievementsApartAcrossARestart) {
+  const std::string own = (*AccountManager::instance)->CurrentProfile()->profileName;
+  ASSERT_TRUE(player->Click("Profile")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("NewProfile")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_EQ((*AccountManager::instance)->CurrentProfile()->profileName, "New1");
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+
+  ASSERT_TRUE(player->StartClass("Quick Start")) << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(Reach("GameStateExerciseResults", 600));
+  player->Box(BoxerStyle::Idle);
+  ASSERT_TRUE(player->Wait(1.5));
+  ASSERT_TRUE(player->Click("Continue")) << player->Failure();
+  ASSERT_TRUE(Reach("GameStateMenu", 30));
+  ToMenu();
+  EXPECT_TRUE(Reached("New1"));
+  EXPECT_FALSE(Reached(own));
+  EXPECT_NE(Unlocked().find("ACHIEVEMENT_07"), std::string::npos);
+  std::ifstream boards(home.Path() / "data" / "online" / "leaderboards.json");
+  const std::string kept{std::istreambuf_iterator<char>(boards), {}};
+  EXPECT_EQ(kept.find("kordo_quick_start"), std::string::npos)
+      << "only the player's own profile puts scores on the boards";
+
+  // Back on the player's own profile, which has reached nothing of its own.
+  ASSERT_TRUE(player->Click("Profile")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click(own)) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_EQ((*AccountManager::instance)->CurrentProfile()->profileName, own);
+  auto* achievements = *Zentri::Kordo::AchievementManager::instance;
+  ASSERT_TRUE(achievements);
+  for (const auto& achievement : achievements->achievements) {
+    EXPECT_FALSE(achievement.achieved) << achievement.achievmentName;
+  }
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+
+  Restart();
+  ToMenu();
+  EXPECT_TRUE(Reached("New1"));
+  EXPECT_FALSE(Reached(own));
 }
 
 TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts) {
