@@ -15,6 +15,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "session/stats/current_workout.h"
 #include "ui/leaderboards/class_board_picker.h"
 #include "ui/leaderboards/leaderboard_view.h"
@@ -89,13 +90,6 @@ void RowTemplate(const Panel& rows, LeaderboardView& view, float width) {
   row.Object().SetActive(false);
 }
 
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
-
 /// A figure over its caption.
 engine::Text& Figure(const Panel& column, const std::string& key, const std::string& caption) {
   auto cell = column.Column(caption);
@@ -162,7 +156,7 @@ void BuildLeaderboardsPanel(engine::Transform* parent) {
        "LEADERBOARDS_CLASS_HINT", "Each class has a board of its own: choose a class to see it.")
       .SetColor(Theme::Current().palette.mutedText);
   ClassPicker(panel);
-  BackButton(panel.Row("Buttons"));
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
 }
 
 void BuildClassLeaderboardsPanel(engine::Transform* parent) {
@@ -190,7 +184,7 @@ void BuildClassLeaderboardsPanel(engine::Transform* parent) {
   board._nameLabel->gameObject.SetActive(false);
   global._leaderboardView = board;
   view.globalLeaderboardView = global;
-  BackButton(panel.Row("Buttons"));
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
 }
 
 void ShowClassLeaderboards(

@@ -12,7 +12,9 @@
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "scenes/menus/stat_gauge.h"
+#include "scenes/menus/workout_panel.h"
 #include "services/sound/ui_sound_effect_player.h"
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
@@ -25,17 +27,11 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-constexpr float kInner = kResultsInner;
+/// The width inside the panel's padding.
+constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
 
 }  // namespace
-
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
 
 /// A figure over its caption, in a cell of `width`.
 engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
@@ -102,8 +98,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     view._leaderboardView = board;
   }
 
-  auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
+    auto buttons = panel.Row("Buttons");
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
@@ -117,7 +113,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
                       "RESULTS_CONTINUE_BUTTON", "Continue");
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
-    BackButton(buttons);
+    Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   }
   return view;
 }

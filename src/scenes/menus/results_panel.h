@@ -35,8 +35,6 @@ engine::Text& Figure(const Panel& row, const std::string& key, const std::string
                      float width);
 /// A ring per group of moves, each driven by a hit-rate gauge view.
 void MoveGauges(const Panel& panel);
-/// Goes back to the panel before.
-void BackButton(const Panel& row);
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.

@@ -14,7 +14,9 @@
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/workout_panel.h"
 #include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/stats/activity_charts.h"
@@ -101,15 +103,18 @@ AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(lifetime);
 
-  auto buttons = panel.Row("Buttons");
-  BackButton(buttons);
-  Keep(buttons.Button(Localised("STATS_ACTIVITY_BUTTON", "Activity charts"), Icon::Clock,
-                      ButtonStyle::Primary),
+  auto more = panel.Row("More");
+  Keep(more.Button(Localised("STATS_ACTIVITY_BUTTON", "Activity charts"), Icon::Clock,
+                   ButtonStyle::Primary),
        "STATS_ACTIVITY_BUTTON", "Activity charts")
       .onClick.Add(panel.Object(), Open(kActivityPanel));
-  Keep(buttons.Button(Localised("LEADERBOARDS_TITLE", "Leaderboards"), Icon::Star),
+  Keep(more.Button(Localised("LEADERBOARDS_TITLE", "Leaderboards"), Icon::Star),
        "LEADERBOARDS_TITLE", "Leaderboards")
       .onClick.Add(panel.Object(), Open(kLeaderboardsPanel));
+  Keep(more.Button(Localised("BEST_TITLE", "Best by class"), Icon::Star), "BEST_TITLE",
+       "Best by class")
+      .onClick.Add(panel.Object(), Open(kBestPanel));
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   return stats;
 }
 
@@ -151,8 +156,7 @@ void BuildActivityPanel(engine::Transform* parent) {
     page.column.emplace_back(card);
     card.SetActive(false);
   }
-  auto buttons = panel.Row("Buttons");
-  BackButton(buttons);
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
 }
 
 }  // namespace Kit
