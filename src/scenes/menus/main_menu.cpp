@@ -10,11 +10,13 @@
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/main_buttons.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/stats_panel.h"
 #include "scenes/menus/trainers_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
@@ -51,6 +53,11 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kTrainersPanel, [](engine::Transform& menu) { Kit::BuildTrainersPanel(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kActivityPanel, [](engine::Transform& menu) { Kit::BuildActivityPanel(&menu); }},
+      {Kit::kLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
+      {Kit::kClassLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
   };
   return panels;
 }
