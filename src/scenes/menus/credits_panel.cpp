@@ -4,9 +4,11 @@
 
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 
@@ -15,6 +17,8 @@ namespace Zentri {
 namespace {
 
 constexpr glm::vec2 kCreditsSize{1000, 0};
+constexpr float kBannerHeight = 250;
+constexpr std::uint32_t kBannerSeed = 23;
 
 struct Credit {
   const char* roleKey;
@@ -36,6 +40,16 @@ constexpr Credit kCredits[] = {
 
 void BuildCreditsPanel(engine::Transform& menu) {
   auto panel = Kit::Panel::Create("Panel_CREDITS", kCreditsSize, "", &menu);
+  // The gym's light behind the game's name, as on the home panel.
+  auto& banner = Kit::Parts::Child("Banner", panel.Object());
+  auto& picture = Kit::Parts::Fixed(
+      banner, {kCreditsSize.x - 2 * Kit::Parts::T().spacing.panelPadding, kBannerHeight},
+      glm::vec4(1), Kit::Parts::T().radii.panel * 0.6f);
+  picture.SetTexture(Kit::BannerPicture(kBannerSeed));
+  picture.raycastTarget = false;
+  auto& name = Kit::Parts::StyledText(Kit::Parts::Filling("Name", banner, 24), "KORDO",
+                                      Kit::TextRole::Title);
+  name.SetAlignment(engine::TextAnchor::MiddleLeft);
   Localise(panel.Label("", Kit::TextRole::Display), "CREDITS_TITLE", "Credits");
   for (const auto& credit : kCredits) {
     auto& role = panel.Label("", Kit::TextRole::Caption);

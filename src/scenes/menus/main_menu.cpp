@@ -30,6 +30,7 @@
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
 #include "ui/settings/initial_settings_view.h"
+#include "ui/settings/lobby_lighting.h"
 
 namespace Zentri {
 
@@ -98,6 +99,7 @@ void BuildMainMenu(glm::vec3 position) {
   menu.AddComponent<MenuSelectButton>();
   menu.AddComponent<ExitGame>();
   menu.AddComponent<InitialSettingsView>().profileDetailsPanel = Kit::kFirstRunPanel;
+  menu.AddComponent<LobbyLighting>();
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;

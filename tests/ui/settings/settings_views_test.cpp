@@ -2,7 +2,9 @@
 // shows when the panel opens, and what it keeps in the profile when the player moves it.
 #include <gtest/gtest.h>
 
+#include "core/constants/constants.h"
 #include "engine/core/world.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -16,6 +18,7 @@
 #include "ui/settings/body_sliders.h"
 #include "ui/settings/colour_swatch_view.h"
 #include "ui/settings/game_setting_switches.h"
+#include "ui/settings/lobby_lighting.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
 #include "ui/support/menu_world.h"
@@ -244,6 +247,28 @@ TEST_F(SettingsViews, ASwatchChosenIsKeptAndRecoloursTheCuesAndTheChosenOneAgain
   button->OnClick();
   EXPECT_FALSE(accounts->isDirty);
   (void)view;
+}
+
+TEST_F(SettingsViews, LightMenusLiftTheLobbysLightOnceAndFollowTheRoomAndTheSession) {
+  auto& air = world.GetService<engine::RenderSettings>();
+  air.ambientSky = glm::vec3(0.1f);
+  Object("Lighting").AddComponent<Zentri::LobbyLighting>();
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.1f) << "dark menus keep the room's own light";
+
+  profile->settings.lightSettings = Zentri::Profiles::LightSettings::Light;
+  Step(3);
+  const float lift = Zentri::LobbyLighting::kLightLift;
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.1f * lift) << "lifted once, not every frame";
+
+  air.ambientSky = glm::vec3(0.2f);  // the room built again
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.2f * lift);
+
+  Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Workout;
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.2f) << "a session's room is left as it is";
+  Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Lobby;
 }
 
 TEST_F(SettingsViews, AQualityChosenIsSetAndKeptAsAPreference) {
