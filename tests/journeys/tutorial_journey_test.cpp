@@ -1,7 +1,7 @@
 // The scripted tutorial through the real game: offered on the home panel to a new profile,
 // started by its button, boxed through by the scripted body, and back in the menu at its end.
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include <set>
 
