@@ -267,7 +267,8 @@ bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
   if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();
-  if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
+  // A control clicked before stays the selection, which its look shows over the hover.
+  if (!still || !still->IsInteractable() || !still->IsPointerInside()) {
     return Fail("the laser does not reach " + called);
   }
   Pull(platform::VrHand::Right, 1, kPressFrames);
