@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
 #include "vr/calibration/glove_position_persistance.h"
@@ -72,6 +73,12 @@ void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide s
 
 }  // namespace
 
+void GlovePaintLink::Awake() {
+  Kordo::MoveCueColorSwatch::onSwatchChanged->Add(*this, [this] {
+    if (auto* rig = gameObject.GetComponent<Vorta::KordoCameraRig>()) rig->OnSwatchChanged();
+  });
+}
+
 engine::GameObject& BuildLaserPointer(engine::Transform* parent) {
   auto& world = engine::World::Current();
   auto& pointer = world.CreateObject("LaserPointer", parent);
@@ -129,6 +136,7 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
 
   root.AddComponent<Vorta::RigTracking>();
   root.AddComponent<Vorta::KordoCameraRig>().pointerPrefab = &BuildLaserPointer;
+  root.AddComponent<GlovePaintLink>();
   return root;
 }
 

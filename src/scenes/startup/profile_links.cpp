@@ -5,6 +5,7 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "profiles/account/profile_followers.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/analytics/analytics_manager.h"
 #include "vr/pause/pause_links.h"
 
@@ -56,6 +57,15 @@ void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
 }
 
+void SwatchLink::Awake() {
+  AccountManager::profileChanged->Add(*this, [] {
+    auto* manager = *AccountManager::instance;
+    auto* profile = manager ? manager->CurrentProfile() : nullptr;
+    auto* swatch = *Kordo::MoveCueColorSwatch::instance;
+    if (profile && swatch) swatch->SetPlayerColours(profile->settings.kordo.colourSwatchName);
+  });
+}
+
 void ProfileCalibrationLink::ProfileChanged() {
   auto* manager = *AccountManager::instance;
   auto* profile = manager ? manager->CurrentProfile() : nullptr;
@@ -99,6 +109,7 @@ void BuildProfiles() {
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
+  account.AddComponent<SwatchLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
   // Its providers are added by the floors that talk to an analytics service.
   engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "rig_fixture.h"
 #include "vr/calibration/glove_trigger.h"
 #include "vr/rig/hand_colours.h"
@@ -132,17 +133,23 @@ TEST_F(RigTest, MissingGlovesAreReportedAndHoldStateChanges) {
   EXPECT_FALSE(Active(rig.laserPointerLeft));
 }
 
+// The player picks a swatch; the rig hears of it by itself and both gloves take its colours.
 TEST_F(RigTest, ASwatchChangeRepaintsBothGloves) {
+  auto& swatch = engine::CreateObject("Swatch").AddComponent<Zentri::Kordo::MoveCueColorSwatch>();
   auto& rig = BuildRig();
-  const glm::vec4 left(0.1f, 0.9f, 0.2f, 1), right(0.8f, 0.1f, 0.7f, 1);
-  Vorta::currentHandColours = Vorta::HandColours{left, right};
-  rig.OnSwatchChanged();
+  ASSERT_TRUE(swatch.SetPlayerColours("contrast"));
+  const auto& chosen = swatch.colourOptions;
+  ASSERT_NE(chosen.left1, Zentri::Kordo::MoveCueColorSwatch::DefaultLibrary().front().left1);
   for (const auto& [glove, colour] :
-       {std::pair{rig.boxingGloveLeft, left}, {rig.boxingGloveRight, right}}) {
+       {std::pair{rig.boxingGloveLeft, chosen.left1}, {rig.boxingGloveRight, chosen.right1}}) {
     const auto& material = *glove->GetComponent<engine::MeshRenderer>()->material;
     EXPECT_EQ(material.GetColor("_Color"), colour);
     EXPECT_EQ(material.GetColor("_EmissionColor"), colour);
   }
+  EXPECT_FALSE(swatch.SetPlayerColours("no such swatch"));
+  EXPECT_EQ(rig.boxingGloveLeft->GetComponent<engine::MeshRenderer>()->material->GetColor("_Color"),
+            chosen.left1)
+      << "an unknown swatch leaves the gloves as they were";
 }
 
 TEST_F(RigTest, HeadAndHandsFollowTheHeadset) {
