@@ -49,5 +49,20 @@ TEST(Boxer, EachStyleEarnsWhatItDeserves) {
   EXPECT_EQ(idle.points, 0);
 }
 
+// Fists held up in guard, waiting, play no cue: a block takes raising them to cover the face.
+TEST(Boxer, AGuardHeldUpPlaysNothing) {
+  for (float height : {1.5f, 2.0f}) {
+    SCOPED_TRACE(std::to_string(height) + " m");
+    CueRange range(72, height);
+    const Zentri::Body::SimulatedBody guard(Zentri::Body::EyeHeightFor(height),
+                                            Zentri::Body::Rest::Guard);
+    range.body = [&](double t) { return guard.PoseAt(t); };
+    range.Run(0.5);
+    const auto tally = range.Class();
+    EXPECT_EQ(tally.hit, 0);
+    EXPECT_EQ(tally.points, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -14,9 +14,11 @@ constexpr float kJabX = 0.18f;
 constexpr float kHookX = 0.3f;
 constexpr float kUppercutX = 0.12f;
 constexpr float kUppercutDrop = 0.08f;
-constexpr float kBlockX = 0.1f;
-constexpr float kBlockDrop = 0.17f;
-constexpr float kBlockReach = 0.32f;
+// A block covers the face, fists together; the guard waits lower and wider, below the band the
+// block's fists must reach.
+constexpr float kBlockX = 0.09f;
+constexpr float kBlockDrop = 0.04f;
+constexpr float kBlockReach = 0.3f;
 constexpr float kDodgeX = 0.32f;
 constexpr float kDodgeDrop = 0.06f;
 constexpr float kSquatDrop = 0.34f;

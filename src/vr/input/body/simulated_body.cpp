@@ -69,7 +69,7 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
     if (aim) {
       mark = *aim;
       // A block's fists sit either side of the point aimed at.
-      if (action.move == Move::Block) mark.x += (side == Side::Left ? -1.0f : 1.0f) * 0.1f;
+      if (action.move == Move::Block) mark.x += MarkOf(action, eyeHeight_, side).x;
     }
     const glm::vec3 rest = RestOf(limb);
     const auto stroke = [&](glm::vec3 from) {
