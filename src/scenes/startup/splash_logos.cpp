@@ -130,7 +130,9 @@ engine::GameObject& BuildSplashLogos(engine::Transform& parent) {
 
   auto& target = Logo(show.transform, "BeatMark");
   Layer(target, "Target", &InTarget, theme.palette.text);
-  Layer(target, "Core", [](vec2 p) { return glm::length(p - vec2(0.5f)) < 0.1f; }, theme.palette.accent);
+  Layer(
+      target, "Core", [](vec2 p) { return glm::length(p - vec2(0.5f)) < 0.1f; },
+      theme.palette.accent);
   slides.anims.emplace_back(target);
   return show;
 }

@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "scenes/rig/camera_rig_template.h"
+#include "scenes/startup/splash_logos.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
-#include "scenes/startup/splash_logos.h"
 #include "ui/menu/splash_controller.h"
 #include "vr/cameras/recenter_room.h"
 #include "vr/platform/oculus_platform_manager.h"
@@ -106,8 +106,9 @@ void BuildLoadingScreen(engine::Transform& setup) {
   version.gameObject.AddComponent<AppVersionView>()._label = version;
 
   // Above the title, the marks of the house come up one after the other.
-  BuildSplashLogos(screen.transform).GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-      {0, 360});
+  BuildSplashLogos(screen.transform)
+      .GetComponent<engine::RectTransform>()
+      ->SetAnchoredPosition({0, 360});
 
   screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
   auto& splash = screen.AddComponent<SplashController>();

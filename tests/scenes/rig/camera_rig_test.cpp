@@ -13,6 +13,8 @@
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "rig_fixture.h"
 #include "vr/calibration/glove_trigger.h"
+#include "vr/events/global_events.h"
+#include "vr/pointer/button_vr.h"
 #include "vr/rig/hand_colours.h"
 
 namespace kordo::testing {
@@ -205,6 +207,55 @@ TEST_F(RigTest, CueTriggersSeeAPunchingGlove) {
   runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.9f}, glm::quat(1, 0, 0, 0)});
   Step();
   EXPECT_EQ(touches.tags, std::vector<std::string>{"Glove"});
+}
+
+// A touchable button feels a controller, not a glove: it lights and swells while one is inside,
+// and letting go of that controller's trigger there sends the game back to the main menu.
+TEST_F(RigTest, AButtonInTheRoomIsPressedByLettingGoOfTheTriggerInsideIt) {
+  auto& events = engine::CreateObject("GlobalEvents").AddComponent<Zentri::GlobalEvents>();
+  int exits = 0;
+  events.exitToMainMenu = [&] { ++exits; };
+  auto& rig = BuildRig();
+  rig.controllerState(State::showLaser);
+  auto& object = engine::CreateObject("Button");
+  object.transform.SetPosition({0.4f, 1.0f, 0.4f});
+  object.AddComponent<engine::BoxCollider>().isTrigger = true;
+  object.GetComponent<engine::BoxCollider>()->size = glm::vec3(0.15f);
+  auto& button = object.AddComponent<Vorta::ButtonVr>();
+  Step(2);
+
+  const Pose inside{{0.4f, 1.0f, 0.4f}, glm::quat(1, 0, 0, 0)};
+  const Pose away{{0.2f, 1.2f, 0.1f}, glm::quat(1, 0, 0, 0)};
+  // A release away from the button does nothing.
+  runtime.SetGrip(VrHand::Right, away);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 0);
+
+  runtime.SetGrip(VrHand::Right, inside);
+  Step(2);
+  EXPECT_FLOAT_EQ(object.transform.LocalScale().x, button._enteredScale);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  EXPECT_EQ(exits, 0) << "pulling the trigger is not yet the press";
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 1);
+
+  runtime.SetGrip(VrHand::Right, away);
+  Step(2);
+  EXPECT_FLOAT_EQ(object.transform.LocalScale().x, 1) << "back to its size once left";
+
+  // Gloves out for boxing: the controllers are put away, and a glove presses nothing.
+  rig.controllerState(State::showGloves);
+  runtime.SetGrip(VrHand::Right, inside);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace
