@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/cue_session.h"
+#include "rhythm/timeline/music_action_sequencer.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 
 namespace Zentri::Kordo {
@@ -190,6 +191,11 @@ void MoveCueFactoryKordo::Spawn(const MoveAction& moveAction) {
   cue->PlayerReach = playerReach;
   _activeMoveCues.emplace_back(*cue);
   cue->Trigger();
+  // An action performed after it fell due starts its cue as far along as it would be by now.
+  if (const double late = *MusicActions::MusicActionSequencer::performingLateBy; late > 0) {
+    cue->_distanceNormalized = static_cast<float>(late) * cue->_speedNormalized;
+    cue->transform.SetLocalPosition(cue->CalcPos());
+  }
 }
 
 void MoveCueFactoryKordo::Park(MoveCueControllerBase& cue) {
