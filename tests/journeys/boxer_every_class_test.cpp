@@ -40,7 +40,8 @@ TEST_F(BoxerEveryClassSoak, ACleanBoxerHitsEveryCueOfEveryShippedClass) {
     EXPECT_GT(spawned, 20);
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(hit, spawned);
-    Zentri::EventHub::InvokeString("GameStateMenu");
+    ASSERT_TRUE(player->Wait(1));
+    ASSERT_TRUE(player->Click("Continue")) << player->Failure();
     ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
   }
 }
