@@ -48,6 +48,10 @@ constexpr float kScoringRadius = 0.17f;
 constexpr float kBlockBandHeight = 0.2f;
 // How deep a dodge or squat volume is along the flight: it sweeps over a head held in place.
 constexpr float kHeadVolumeDepth = 0.6f;
+// The block's and the head cues' volumes trail their cue by this much along the flight: they
+// take a head or fists that are in place from the moment the cue reaches the player until a
+// little after, not long before it comes.
+constexpr float kBodyVolumeTrail = 0.15f;
 
 /// The meshes and materials every cue shares, made once per world.
 class CueKit final : public engine::Service {
@@ -378,6 +382,7 @@ GameObject& BlockDetection(Transform* parent) {
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.5f, kBlockBandHeight, 0.3f};
+  box.center = {0, 0, kBodyVolumeTrail};
   detection.AddComponent<MoveCueCollider>();
   return detection;
 }
@@ -388,6 +393,7 @@ GameObject& HeadDetection(Transform* parent) {
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.24f, 0.26f, kHeadVolumeDepth};
+  box.center = {0, 0, kBodyVolumeTrail};
   detection.AddComponent<MoveCueCollider>();
   return detection;
 }

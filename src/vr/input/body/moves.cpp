@@ -52,6 +52,7 @@ double Pace(double seconds, const Manner& manner) {
 glm::vec3 RestHand(Side side, Rest rest, float eyeHeight) {
   const float s = Sign(side);
   if (rest == Rest::Relaxed) return {s * 0.24f, eyeHeight - 0.78f, 0.05f};
+  if (rest == Rest::Covered) return {s * 0.16f, eyeHeight - 0.25f, 0.05f};
   return {s * 0.16f, eyeHeight - 0.25f, 0.2f};
 }
 
