@@ -43,6 +43,9 @@ TEST_F(BoxerEveryClassSoak, ACleanBoxerHitsEveryCueOfEveryShippedClass) {
     ASSERT_TRUE(player->Wait(1));
     ASSERT_TRUE(player->Click("Continue")) << player->Failure();
     ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+    // As a player does, the next class is chosen once the menu stands.
+    ASSERT_TRUE(Until(MenuReady, 30)) << player->Failure();
+    ASSERT_TRUE(player->Wait(1));
   }
 }
 

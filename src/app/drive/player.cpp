@@ -194,6 +194,10 @@ bool Player::Step() {
   }
   const double next = world.time.fixedTime + world.time.fixedDeltaTime;
   auto pose = boxer_->Update(next, space);
+  if (keysBody_) {
+    pose = *keysBody_->Update(keys_, next, true);
+    keys_.BeginFrame();
+  }
   for (int hand = 0; hand < 2; ++hand) {
     if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
   }
@@ -398,6 +402,18 @@ bool Player::StartClass(const std::string& name) {
 
 void Player::Box(BoxerStyle style) {
   boxer_->SetStyle(style, host_->World().time.fixedTime);
+}
+
+void Player::PressKey(platform::Key key) {
+  if (!keysBody_) keysBody_ = std::make_unique<Zentri::DesktopBody>(host_->Scripted()->EyeHeight());
+  keys_.held.set(static_cast<int>(key));
+  keys_.pressed.set(static_cast<int>(key));
+}
+
+void Player::ReleaseKey(platform::Key key) {
+  if (!keys_.Held(key)) return;
+  keys_.held.reset(static_cast<int>(key));
+  keys_.released.set(static_cast<int>(key));
 }
 
 void Player::Throw(const Zentri::Body::Action& action) {

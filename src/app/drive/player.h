@@ -18,6 +18,8 @@
 #include "app/options.h"
 #include "platform/log/log.h"
 #include "platform/vr/vr_controls.h"
+#include "platform/window/input_state.h"
+#include "vr/input/desktop_body.h"
 
 namespace engine {
 class Selectable;
@@ -85,6 +87,11 @@ class Player {
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
   void Box(BoxerStyle style);
+  /// Presses a key of the desktop body now; from the first key on, the keys move the body
+  /// instead of the scripted boxer, as they do for a player at a window. A held key stays
+  /// down until released.
+  void PressKey(platform::Key key);
+  void ReleaseKey(platform::Key key);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
   /// Saves what the player sees, 1280 x 720, as a PNG.
@@ -114,6 +121,8 @@ class Player {
   Config config_;
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<Boxer> boxer_;
+  std::unique_ptr<Zentri::DesktopBody> keysBody_;
+  platform::InputState keys_;
   /// Where a hand is held instead of where the body puts it, in the tracking space.
   std::array<std::optional<glm::vec3>, 2> reach_;
   std::optional<glm::vec3> gaze_;
