@@ -117,13 +117,16 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     std::string name;
     std::getline(args, name);
     name = Trim(name);
-    if (mode != "class") {
-      error = mode == "survival" || mode == "training" || mode == "tutorial"
+    if (mode == "survival") {
+      if (player.StartSurvival()) return true;
+    } else if (mode != "class") {
+      error = mode == "training" || mode == "tutorial"
                   ? "start " + mode + ": the menu offers no way into it yet"
-                  : "usage: start class [NAME]";
+                  : "usage: start class [NAME] | start survival";
       return false;
+    } else if (player.StartClass(name)) {
+      return true;
     }
-    if (player.StartClass(name)) return true;
   } else {
     error = "unknown command '" + command + "'";
     return false;

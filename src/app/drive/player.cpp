@@ -53,6 +53,7 @@ constexpr double kListSeconds = 30;
 constexpr const char* kClassTile = "ClassTile";
 constexpr const char* kRoomPrefix = "Environment ";
 constexpr const char* kStartClass = "Start class";
+constexpr const char* kSurvivalTab = "Category Survival";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;
 
@@ -389,15 +390,36 @@ bool Player::StartClass(const std::string& name) {
   if (!ClickOn(*tile, name.empty() ? "the shortest class" : name) || !Wait(kPanelSeconds)) {
     return false;
   }
+  if (!ChooseRoomAndStart()) return false;
+  return UntilState("GameStateExercise", 120);
+}
+
+bool Player::ChooseRoomAndStart() {
   // The first room offered, as a player who does not mind where they box.
   engine::Selectable* room = nullptr;
   for (auto* s : Clickable()) {
     if (!room && NameOf(s->gameObject).rfind(kRoomPrefix, 0) == 0) room = s;
   }
-  if (!room) return Fail("the class offers no room to box in");
+  if (!room) return Fail("the menu offers no room to box in");
   if (!ClickOn(*room, NameOf(room->gameObject)) || !Wait(kPanelSeconds)) return false;
-  if (!Click(kStartClass)) return false;
-  return UntilState("GameStateExercise", 120);
+  return Click(kStartClass);
+}
+
+bool Player::StartSurvival() {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
+  // The browser asks before it leaves for survival; the question stays up a few seconds.
+  if (!Click(kSurvivalTab)) return false;
+  const auto asked = [this] {
+    for (const auto& control : Controls()) {
+      if (control.text == "Yes") return true;
+    }
+    return false;
+  };
+  if (!StepUntil(asked, kPanelSeconds * 4)) return Fail("survival was not offered");
+  if (!Click("Yes") || !Wait(kPanelSeconds)) return false;
+  if (!ChooseRoomAndStart()) return false;
+  return UntilState("GameStateSurvival", 120);
 }
 
 void Player::Box(BoxerStyle style) {

@@ -86,6 +86,9 @@ class Player {
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
+  /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
+  /// true once it runs.
+  bool StartSurvival();
   void Box(BoxerStyle style);
   /// Presses a key of the desktop body now; from the first key on, the keys move the body
   /// instead of the scripted boxer, as they do for a player at a window. A held key stays
@@ -117,6 +120,8 @@ class Player {
   template <class Done>
   bool StepUntil(Done done, double seconds);
   bool Settled() const;
+  /// Chooses the first room the picker offers and starts there.
+  bool ChooseRoomAndStart();
 
   Config config_;
   std::unique_ptr<GameHost> host_;

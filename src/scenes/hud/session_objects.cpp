@@ -1,9 +1,13 @@
 #include "scenes/hud/session_objects.h"
 
+#include "content/legacy/definitions.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "rhythm/choreography/music_action_factory.h"
+#include "rhythm/choreography/sequence_collection_manager.h"
 #include "rhythm/clock/audio_source_manager.h"
+#include "rhythm/clock/packed_clip_loader.h"
 #include "rhythm/scoring/history_recorder.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/cues/cue_templates.h"
@@ -75,9 +79,18 @@ SessionObjects BuildSessionObjects() {
   auto& timeline = engine::CreateObject("MusicActionSequencer", &session.transform);
   timeline.AddComponent<MusicActions::MusicActionSequencer>();
   auto& sources = engine::CreateObject("AudioSources", &timeline.transform);
-  sources.AddComponent<MusicActions::AudioSourceManager>();
+  auto& audio = sources.AddComponent<MusicActions::AudioSourceManager>();
+  audio.packedClips = &sources.AddComponent<MusicActions::PackedClipLoader>();
   for (int i = 0; i < kSongSources; ++i) {
     sources.AddComponent<engine::AudioSource>().playOnAwake = false;
+  }
+
+  // Procedural choreography: the sequence collections and the survival script's generator.
+  auto& choreography = engine::CreateObject("Choreography", &session.transform);
+  choreography.AddComponent<Procedural::V1::SequenceCollectionManager>();
+  auto& generator = choreography.AddComponent<Procedural::V1::MusicActionFactory>();
+  if (auto* survival = engine::World::Current().FindObjectOfType<Kordo::SurvivalDefinition>(true)) {
+    generator.survivalDef = *survival;
   }
 
   auto& playArea = engine::CreateObject("PlayArea", &session.transform);

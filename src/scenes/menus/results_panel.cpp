@@ -24,11 +24,18 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-constexpr float kWidth = 1800;
 /// The width inside the panel's padding.
-constexpr float kInner = kWidth - 80;
+constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
-constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
+
+void BackButton(const Panel& row) {
+  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(row.Object(), [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
+}
+
+}  // namespace
 
 /// A figure over its caption, in a cell of `width`.
 engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
@@ -61,22 +68,13 @@ void MoveGauges(const Panel& panel) {
   }
 }
 
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
-
-}  // namespace
-
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
   const bool afterClass = place == ResultsPlace::AfterClass;
   const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
   const std::string title = afterClass ? "Class complete" : "Last class";
-  auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
+  auto panel = Panel::Create(kResultsPanel, {kResultsWidth, 0}, Localised(titleKey, title), parent);
   KeepTitle(panel, titleKey, title);
   auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
@@ -99,7 +97,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
-    panel.Object().transform.SetLocalPosition(kAfterClassPosition);
+    panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
     // Playing again prepares the same class; the workout stays the current workout.
     auto& actions = panel.Add<Zentri::UIActionsButton>();
@@ -117,8 +115,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
 }
 
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
-  auto panel =
-      Panel::Create(kStatsPanel, {kWidth, 0}, Localised("STATS_TITLE", "Statistics"), parent);
+  auto panel = Panel::Create(kStatsPanel, {kResultsWidth, 0},
+                             Localised("STATS_TITLE", "Statistics"), parent);
   KeepTitle(panel, "STATS_TITLE", "Statistics");
   auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
   auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();

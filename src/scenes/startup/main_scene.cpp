@@ -1,16 +1,24 @@
+#include "content/legacy/content_registry.h"
 #include "content/packages/dlc_manager.h"
+#include "content/paths/packed_resources.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "music/tools/ffmpeg_queue.h"
+#include "music/tools/ffprobe_queue.h"
+#include "music/tools/madmom_process.h"
+#include "music/tools/vamp_process.h"
+#include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/survival_results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -20,6 +28,10 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "session/survival/game_state_survival.h"
+#include "session/survival/game_state_survival_prepare.h"
+#include "session/survival/game_state_survival_results.h"
+#include "ui/results/post_survival_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
@@ -34,6 +46,9 @@
 namespace Zentri {
 namespace {
 
+constexpr const char* kSurvivalDefinition = "Kordo/Survival/Survival";
+constexpr const char* kSurvivalWorkoutId = "SurvivalWorkout";
+
 void BuildGlobal() {
   auto& global = engine::CreateObject("Global");
   engine::CreateObject("MenuState", &global.transform).AddComponent<Vorta::MenuState>();
@@ -43,6 +58,7 @@ void BuildGlobal() {
     return factory && factory->_isTutorial;
   };
   Hud::BuildSessionCounters(global);
+  engine::CreateObject("FFmpegQueue", &global.transform).AddComponent<FFmpegQueue>();
 }
 
 void BuildInputAndPause() {
@@ -58,6 +74,22 @@ void BuildInputAndPause() {
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
+/// The older registry on "Content", and the survival definition the content build packs.
+void BuildLegacyContent(engine::GameObject& content) {
+  auto& registry = content.AddComponent<Kordo::Content>();
+  auto& holderObject = engine::CreateObject("WorkoutsHolder", &content.transform);
+  auto& holder = holderObject.AddComponent<Kordo::DefinitionHolder>();
+  auto& survival = engine::CreateObject(kSurvivalWorkoutId, &holderObject.transform)
+                       .AddComponent<Kordo::SurvivalDefinition>();
+  if (const auto text = WorkoutDefinition::PackedResources::ReadText(kSurvivalDefinition)) {
+    survival.LoadFromJson(*text);
+  } else {
+    platform::Log::Error("The survival definition {} is missing", kSurvivalDefinition);
+  }
+  holder.survivals.emplace_back(survival);
+  registry._survivals = holder.survivals;
+}
+
 /// The content library: the packages, the tracks and the workout catalogue read from them, and
 /// the player's own playlists.
 void BuildContent() {
@@ -69,6 +101,15 @@ void BuildContent() {
       .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
   engine::CreateObject("PlaylistManager", &content.transform)
       .AddComponent<WorkoutDefinition::PlaylistManager>();
+  BuildLegacyContent(content);
+
+  // The outside tools that analyse the player's own songs: the tracker first, whose runner
+  // makes the analysis folder, then one Vamp runner for the energies and one for the segments.
+  auto& tools = engine::CreateObject("AudioTools", &content.transform);
+  engine::CreateObject("FFprobeQueue", &tools.transform).AddComponent<FFprobeQueue>();
+  engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
+  engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
+  engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -100,6 +141,19 @@ EventHub& BuildStates() {
   resultsPanel.SetActive(false);
   results._resultsView = resultsPanel;
   inGame(results);
+
+  // Survival, in the same workout room and play area.
+  inGame(engine::CreateObject("GameStateSurvivalPrepare", &machineObject.transform)
+             .AddComponent<GameStateSurvivalPrepare>());
+  inGame(engine::CreateObject("GameStateSurvival", &machineObject.transform)
+             .AddComponent<GameStateSurvival>());
+  auto& survivalResults = engine::CreateObject("GameStateSurvivalResults", &machineObject.transform)
+                              .AddComponent<GameStateSurvivalResults>();
+  survivalResults._gameArea = *session.playArea;
+  auto& survivalPanel = Kit::BuildSurvivalResultsPanel(&survivalResults.transform).gameObject;
+  survivalPanel.SetActive(false);
+  survivalResults._resultsView = survivalPanel;
+  inGame(survivalResults);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {
