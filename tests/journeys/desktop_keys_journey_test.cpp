@@ -127,6 +127,7 @@ class DesktopKeysJourney : public JourneyFromMenu {
         }
       }
       std::erase_if(presses, [](const Press& p) { return p.down && p.release < 0; });
+      if (asked == 12 && !looked) looked = Look("desktop-keys") >= 0;
       ASSERT_TRUE(player->Wait(frame)) << player->Failure();
     }
     EXPECT_EQ(player->State(), "GameStateExerciseResults");
@@ -165,6 +166,7 @@ class DesktopKeysJourney : public JourneyFromMenu {
   std::vector<Press> presses;
   std::vector<Ask> asks;
   int asked = 0;
+  bool looked = false;
 };
 
 TEST_F(DesktopKeysJourney, KeysPressedOnTheBeatPlayEveryCueOfAClass) {
