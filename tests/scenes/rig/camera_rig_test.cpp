@@ -66,7 +66,8 @@ TEST_F(RigTest, EachStateShowsItsParts) {
   const Case cases[] = {
       {State::showLaser, false, true, true, false, false},
       {State::showGloves, true, false, false, true, false},
-      {State::adjustGloves, true, true, false, false, true},
+      // The laser stays while adjusting, for the adjustment panel's own controls.
+      {State::adjustGloves, true, true, true, false, true},
       {State::hidden, false, false, false, true, false},
   };
   for (const auto& c : cases) {
