@@ -40,6 +40,7 @@ namespace {
 // The stance panel and the power meter stand low to either side, inside the view of a window as
 // of a headset, clear of the lanes; the power meter mirrors the stance panel.
 constexpr glm::vec3 kStancePanelAt{-0.5f, 1.04f, 1.5f};
+constexpr float kPowerRaise = 0.07f;
 // The footwork signs stand beside the stance panel, on its outer side.
 constexpr glm::vec3 kFootworkAt{-0.24f, 0, -0.01f};
 
@@ -236,8 +237,9 @@ void PowerGauge(Transform& root, const FeedbackLinks& links) {
   // Short segments keep the meter as low as the stance panel it mirrors.
   constexpr float kSegmentHeight = 8;
   auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
+  // Taller than the stance panel, so its top stands higher and its foot as low.
   panel.Object().transform.SetLocalPosition(
-      {-kStancePanelAt.x, kStancePanelAt.y, kStancePanelAt.z});
+      {-kStancePanelAt.x, kStancePanelAt.y + kPowerRaise, kStancePanelAt.z});
   panel.Object().transform.SetLocalEulerAngles({20, 24, 0});
   auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
