@@ -11,7 +11,7 @@ namespace kordo::testing {
 namespace {
 
 TEST_F(JourneyFromMenu, TouchingTheHomeButtonBringsTheMenuHome) {
-  auto* cap = World().Find("HomeButton/Cap");
+  auto* cap = World().Find("HomeButton/Stand/Cap");
   ASSERT_NE(cap, nullptr);
   const glm::vec3 button = cap->transform.Position();
   ASSERT_TRUE(player->Click("Settings")) << player->Failure();
@@ -26,7 +26,10 @@ TEST_F(JourneyFromMenu, TouchingTheHomeButtonBringsTheMenuHome) {
   EXPECT_TRUE(Shown("Panel_HOME")) << "the home panel is back";
   player->Gaze(std::nullopt);
   ASSERT_TRUE(player->Wait(0.5));
-  Look("home-button-after");
+
+  // It belongs to the locker room: in a class it is not there.
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  EXPECT_FALSE(Shown("HomeButton/Stand"));
 }
 
 }  // namespace

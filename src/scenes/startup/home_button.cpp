@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/menu_text.h"
+#include "session/feedback/in_game_only.h"
 #include "vr/pointer/button_vr.h"
 
 namespace Zentri {
@@ -42,7 +43,10 @@ engine::MeshRenderer& Piece(const char* name, engine::Transform& parent,
 
 engine::GameObject& BuildHomeButton() {
   const auto& palette = Kit::Theme::Current().palette;
-  auto& stand = engine::CreateObject("HomeButton");
+  // The menu scene stays for the whole run; the button stands only in the locker room.
+  auto& root = engine::CreateObject("HomeButton");
+  root.AddComponent<LobbyOnly>();
+  auto& stand = engine::CreateObject("Stand", &root.transform);
   stand.transform.SetLocalPosition({kHomeButtonPosition.x, 0, kHomeButtonPosition.z});
   // The post, its collar and the cap's ring: charcoal and the accent, as the menus are.
   Piece("Post", stand.transform, [](engine::Mesh& m) { engine::shapes::Cylinder(m, 0.03f, 1, 16); },
@@ -77,7 +81,7 @@ engine::GameObject& BuildHomeButton() {
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.SetColor(palette.text);
   Localise(label, "HOMEBUTTON_LABEL", "Home");
-  return stand;
+  return root;
 }
 
 }  // namespace Zentri
