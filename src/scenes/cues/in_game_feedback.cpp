@@ -120,6 +120,8 @@ void FootworkSign(Transform& anchor, const char* name, float lead,
   sign.transform.SetLocalPosition(kFootworkAt);
   auto paint = world.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
   paint->SetColor("_Color", T().palette.accent);
+  auto toeMesh = world.Own(std::make_unique<engine::Mesh>());
+  engine::shapes::Sphere(*toeMesh, 0.012f, 10, 6);
   auto& feet = engine::CreateObject("Feet", &sign.transform);
   for (float side : {-1.0f, 1.0f}) {
     auto& foot = engine::CreateObject(side < 0 ? "LeftFoot" : "RightFoot", &feet.transform);
@@ -130,6 +132,17 @@ void FootworkSign(Transform& anchor, const char* name, float lead,
     renderer.mesh = sole;
     renderer.material = paint;
     renderer.castShadows = false;
+    // A row of toes ahead of the sole, so that the print reads as a foot and shows its way.
+    for (int toe = 0; toe < 4; ++toe) {
+      auto& print = engine::CreateObject("Toe", &foot.transform);
+      const float across = (static_cast<float>(toe) - 1.5f) * 0.026f - side * 0.006f * toe;
+      print.transform.SetLocalPosition({across, 0, 0.16f - 0.012f * std::abs(toe - 1.5f)});
+      print.transform.SetLocalScale(glm::vec3(toe == (side < 0 ? 3 : 0) ? 1.3f : 1.0f));
+      auto& toeRenderer = print.AddComponent<engine::MeshRenderer>();
+      toeRenderer.mesh = toeMesh;
+      toeRenderer.material = paint;
+      toeRenderer.castShadows = false;
+    }
   }
 
   auto controller = std::make_shared<engine::AnimatorController>();
