@@ -89,6 +89,9 @@ class Player {
   /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
   /// true once it runs.
   bool StartSurvival();
+  /// From the menu's home into a tutorial: the scripted one by its button, or the tutorial of
+  /// that name among those the switch `tutorialSystem` lists; true once it runs.
+  bool StartTutorial(const std::string& name = {});
   void Box(BoxerStyle style);
   /// Presses a key of the desktop body now; from the first key on, the keys move the body
   /// instead of the scripted boxer, as they do for a player at a window. A held key stays

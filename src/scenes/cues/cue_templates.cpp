@@ -361,6 +361,7 @@ engine::Template EffectTemplate(MoveType moveType, CueHand hand, CueLook look) {
 engine::Template PunchDetection(MoveType moveType) {
   return [moveType](Transform* parent) -> GameObject& {
     auto& detection = engine::CreateObject("HitDetection", parent);
+    detection.tag = "Cue";
     if (moveType == MoveType::Boxing_Jab) {
       auto& slab = detection.AddComponent<engine::BoxCollider>();
       slab.isTrigger = true;
@@ -379,6 +380,7 @@ engine::Template PunchDetection(MoveType moveType) {
 /// the chin, so fists waiting in guard below it do not block; a block takes raising them.
 GameObject& BlockDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.5f, kBlockBandHeight, 0.3f};
@@ -390,6 +392,7 @@ GameObject& BlockDetection(Transform* parent) {
 /// Where the head must be: the cue's own origin, a head-sized volume along the flight.
 GameObject& HeadDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.24f, 0.26f, kHeadVolumeDepth};
@@ -490,6 +493,8 @@ Kind& CueRoot(const char* name, Transform* parent, MoveType moveType, CueHand ha
   auto& object = engine::CreateObject(name, parent);
   auto& cue = object.AddComponent<Kind>();
   cue.effectTemplate = EffectTemplate(moveType, hand, look);
+  // In the tutorial a cue that waits for its punch shows the glove that throws it.
+  cue.hintOnPlayerArrivalTutorial = true;
   return cue;
 }
 
@@ -545,6 +550,7 @@ engine::Template CueTemplateFor(MoveType moveType, CueHand hand, CueLook look) {
     case MoveType::StanceChange:
       return [moveType](Transform* parent) -> GameObject& {
         auto& object = engine::CreateObject("PassCue", parent);
+        object.tag = "Cue";
         if (moveType == MoveType::Rest) {
           object.AddComponent<MoveCueRest>();
         } else {
