@@ -117,8 +117,13 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     std::string name;
     std::getline(args, name);
     name = Trim(name);
+    if (mode == "training") {
+      if (player.StartTraining()) return true;
+      error = player.Failure();
+      return false;
+    }
     if (mode != "class") {
-      error = mode == "survival" || mode == "training" || mode == "tutorial"
+      error = mode == "survival" || mode == "tutorial"
                   ? "start " + mode + ": the menu offers no way into it yet"
                   : "usage: start class [NAME]";
       return false;

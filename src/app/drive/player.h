@@ -78,6 +78,10 @@ class Player {
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
+  /// From the menu's home into training by the clicks a player makes: My music, the first
+  /// playlist (one made, with the library's first song, when there is none to train to), Train,
+  /// the first room, Start; true once it runs.
+  bool StartTraining();
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -96,6 +100,8 @@ class Player {
 
  private:
   Player() = default;
+  /// Takes the first room offered and starts; true once `state` runs.
+  bool ChooseRoomAndStart(const std::string& state);
   bool Fail(std::string why);
   bool ClickOn(engine::Selectable& target, const std::string& called);
   /// One frame, with the body posed for it; false once the game has ended.

@@ -11,6 +11,7 @@
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/playlist_panel.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
@@ -47,6 +48,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kPlaylistPanel, [](engine::Transform& menu) { Kit::BuildPlaylistPanel(&menu); }},
   };
   return panels;
 }

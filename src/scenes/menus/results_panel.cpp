@@ -16,6 +16,7 @@
 #include "ui/menu/ui_actions_button.h"
 #include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
+#include "ui/results/post_training_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 
 namespace Kit {
@@ -73,12 +74,18 @@ void BackButton(const Panel& row) {
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
-  const bool afterClass = place == ResultsPlace::AfterClass;
-  const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
-  const std::string title = afterClass ? "Class complete" : "Last class";
+  const bool training = place == ResultsPlace::AfterTraining;
+  const bool afterClass = place == ResultsPlace::AfterClass || training;
+  const std::string titleKey = training     ? "RESULTS_TRAINING_TITLE"
+                               : afterClass ? "RESULTS_TITLE"
+                                            : "CLASSES_LASTRESULT_BUTTON";
+  const std::string title = training     ? "Training complete"
+                            : afterClass ? "Class complete"
+                                         : "Last class";
   auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
   KeepTitle(panel, titleKey, title);
-  auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
+  auto& view = training ? panel.Add<Zentri::Kordo::UI::PostTrainingStatsView>()
+                        : panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
       panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
 
@@ -97,7 +104,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   MoveGauges(figures);
 
   auto buttons = panel.Row("Buttons");
-  if (place == ResultsPlace::AfterClass) {
+  if (afterClass) {
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterClassPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();

@@ -19,7 +19,7 @@ inline constexpr const char* kStatsPanel = "Panel_STATS";
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.
-enum class ResultsPlace { AfterClass, Menu };
+enum class ResultsPlace { AfterClass, Menu, AfterTraining };
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place);

@@ -20,6 +20,8 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "session/training/game_state_training.h"
+#include "session/training/game_state_training_prepare.h"
 #include "ui/results/post_workout_stats_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
@@ -100,6 +102,21 @@ EventHub& BuildStates() {
   resultsPanel.SetActive(false);
   results._resultsView = resultsPanel;
   inGame(results);
+
+  // Training on the player's own music, with the results after a class in its own words.
+  inGame(engine::CreateObject("GameStateTrainingPrepare", &machineObject.transform)
+             .AddComponent<GameStateTrainingPrepare>());
+  inGame(engine::CreateObject("GameStateTraining", &machineObject.transform)
+             .AddComponent<GameStateTraining>());
+  auto& trainingResults = engine::CreateObject("GameStateTrainingResults", &machineObject.transform)
+                              .AddComponent<GameStateExerciseResults>();
+  trainingResults._gameArea = *session.playArea;
+  auto& trainingPanel =
+      Kit::BuildResultsPanel(&trainingResults.transform, Kit::ResultsPlace::AfterTraining)
+          .gameObject;
+  trainingPanel.SetActive(false);
+  trainingResults._resultsView = trainingPanel;
+  inGame(trainingResults);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {

@@ -33,9 +33,8 @@ void PostWorkoutStatsView::Init() {
     return;
   }
   const auto& result = last.results.front();
-  const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
-  const auto* workout = catalogue ? catalogue->GetWorkoutByIDOrName(result.workoutId) : nullptr;
-  if (!workout || !workout->definition) {
+  const auto title = TitleOf(result);
+  if (!title) {
     ShowNothing();
     return;
   }
@@ -47,7 +46,7 @@ void PostWorkoutStatsView::Init() {
   for (auto* gauge : gameObject.GetComponentsInChildren<MoveStatsView>()) {
     _moveStatsViews.emplace_back(*gauge);
   }
-  Write(_ClassNameLabel, workout->definition->workoutName);
+  Write(_ClassNameLabel, *title);
   Write(_ScoreLabel, std::to_string(result.kordo.score));
   Write(_CaloriesLabel, fmt::format("{:.1f}", result.caloriesBurned));
   Write(_TimeLabel, Tools::Format::SecondsToString(result.duration));
@@ -55,6 +54,14 @@ void PostWorkoutStatsView::Init() {
   for (auto& ref : _moveStatsViews) {
     if (auto* gauge = ref.Get()) gauge->UpdateView(last);
   }
+}
+
+std::optional<std::string> PostWorkoutStatsView::TitleOf(
+    const Profiles::WorkoutResults& result) const {
+  const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
+  const auto* workout = catalogue ? catalogue->GetWorkoutByIDOrName(result.workoutId) : nullptr;
+  if (!workout || !workout->definition) return std::nullopt;
+  return workout->definition->workoutName;
 }
 
 void PostWorkoutStatsView::ShowNothing() {

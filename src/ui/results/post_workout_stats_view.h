@@ -3,6 +3,7 @@
 // after the class and goes on showing it, from the account file, after the next start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace Zentri::Profiles {
+struct WorkoutResults;
+}
 
 namespace Zentri::Kordo::UI {
 
@@ -43,6 +48,11 @@ class PostWorkoutStatsView : public engine::Component {
   bool Showing() const { return showing_; }
 
   void OnEnable() override;
+
+ protected:
+  /// What the result is called on the panel; nothing when this panel does not show it (a class
+  /// panel shows only classes of the catalogue).
+  virtual std::optional<std::string> TitleOf(const Profiles::WorkoutResults& result) const;
 
  private:
   void ShowNothing();
