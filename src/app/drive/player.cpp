@@ -54,6 +54,7 @@ constexpr const char* kNewPlaylist = "NewPlaylistButton";
 constexpr const char* kAddTrack = "AddTrackButton";
 constexpr const char* kFirstPick = "PickTrack 1";
 constexpr const char* kTrain = "PlayButton";
+constexpr const char* kChooseRoom = "ChooseRoom";
 constexpr const char* kStartClass = "Start class";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;
@@ -389,6 +390,7 @@ bool Player::StartTraining() {
     StepUntil([&] { return offered(kTrain); }, kListSeconds);
   }
   if (!Click(kTrain) || !Wait(kPanelSeconds)) return false;
+  if (!Click(kChooseRoom) || !Wait(kPanelSeconds)) return false;
   return ChooseRoomAndStart("GameStateTraining");
 }
 

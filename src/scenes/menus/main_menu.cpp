@@ -15,6 +15,7 @@
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/training_prep_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -25,6 +26,7 @@
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/playlists/playlist_manager_view.h"
 
 namespace Zentri {
 
@@ -49,6 +51,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
       {Kit::kPlaylistPanel, [](engine::Transform& menu) { Kit::BuildPlaylistPanel(&menu); }},
+      {Zentri::Kordo::PlaylistManagerView::kPreparePanel,
+       [](engine::Transform& menu) { Kit::BuildTrainingPrepPanel(&menu); }},
   };
   return panels;
 }

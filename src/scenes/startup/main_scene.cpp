@@ -23,6 +23,7 @@
 #include "session/training/game_state_training.h"
 #include "session/training/game_state_training_prepare.h"
 #include "ui/results/post_workout_stats_view.h"
+#include "ui/training/training_preprocess_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/smooth_camera_tracker.h"
@@ -127,6 +128,11 @@ EventHub& BuildStates() {
   }
 
   auto& hub = engine::CreateObject("EventHub").AddComponent<EventHub>();
+  // What went wrong with the player's music, on the training summary.
+  hub.Link(Kordo::UI::TrainingPreprocessView::kErrorEvent)
+      ._stringEvent.Add(hub, [](const std::string& message) {
+        if (auto* view = *Kordo::UI::TrainingPreprocessView::instance) view->DisplayError(message);
+      });
   for (auto* state : machineObject.GetComponentsInChildren<GameState>(true)) {
     engine::Ref<GameState> target(state);
     hub.Link(state->gameObject.name)._stringEvent.Add(*state, [target](const std::string&) {

@@ -375,7 +375,7 @@ void PlaylistManagerView::OnPlay() {
   if (auto* machine = *GameStateManager::instance) {
     machine->_nextGameState = "GameStateTrainingPrepare";
   }
-  if (auto* menus = *MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");
+  if (auto* menus = *MenuChildSwitch::instance) menus->Select(kPreparePanel);
 }
 
 void PlayListSelectButton::Set(const PlaylistManagerView::Playlist& playlist,

@@ -43,6 +43,8 @@ class PlaylistManagerView : public engine::Component {
   using Playlist = WorkoutDefinition::PlaylistManager::Playlist;
   using Track = std::shared_ptr<WorkoutDefinition::TrackDefinition>;
   static constexpr const char* kLocation = "PlaylistManagerView";
+  /// The panel Play opens: the playlist's summary before the room is chosen.
+  static constexpr const char* kPreparePanel = "Panel_TRAININGPREP";
   /// The rename keyboard's limit.
   static constexpr int kNameLimit = 9;
 
@@ -100,7 +102,7 @@ class PlaylistManagerView : public engine::Component {
   void RemoveTrack(const std::string& trackId);
   void OnShuffleTracks();
   void OnDifficulty();
-  /// Plays the selected playlist: it becomes the session's workout and the room picker opens.
+  /// Plays the selected playlist: it becomes the session's workout and its summary opens.
   void OnPlay();
   /// Redraws once the store, the library and the account are there.
   void UpdateView();
