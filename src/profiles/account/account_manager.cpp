@@ -1,5 +1,6 @@
 #include "profiles/account/account_manager.h"
 
+#include "content/legacy/content_registry.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/stores/cloud_store_manager.h"
@@ -244,6 +245,11 @@ void AccountManager::SendScore(const WorkoutResults& results) {
   const auto* workout = catalogue->GetWorkoutByIDOrName(results.workoutId);
   if (workout && workout->definition) {
     user->UpdateOculusLeaderboard(workout->definition->leaderboardId, results.kordo.score);
+  }
+  const auto* registry = *Kordo::Content::instance;
+  const auto id = WorkoutDefinition::WorkoutId(results.workoutId);
+  if (const auto* survival = registry ? registry->FindSurvival(id) : nullptr) {
+    user->UpdateLeaderboard(survival->leaderboardId, results.kordo.score);
   }
 }
 

@@ -1,10 +1,13 @@
+#include "content/legacy/content_registry.h"
 #include "content/packages/dlc_manager.h"
+#include "content/paths/packed_resources.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
@@ -37,6 +40,9 @@
 namespace Zentri {
 namespace {
 
+constexpr const char* kSurvivalDefinition = "Kordo/Survival/Survival";
+constexpr const char* kSurvivalWorkoutId = "SurvivalWorkout";
+
 void BuildGlobal() {
   auto& global = engine::CreateObject("Global");
   engine::CreateObject("MenuState", &global.transform).AddComponent<Vorta::MenuState>();
@@ -61,6 +67,22 @@ void BuildInputAndPause() {
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
+/// The older registry on "Content", and the survival definition the content build packs.
+void BuildLegacyContent(engine::GameObject& content) {
+  auto& registry = content.AddComponent<Kordo::Content>();
+  auto& holderObject = engine::CreateObject("WorkoutsHolder", &content.transform);
+  auto& holder = holderObject.AddComponent<Kordo::DefinitionHolder>();
+  auto& survival = engine::CreateObject(kSurvivalWorkoutId, &holderObject.transform)
+                       .AddComponent<Kordo::SurvivalDefinition>();
+  if (const auto text = WorkoutDefinition::PackedResources::ReadText(kSurvivalDefinition)) {
+    survival.LoadFromJson(*text);
+  } else {
+    platform::Log::Error("The survival definition {} is missing", kSurvivalDefinition);
+  }
+  holder.survivals.emplace_back(survival);
+  registry._survivals = holder.survivals;
+}
+
 /// The content library: the packages, the tracks and the workout catalogue read from them, and
 /// the player's own playlists.
 void BuildContent() {
@@ -72,6 +94,7 @@ void BuildContent() {
       .AddComponent<WorkoutDefinition::WorkoutDefinitionManager>();
   engine::CreateObject("PlaylistManager", &content.transform)
       .AddComponent<WorkoutDefinition::PlaylistManager>();
+  BuildLegacyContent(content);
 }
 
 /// The states below their machine, each linked on the event hub under its own name.

@@ -81,7 +81,7 @@ TEST(ShippedCollections, HaveTheLayoutTheGeneratorsLookUp) {
   auto lists = [&](const char* name) {
     return nlohmann::json::parse(ReadText(out / "Kordo/MoveActionBuckets" / name))["sequenceLists"];
   };
-  nlohmann::json training = lists("Training.sequencecollection");
+  nlohmann::json training = lists("Training.sequencecollection.txt");
   ASSERT_EQ(training.size(), 7u);
   EXPECT_EQ(training[0]["sequenceType"], 0);  // start
   EXPECT_EQ(training[0]["sequenceIntensity"], 0);
@@ -89,7 +89,7 @@ TEST(ShippedCollections, HaveTheLayoutTheGeneratorsLookUp) {
     EXPECT_EQ(training[i + 1]["sequenceType"], 2);
     EXPECT_EQ(training[i + 1]["sequenceIntensity"], i);
   }
-  nlohmann::json survival = lists("Survival.sequencecollection");
+  nlohmann::json survival = lists("Survival.sequencecollection.txt");
   ASSERT_EQ(survival.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(survival[i]["sequenceIntensity"], i);
@@ -105,7 +105,7 @@ TEST(ShippedCollections, HaveTheLayoutTheGeneratorsLookUp) {
     }
   }
 
-  nlohmann::json definition = nlohmann::json::parse(ReadText(out / "Kordo/Survival/Survival.json"));
+  nlohmann::json definition = nlohmann::json::parse(ReadText(out / "Kordo/Survival/Survival.txt"));
   std::set<std::string> keys;
   for (const auto& segment : definition["proceduralSegments"]) keys.insert(segment["key"]);
   // Every segment line of the script names a segment: labels, jumps, messages and levels aside.

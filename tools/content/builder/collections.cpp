@@ -208,16 +208,16 @@ void WriteCollections(const std::filesystem::path& content, const ClassLibrary& 
     }
   }
   FillQuietBeats(survival);
-  WriteOut(out / "Kordo/MoveActionBuckets/Training.sequencecollection",
+  WriteOut(out / "Kordo/MoveActionBuckets/Training.sequencecollection.txt",
            SequenceCollectionJson(training));
-  WriteOut(out / "Kordo/MoveActionBuckets/Survival.sequencecollection",
+  WriteOut(out / "Kordo/MoveActionBuckets/Survival.sequencecollection.txt",
            SequenceCollectionJson(survival));
 
   nlohmann::json definition =
       nlohmann::json::parse(ReadText(content / "survival.json"), nullptr, false);
   if (!definition.is_object()) throw std::runtime_error("survival.json: not a JSON object");
   definition["playSequence"] = ReadText(content / "survival.script");
-  WriteOut(out / "Kordo/Survival/Survival.json", definition.dump(2));
+  WriteOut(out / "Kordo/Survival/Survival.txt", definition.dump(2));
 
   std::set<std::string> known;
   for (const ClassSource& source : classes.classes) {

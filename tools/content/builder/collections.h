@@ -52,9 +52,10 @@ inline constexpr double kFastestBpm = 190;
 std::vector<std::string> ClassOfTheDayList(const std::vector<std::string>& ids, size_t count);
 
 /// Reads the sources of `content` and writes "cod.zentri.txt",
-/// "Kordo/MoveActionBuckets/{Training,Survival}.sequencecollection" and
-/// "Kordo/Survival/Survival.json" under `out`. Every class-of-the-day id must be the id of a
-/// class in `classes`; survival must have lists 0 to 7, each of at least seven sequences.
+/// "Kordo/MoveActionBuckets/{Training,Survival}.sequencecollection.txt" and
+/// "Kordo/Survival/Survival.txt" under `out`, text resources as the game reads them. Every
+/// class-of-the-day id must be the id of a class in `classes`; survival must have lists 0 to 7,
+/// each of at least seven sequences.
 void WriteCollections(const std::filesystem::path& content, const ClassLibrary& classes,
                       const std::filesystem::path& out);
 
