@@ -274,9 +274,11 @@ bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
   if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();
-  if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
-    return Fail("the laser does not reach " + called);
-  }
+  // A control pressed last stays selected, and shows so even while the laser is on it.
+  const auto state = still ? still->CurrentSelectionState() : engine::SelectionState::Disabled;
+  const bool reached = state == engine::SelectionState::Highlighted ||
+                       (state == engine::SelectionState::Selected && still->IsPointerInside());
+  if (!reached) return Fail("the laser does not reach " + called);
   Pull(platform::VrHand::Right, 1, kPressFrames);
   Pull(platform::VrHand::Right, 0, 1);
   return ended_ ? Fail("the game ended") : true;

@@ -40,6 +40,7 @@ constexpr int kSongRows = 6;
 constexpr int kPickerRows = 6;
 constexpr int kBrowserRows = 6;
 constexpr float kDurationWidth = 170;
+constexpr float kListenWidth = 200;
 constexpr std::array kGenres{TrackGenre::None, TrackGenre::Pop, TrackGenre::Rock,
                              TrackGenre::Electronic, TrackGenre::HipHop};
 
@@ -59,6 +60,15 @@ void FixWidth(engine::Component& part, float width) {
 
 void Stretch(engine::Component& part) {
   Size(part).flexibleWidth = 1;
+}
+
+/// A length beside its row, level with the row's buttons.
+engine::Text& LengthLabel(const Panel& row) {
+  auto& length = row.Label("", TextRole::Caption);
+  length.SetAlignment(engine::TextAnchor::MiddleRight);
+  FixWidth(length, kDurationWidth);
+  Size(length).minHeight = Size(length).preferredHeight = Parts::T().ControlHeight();
+  return length;
 }
 
 void FixColumn(const Panel& column, float width) {
@@ -90,6 +100,7 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
   KeptLabel(side, "MYCLASSES_PLAYLISTS", "Your playlists", TextRole::Headline);
   const auto& theme = Theme::Current();
   auto list = side.Column("Playlists");
+  FixColumn(list, kListWidth);
   for (int i = 0; i < kPlaylistRows; ++i) {
     auto line = list.Row("Playlist " + std::to_string(i + 1));
     auto& row = line.Add<PlayListSelectButton>();
@@ -100,9 +111,7 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
     row.face = *button.targetGraphic.Get()->gameObject.GetComponent<engine::Image>();
     row.selectedColor = theme.palette.accent;
     row.deselectedColor = theme.palette.raised;
-    auto& length = line.Label("", TextRole::Caption);
-    FixWidth(length, kDurationWidth);
-    row.playlistLength = length;
+    row.playlistLength = LengthLabel(line);
     button.onClick.Add(row, &PlayListSelectButton::OnClick);
     view.playlistPageButtons.emplace_back(row);
   }
@@ -141,9 +150,7 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
     auto& name = row.Label("", TextRole::Body);
     Stretch(name);
     entry.trackName = name;
-    auto& length = row.Label("", TextRole::Caption);
-    FixWidth(length, kDurationWidth);
-    entry.duration = length;
+    entry.duration = LengthLabel(row);
     auto& drop = row.Button("", Icon::Close);
     drop.gameObject.name = "RemoveSong " + std::to_string(i + 1);
     drop.onClick.Add(entry, &TrackEntryView::OnTrackDelete);
@@ -171,7 +178,9 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   for (auto* button : {&library, &file, &shuffle}) Stretch(*button);
 
   auto start = side.Row("Start");
-  KeptLabel(start, "MYCLASSES_INTENSITY", "Intensity", TextRole::Caption);
+  auto& caption = KeptLabel(start, "MYCLASSES_INTENSITY", "Intensity", TextRole::Caption);
+  caption.SetAlignment(engine::TextAnchor::MiddleLeft);
+  Size(caption).minHeight = Size(caption).preferredHeight = Parts::T().ControlHeight();
   auto& intensity = start.Button("Easy", Icon::Flame);
   intensity.gameObject.name = "IntensityButton";
   intensity.onClick.Add(view, &PlaylistManagerView::OnDifficulty);
@@ -228,10 +237,9 @@ void TrackPicker(const Panel& side, PlaylistManagerView& view) {
     Stretch(take);
     handler.fileName = LabelOf(take);
     take.onClick.Add(handler, &TrackSelectButtonHandler::OnClick);
-    auto& length = row.Label("", TextRole::Caption);
-    FixWidth(length, kDurationWidth);
-    handler.duration = length;
+    handler.duration = LengthLabel(row);
     auto& listen = row.Button("Listen", Icon::Play);
+    FixWidth(listen, kListenWidth);
     listen.gameObject.name = "Preview " + std::to_string(i + 1);
     handler.previewLabel = LabelOf(listen);
     listen.onClick.Add(handler, &TrackSelectButtonHandler::OnPreview);
@@ -286,9 +294,7 @@ void FileBrowserPanel(const Panel& side, PlaylistManagerView& view) {
     Stretch(take);
     file.trackName = LabelOf(take);
     take.onClick.Add(file, &FileSelect::Select);
-    auto& length = row.Label("", TextRole::Caption);
-    FixWidth(length, kDurationWidth);
-    file.duration = length;
+    file.duration = LengthLabel(row);
     browser.fileRows.emplace_back(file);
   }
   browser.emptyFiles = files.EmptyMessage("");
