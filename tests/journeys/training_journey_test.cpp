@@ -4,6 +4,8 @@
 // results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include "content/workouts/playlist_manager.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
+#include "platform/audio_files/sound_file.h"
+#include "platform/process/process.h"
 #include "profiles/account/profile.h"
 #include "ui/playlists/playlist_manager_view.h"
 
@@ -20,6 +24,43 @@ namespace {
 
 using Zentri::Kordo::PlaylistManagerView;
 using Zentri::WorkoutDefinition::PlaylistManager;
+
+/// A song of `seconds` at `bpm`: a kick on every beat, louder on the first of each bar, a hat
+/// between the beats and a chord that changes every four bars, so it has beats, bars and parts.
+platform::AudioData Song(double seconds, double bpm) {
+  constexpr int kRate = 44100;
+  platform::AudioData song{2, kRate, {}};
+  const auto frames = static_cast<std::size_t>(seconds * kRate);
+  song.samples.resize(frames * 2);
+  const double beat = 60.0 / bpm;
+  std::uint32_t noise = 12345;
+  const double roots[] = {220.0, 174.6, 196.0, 261.6};
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double inBeat = std::fmod(t, beat);
+    const int beatIndex = static_cast<int>(t / beat);
+    const double kickLevel = beatIndex % 4 == 0 ? 0.9 : 0.6;
+    double v = kickLevel * std::exp(-inBeat * 18) *
+               std::sin(2 * M_PI * 55 * inBeat * (1 + 2 * std::exp(-inBeat * 30)));
+    const double offBeat = std::fmod(t + beat / 2, beat);
+    noise = noise * 1664525u + 1013904223u;
+    v += 0.15 * std::exp(-offBeat * 60) * ((noise >> 8) / 8388608.0 - 1);
+    const double root = roots[(beatIndex / 16) % 4];
+    v += 0.08 * (std::sin(2 * M_PI * root * t) + std::sin(2 * M_PI * root * 1.26 * t));
+    song.samples[2 * i] = song.samples[2 * i + 1] = static_cast<float>(std::clamp(v, -1.0, 1.0));
+  }
+  return song;
+}
+
+/// Encodes `wav` as an MP3 at `mp3` with the converter the game uses.
+void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3) {
+  auto process =
+      platform::Process::Start({.arguments = {"ffmpeg", "-nostdin", "-loglevel", "error", "-y",
+                                              "-i", wav.string(), "-b:a", "192k", mp3.string()}});
+  ASSERT_TRUE(process) << process.ErrorMessage();
+  process->Wait();
+  ASSERT_EQ(process->ExitCode(), 0);
+}
 
 class TrainingJourney : public JourneyFromMenu {
  protected:
@@ -69,6 +110,50 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
   ASSERT_TRUE(view);
   EXPECT_EQ(view->currentTracks.size(), 2u);
   EXPECT_TRUE(view->currentTracks[0] && view->currentTracks[1]);
+}
+
+TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
+  const auto music = home / "Music";
+  std::filesystem::create_directories(music);
+  ASSERT_EQ(platform::WriteWav(home / "song.wav", Song(40, 120)), "");
+  const std::string name = "Ça \"tape\" -dur — mon morceau.mp3";
+  EncodeMp3(home / "song.wav", music / name);
+  if (HasFatalFailure()) return;
+  // The file browser opens at the home folder, as a new player's does.
+  setenv("HOME", music.c_str(), 1);
+
+  Click("MyMusic");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  Click("AddFileButton");
+  Look("training-files");
+  Click(name);
+  ASSERT_TRUE(Until(
+      [&] { return Shown("MainMenu/Panel_MYCLASSES/Sides/RightPanel/TrackList/StartBlocker"); },
+      5));
+  Look("training-analysing");
+  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300)) << "the song is analysed";
+  ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
+  Look("training-song-added");
+  Click("PlayButton");
+  Look("training-summary");
+  Click("ChooseRoom");
+  ASSERT_TRUE(player->ChooseRoomAndStart("GameStateTraining")) << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(player->Wait(10));
+  Look("training-boxing");
+  ASSERT_TRUE(player->UntilState("GameStateTrainingResults", 120)) << player->Failure();
+  Look("training-results");
+
+  const auto status = player->CurrentStatus();
+  EXPECT_GT(status.spawned, 20);
+  EXPECT_EQ(status.hit, status.spawned);
+  const auto& results =
+      (*Zentri::Profiles::AccountManager::instance)->CurrentProfile()->workoutResults;
+  ASSERT_FALSE(results.empty());
+  EXPECT_TRUE(results.back().completed);
+  EXPECT_EQ(results.back().workoutId, "Training Mode");
+  EXPECT_GT(results.back().kordo.score, 0);
 }
 
 }  // namespace

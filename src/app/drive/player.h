@@ -82,6 +82,8 @@ class Player {
   /// playlist (one made, with the library's first song, when there is none to train to), Train,
   /// the first room, Start; true once it runs.
   bool StartTraining();
+  /// On the room picker: takes the first room offered and starts; true once `state` runs.
+  bool ChooseRoomAndStart(const std::string& state);
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -100,8 +102,6 @@ class Player {
 
  private:
   Player() = default;
-  /// Takes the first room offered and starts; true once `state` runs.
-  bool ChooseRoomAndStart(const std::string& state);
   bool Fail(std::string why);
   bool ClickOn(engine::Selectable& target, const std::string& called);
   /// One frame, with the body posed for it; false once the game has ended.
