@@ -17,6 +17,7 @@
 #include "platform/audio_files/sound_file.h"
 #include "platform/process/process.h"
 #include "profiles/account/profile.h"
+#include "services/popups/dialogue_popup_manager.h"
 #include "ui/playlists/playlist_manager_view.h"
 
 namespace kordo::testing {
@@ -68,7 +69,7 @@ class TrainingJourney : public JourneyFromMenu {
   /// Whether a control of that name can be clicked now.
   bool Offered(const std::string& name) {
     for (const auto& control : player->Controls()) {
-      if (control.name == name) return true;
+      if (control.name == name || control.text == name) return true;
     }
     return false;
   }
@@ -154,6 +155,51 @@ TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
   EXPECT_TRUE(results.back().completed);
   EXPECT_EQ(results.back().workoutId, "Training Mode");
   EXPECT_GT(results.back().kordo.score, 0);
+}
+
+TEST_F(TrainingJourney, FilesThatAreNoSongSayWhyAndTheNextOneIsAdded) {
+  const auto music = home / "Music";
+  std::filesystem::create_directories(music);
+  ASSERT_EQ(platform::WriteWav(home / "song.wav", Song(30, 128)), "");
+  EncodeMp3(home / "song.wav", home / "whole.mp3");
+  if (HasFatalFailure()) return;
+  std::ofstream(music / "empty.mp3");
+  {
+    std::ifstream whole(home / "whole.mp3", std::ios::binary);
+    std::string head(2000, '\0');
+    whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(music / "truncated.mp3", std::ios::binary) << head;
+  }
+  ASSERT_EQ(platform::WriteWav(music / "silent.wav", {2, 44100, std::vector<float>(44100 * 60, 0)}),
+            "");
+  std::ofstream(music / "notes.mp3") << "Shopping: gloves, tape, water.\n";
+  std::filesystem::copy_file(home / "song.wav", music / "z good song.wav");
+  setenv("HOME", music.c_str(), 1);
+
+  Click("MyMusic");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  auto* popups = *Zentri::Kordo::DialoguePopupManager::instance;
+  ASSERT_TRUE(popups);
+  for (const std::string file : {"empty.mp3", "truncated.mp3", "silent.wav", "notes.mp3"}) {
+    Click("AddFileButton");
+    Click(file);
+    ASSERT_TRUE(Until([&] { return !popups->finished && Offered("OK"); }, 300)) << file;
+    EXPECT_NE(popups->headingStore.find(file), std::string::npos) << popups->headingStore;
+    Look("training-refused-" + file);
+    Click("OK");
+    EXPECT_TRUE(Store().workoutPlaylists.front()->songs->empty()) << file;
+    EXPECT_EQ(Store().ParsingQueueSize(), 0) << file;
+  }
+  Click("AddFileButton");
+  Click("z good song.wav");
+  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300));
+  ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
+  // The song's row is named after its file, which has no title of its own.
+  EXPECT_TRUE(Until([&] { return Offered("RemoveSong 1"); }, 5));
+  auto* view = *PlaylistManagerView::instance;
+  ASSERT_TRUE(view && view->currentTracks.size() == 1 && view->currentTracks[0]);
+  EXPECT_EQ(view->currentTracks[0]->tagLibTitle, "z good song");
 }
 
 }  // namespace
