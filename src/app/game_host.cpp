@@ -11,6 +11,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "music/tools/ffmpeg_queue.h"
+#include "music/tools/ffprobe_queue.h"
+#include "music/tools/madmom_process.h"
+#include "music/tools/vamp_process.h"
 #include "platform/files/file_system.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
@@ -120,6 +124,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   if (config.scripted) renderer.SetScreen({1280, 720}, false);
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
   host->Connect();
+  host->ConnectAudioTools(program.parent_path());
   CatchSignals();
   return host;
 }
@@ -171,6 +176,15 @@ void GameHost::Connect() {
     if (!environments) return std::nullopt;
     return environments->CurrentEnvironment();
   };
+}
+
+void GameHost::ConnectAudioTools(const std::filesystem::path& programFolder) {
+  const auto& settings = config_.settings;
+  *Zentri::FFmpegQueue::binaryPath = ToolProgram(settings.converterPath, programFolder);
+  *Zentri::FFprobeQueue::BinaryPath = ToolProgram(settings.proberPath, programFolder);
+  *Zentri::MadmomProcess::BinaryPath = ToolProgram(settings.beatTrackerPath, programFolder);
+  *Zentri::VampProcess::defaultToolPath = ToolProgram(settings.vampHostPath, programFolder);
+  *Zentri::VampProcess::defaultPluginPath = settings.vampPluginPath;
 }
 
 GameHost::~GameHost() {

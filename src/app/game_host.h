@@ -70,6 +70,8 @@ class GameHost {
   GameHost() = default;
   /// Hands the world what the floors above ask of the app: runtime, online service, links.
   void Connect();
+  /// The outside audio tools that the settings name.
+  void ConnectAudioTools(const std::filesystem::path& programFolder);
 
   Config config_;
   std::unique_ptr<engine::Clock> clock_;

@@ -24,6 +24,15 @@ const std::vector<Settings::Entry>& Settings::Entries() {
       {"backendEndpoint", &Settings::backendEndpoint,
        "content service for the class of the day (empty: not asked)"},
       {"newsEndpoint", &Settings::newsEndpoint, "address of the news feed (empty: not asked)"},
+      {"converterPath", &Settings::converterPath,
+       "audio converter that turns the player's songs into WAV"},
+      {"proberPath", &Settings::proberPath, "audio prober that tells a song's length"},
+      {"beatTrackerPath", &Settings::beatTrackerPath,
+       "downbeat tracker that finds the beats and bars of the player's songs"},
+      {"vampHostPath", &Settings::vampHostPath,
+       "Vamp host that measures energy, sections and tempo of the player's songs"},
+      {"vampPluginPath", &Settings::vampPluginPath,
+       "folder of the Vamp host's plug-ins (empty: the host's own)"},
   };
   return entries;
 }
@@ -106,6 +115,12 @@ bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
     }
   }
   return true;
+}
+
+std::string ToolProgram(const std::string& setting, const std::filesystem::path& programFolder) {
+  if (setting.find('/') != std::string::npos || programFolder.empty()) return setting;
+  const auto beside = programFolder / setting;
+  return platform::IsFile(beside) ? beside.string() : setting;
 }
 
 std::vector<SetHelp> KnownSets() {

@@ -1,7 +1,8 @@
 // The settings kept in the home's settings.json: where the game may talk to the outside world,
-// and with which keys. Every one is empty by default, so nothing leaves the machine until someone
-// sets it. `--set NAME=VALUE` overrides a setting for one run, or turns on a switch of
-// `Constants`.
+// and with which keys, and which outside audio tools it runs. Every address and key is empty by
+// default, so nothing leaves the machine until someone sets it; the tools default to the
+// packaged converter and prober and to the analysis tools built beside the game. `--set NAME=VALUE`
+// overrides a setting for one run, or turns on a switch of `Constants`.
 #pragma once
 
 #include <filesystem>
@@ -21,8 +22,14 @@ struct Settings {
   std::string errorLogEndpoint;
   std::string backendEndpoint;
   std::string newsEndpoint;
+  std::string converterPath = "ffmpeg";
+  std::string proberPath = "ffprobe";
+  std::string beatTrackerPath = "kordo-beats";
+  std::string vampHostPath = "kordo-vamp";
+  std::string vampPluginPath;
 
-  KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint)
+  KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint,
+               converterPath, proberPath, beatTrackerPath, vampHostPath, vampPluginPath)
 
   struct Entry {
     std::string_view name;
@@ -44,6 +51,10 @@ std::optional<Settings> LoadSettings(const std::filesystem::path& home, std::str
 /// other than true or false.
 bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
                std::vector<std::string>& switches, std::string& error);
+
+/// A tool setting as a program to start: a bare name is the program of that name beside the
+/// game's own when there is one (the analysis tools are built there), else looked up on the PATH.
+std::string ToolProgram(const std::string& setting, const std::filesystem::path& programFolder);
 
 /// Every setting and switch, for --help and for telling a known name from an unknown one.
 std::vector<SetHelp> KnownSets();

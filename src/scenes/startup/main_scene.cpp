@@ -7,6 +7,10 @@
 #include "core/events/event_hub.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "music/tools/ffmpeg_queue.h"
+#include "music/tools/ffprobe_queue.h"
+#include "music/tools/madmom_process.h"
+#include "music/tools/vamp_process.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "scenes/cues/cue_showcase.h"
@@ -52,6 +56,7 @@ void BuildGlobal() {
     return factory && factory->_isTutorial;
   };
   Hud::BuildSessionCounters(global);
+  engine::CreateObject("FFmpegQueue", &global.transform).AddComponent<FFmpegQueue>();
 }
 
 void BuildInputAndPause() {
@@ -95,6 +100,14 @@ void BuildContent() {
   engine::CreateObject("PlaylistManager", &content.transform)
       .AddComponent<WorkoutDefinition::PlaylistManager>();
   BuildLegacyContent(content);
+
+  // The outside tools that analyse the player's own songs: the tracker first, whose runner
+  // makes the analysis folder, then one Vamp runner for the energies and one for the segments.
+  auto& tools = engine::CreateObject("AudioTools", &content.transform);
+  engine::CreateObject("FFprobeQueue", &tools.transform).AddComponent<FFprobeQueue>();
+  engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
+  engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
+  engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
 }
 
 /// The states below their machine, each linked on the event hub under its own name.

@@ -1,0 +1,301 @@
+#include "beat_tracker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace analysis {
+namespace {
+
+// Below this the song is silence: no rhythm to look for.
+constexpr float kSilentRms = 1e-4f;
+// How hard the beat path holds to the tempo: the cost of an interval off the period, per
+// squared log ratio, in units of the onset strength's deviation.
+constexpr double kTightness = 100;
+// How strongly a tempo far from the middle of the range is doubted, in octaves.
+constexpr double kTempoPriorCentreBpm = 125;
+constexpr double kTempoPriorOctaves = 1.0;
+// The cost of a change of phase in the bar, against the downbeat evidence of one beat.
+constexpr double kPhaseChangeCost = 6;
+
+double Mean(const std::vector<float>& v) {
+  return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+/// Onset strength with the slow swell of loudness taken out, in units of its deviation.
+std::vector<float> Envelope(const Features& features) {
+  const auto& onset = features.onset;
+  const std::size_t n = onset.size();
+  const auto half = static_cast<std::size_t>(features.frameRate * 0.2);
+  std::vector<double> prefix(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + onset[i];
+  std::vector<float> envelope(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t from = i > half ? i - half : 0, to = std::min(n, i + half + 1);
+    const double local = (prefix[to] - prefix[from]) / double(to - from);
+    envelope[i] = static_cast<float>(std::max(0.0, onset[i] - local));
+  }
+  const double mean = Mean(envelope);
+  double variance = 0;
+  for (float e : envelope) variance += (e - mean) * (e - mean);
+  const double deviation = std::sqrt(variance / std::max<std::size_t>(1, n));
+  if (deviation > 0) {
+    for (auto& e : envelope) e = static_cast<float>(e / deviation);
+  }
+  return envelope;
+}
+
+/// How well the envelope repeats after each lag, summed over overlapping windows of some
+/// seconds, so that a song whose tempo drifts still shows one clear period.
+std::vector<double> Autocorrelation(const std::vector<float>& envelope, double frameRate,
+                                    std::size_t maxLag) {
+  std::vector<double> sum(maxLag + 1, 0.0);
+  const auto window = static_cast<std::size_t>(frameRate * 8);
+  const std::size_t step = window / 2;
+  const std::size_t n = envelope.size();
+  std::vector<double> x;
+  for (std::size_t start = 0; start + maxLag < n || start == 0; start += step) {
+    const std::size_t end = std::min(n, start + window + maxLag);
+    if (end <= start + maxLag) break;
+    x.assign(envelope.begin() + long(start), envelope.begin() + long(end));
+    const double mean = std::accumulate(x.begin(), x.end(), 0.0) / double(x.size());
+    for (auto& v : x) v -= mean;
+    const std::size_t span = x.size() - maxLag;
+    double zero = 0;
+    for (std::size_t i = 0; i < span; ++i) zero += x[i] * x[i];
+    if (zero <= 0) continue;
+    for (std::size_t lag = 0; lag <= maxLag; ++lag) {
+      double s = 0;
+      for (std::size_t i = 0; i < span; ++i) s += x[i] * x[i + lag];
+      sum[lag] += s / zero;
+    }
+    if (end == n) break;
+  }
+  return sum;
+}
+
+double At(const std::vector<double>& values, double index) {
+  if (index < 0 || index >= double(values.size() - 1)) return 0;
+  const auto i = static_cast<std::size_t>(index);
+  const double f = index - double(i);
+  return values[i] * (1 - f) + values[i + 1] * f;
+}
+
+bool IsSilent(const Features& features) {
+  return features.rms.empty() ||
+         *std::max_element(features.rms.begin(), features.rms.end()) < kSilentRms;
+}
+
+/// Drops beats at either end where the song is silent or nearly so.
+void TrimQuietEnds(const Features& features, std::vector<double>& beats) {
+  if (beats.empty()) return;
+  const std::size_t n = features.rms.size();
+  const auto half = static_cast<std::size_t>(features.frameRate * 0.5);
+  std::vector<double> prefix(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + features.rms[i];
+  std::vector<float> sorted = features.rms;
+  std::nth_element(sorted.begin(), sorted.begin() + long(n / 2), sorted.end());
+  const double floor = 0.03 * sorted[n / 2];
+  const auto loud = [&](double time) {
+    const std::size_t i = features.FrameAt(time);
+    const std::size_t from = i > half ? i - half : 0, to = std::min(n, i + half + 1);
+    return (prefix[to] - prefix[from]) / double(to - from) > floor;
+  };
+  std::size_t first = 0, last = beats.size();
+  while (first < last && !loud(beats[first])) ++first;
+  while (last > first && !loud(beats[last - 1])) --last;
+  beats = std::vector<double>(beats.begin() + long(first), beats.begin() + long(last));
+}
+
+std::array<float, 12> ChromaOver(const Features& features, double from, double to) {
+  std::array<float, 12> sum{};
+  const std::size_t a = features.FrameAt(from), b = std::max(a + 1, features.FrameAt(to));
+  for (std::size_t f = a; f < b && f < features.Frames(); ++f) {
+    for (std::size_t c = 0; c < 12; ++c) sum[c] += std::sqrt(features.chroma[f][c]);
+  }
+  return sum;
+}
+
+double Change(const std::array<float, 12>& a, const std::array<float, 12>& b) {
+  double dot = 0, na = 0, nb = 0;
+  for (std::size_t c = 0; c < 12; ++c) {
+    dot += double(a[c]) * b[c];
+    na += double(a[c]) * a[c];
+    nb += double(b[c]) * b[c];
+  }
+  if (na <= 0 || nb <= 0) return 0;
+  return 1 - dot / std::sqrt(na * nb);
+}
+
+double PeakNear(const std::vector<float>& values, std::size_t frame, std::size_t reach) {
+  float peak = 0;
+  const std::size_t from = frame > reach ? frame - reach : 0;
+  for (std::size_t f = from; f <= frame + reach && f < values.size(); ++f) {
+    peak = std::max(peak, values[f]);
+  }
+  return peak;
+}
+
+void Standardise(std::vector<double>& values) {
+  if (values.empty()) return;
+  const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+  double variance = 0;
+  for (double v : values) variance += (v - mean) * (v - mean);
+  const double deviation = std::sqrt(variance / double(values.size()));
+  for (auto& v : values) v = deviation > 0 ? (v - mean) / deviation : 0;
+}
+
+}  // namespace
+
+double EstimateBeatPeriod(const Features& features, const TempoOptions& options) {
+  if (IsSilent(features) || features.Frames() < 4 * features.frameRate) return 0;
+  const auto envelope = Envelope(features);
+  const double shortest = features.frameRate * 60 / options.fastest;
+  const double longest = features.frameRate * 60 / options.slowest;
+  const auto maxLag = static_cast<std::size_t>(std::ceil(longest * 4)) + 2;
+  if (maxLag >= envelope.size()) return 0;
+  const auto acf = Autocorrelation(envelope, features.frameRate, maxLag);
+
+  // A beat period repeats at two and four beats too; the sub-beat that only halves it does
+  // not get that support, nor a period of two beats whose double runs past the bars.
+  const auto strength = [&](double lag) {
+    const double bpm = features.frameRate * 60 / lag;
+    const double octaves = std::log2(bpm / kTempoPriorCentreBpm) / kTempoPriorOctaves;
+    const double prior = std::exp(-0.5 * octaves * octaves);
+    return prior * (At(acf, lag) + 0.5 * At(acf, 2 * lag) + 0.25 * At(acf, 4 * lag));
+  };
+  double best = 0, bestLag = 0;
+  for (double lag = shortest; lag <= longest; lag += 0.25) {
+    const double s = strength(lag);
+    if (s > best) {
+      best = s;
+      bestLag = lag;
+    }
+  }
+  if (bestLag <= 0 || best <= 0) return 0;
+  return bestLag / features.frameRate;
+}
+
+std::vector<double> TrackBeats(const Features& features, double period) {
+  if (period <= 0) return {};
+  const auto envelope = Envelope(features);
+  const std::size_t n = envelope.size();
+  const double p = period * features.frameRate;
+  const auto nearest = static_cast<std::size_t>(std::max(1.0, std::round(p / 2)));
+  const auto farthest = static_cast<std::size_t>(std::round(p * 2));
+
+  // The cost of each interval, once.
+  std::vector<double> cost(farthest + 1, std::numeric_limits<double>::infinity());
+  for (std::size_t d = nearest; d <= farthest; ++d) {
+    const double ratio = std::log(double(d) / p);
+    cost[d] = kTightness * ratio * ratio;
+  }
+  std::vector<double> score(n, 0.0);
+  std::vector<long> previous(n, -1);
+  for (std::size_t t = 0; t < n; ++t) {
+    double best = 0;
+    long from = -1;
+    for (std::size_t d = nearest; d <= farthest && d <= t; ++d) {
+      const double s = score[t - d] - cost[d];
+      if (from < 0 || s > best) {
+        best = s;
+        from = long(t - d);
+      }
+    }
+    // A path may also begin here, when everything before would only cost.
+    if (from >= 0 && best > 0) {
+      score[t] = envelope[t] + best;
+      previous[t] = from;
+    } else {
+      score[t] = envelope[t];
+    }
+  }
+  // The path ends on the best beat of the last period.
+  const std::size_t tail = std::min<std::size_t>(n, static_cast<std::size_t>(std::ceil(p)));
+  std::size_t end = n - 1;
+  for (std::size_t t = n - tail; t < n; ++t) {
+    if (score[t] > score[end]) end = t;
+  }
+  std::vector<double> beats;
+  for (long t = long(end); t >= 0; t = previous[static_cast<std::size_t>(t)]) {
+    beats.push_back(features.Time(double(t)));
+  }
+  std::reverse(beats.begin(), beats.end());
+  TrimQuietEnds(features, beats);
+  return beats;
+}
+
+std::vector<int> FindBarPositions(const Features& features, const std::vector<double>& beats,
+                                  int beatsPerBar) {
+  const std::size_t n = beats.size();
+  if (n == 0 || beatsPerBar <= 1) return std::vector<int>(n, 1);
+  const auto beatAt = [&](long i) {
+    if (i < 0) return beats.front() - double(-i) * (n > 1 ? beats[1] - beats[0] : 0.5);
+    if (i >= long(n))
+      return beats.back() + double(i - long(n) + 1) * (n > 1 ? beats[n - 1] - beats[n - 2] : 0.5);
+    return beats[static_cast<std::size_t>(i)];
+  };
+  const auto reach = static_cast<std::size_t>(std::max(1.0, features.frameRate * 0.03));
+  std::vector<double> harmony(n), phrase(n), bass(n), accent(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const long b = long(i);
+    harmony[i] = Change(ChromaOver(features, beatAt(b), beatAt(b + 1)),
+                        ChromaOver(features, beatAt(b - 1), beatAt(b)));
+    phrase[i] = Change(ChromaOver(features, beatAt(b), beatAt(b + 2)),
+                       ChromaOver(features, beatAt(b - 2), beatAt(b)));
+    const std::size_t frame = features.FrameAt(beats[i]);
+    bass[i] = PeakNear(features.bassOnset, frame, reach);
+    accent[i] = PeakNear(features.onset, frame, reach);
+  }
+  Standardise(harmony);
+  Standardise(phrase);
+  Standardise(bass);
+  Standardise(accent);
+  std::vector<double> evidence(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    evidence[i] = harmony[i] + 0.5 * phrase[i] + 0.7 * bass[i] + 0.3 * accent[i];
+  }
+
+  // Viterbi over the place in the bar: each beat moves on by one, or, at a cost, jumps.
+  const auto states = static_cast<std::size_t>(beatsPerBar);
+  std::vector<double> score(states, 0.0), next(states);
+  std::vector<std::vector<int>> from(n, std::vector<int>(states, 0));
+  for (std::size_t s = 0; s < states; ++s) score[s] = s == 0 ? evidence[0] : 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const auto best =
+        static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+    for (std::size_t s = 0; s < states; ++s) {
+      const std::size_t before = (s + states - 1) % states;
+      double value = score[before];
+      int origin = int(before);
+      if (score[best] - kPhaseChangeCost > value) {
+        value = score[best] - kPhaseChangeCost;
+        origin = int(best);
+      }
+      next[s] = value + (s == 0 ? evidence[i] : 0);
+      from[i][s] = origin;
+    }
+    score.swap(next);
+  }
+  std::vector<int> positions(n);
+  auto state =
+      static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+  for (std::size_t i = n; i-- > 0;) {
+    positions[i] = int(state) + 1;
+    state = static_cast<std::size_t>(from[i][state]);
+  }
+  return positions;
+}
+
+std::vector<TrackedBeat> TrackDownbeats(const Features& features, int beatsPerBar,
+                                        const TempoOptions& options) {
+  const auto beats = TrackBeats(features, EstimateBeatPeriod(features, options));
+  const auto positions = FindBarPositions(features, beats, beatsPerBar);
+  std::vector<TrackedBeat> tracked;
+  for (std::size_t i = 0; i < beats.size(); ++i) tracked.push_back({beats[i], positions[i]});
+  return tracked;
+}
+
+}  // namespace analysis
