@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "content/tracks/music_analysis_progress.h"
 #include "content/workouts/playlist_manager.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
@@ -128,13 +129,22 @@ TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
   Click("NewPlaylistButton");
   Click("AddFileButton");
   Look("training-files");
+  // While the song is analysed Play waits, and the panel says how far the analysis has come.
+  auto* view = *PlaylistManagerView::instance;
+  auto* progress = *Zentri::WorkoutDefinition::MusicAnalysisProgress::instance;
+  ASSERT_TRUE(view && progress);
+  std::vector<float> shownWhileWaiting;
+  progress->_changedEvent.Add([&](Zentri::WorkoutDefinition::MusicAnalysisProgress& p) {
+    auto* blocker = view->playButtonBlocker.Get();
+    if (blocker && blocker->ActiveInHierarchy()) shownWhileWaiting.push_back(p.value());
+  });
   Click(name);
-  ASSERT_TRUE(Until(
-      [&] { return Shown("MainMenu/Panel_MYCLASSES/Sides/RightPanel/TrackList/StartBlocker"); },
-      5));
-  Look("training-analysing");
   ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300)) << "the song is analysed";
   ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
+  ASSERT_FALSE(shownWhileWaiting.empty());
+  EXPECT_EQ(shownWhileWaiting.front(), 0);
+  EXPECT_EQ(shownWhileWaiting.back(), 1);
+  EXPECT_TRUE(std::ranges::any_of(shownWhileWaiting, [](float v) { return v > 0 && v < 1; }));
   Look("training-song-added");
   Click("PlayButton");
   Look("training-summary");

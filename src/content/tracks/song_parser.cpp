@@ -3,6 +3,7 @@
 #include "content/tracks/music_analysis_progress.h"
 #include "content/tracks/track_data_manager.h"
 #include "platform/log/log.h"
+#include "services/localisation/localisation_manager.h"
 
 namespace Zentri::WorkoutDefinition {
 
@@ -10,6 +11,13 @@ namespace {
 
 std::string StemOf(const std::string& path) {
   return std::filesystem::path(path).stem().string();
+}
+
+std::string Localised(std::string_view key, const std::string& english) {
+  if (const auto* strings = *Localisation::LocalisationManager::instance) {
+    return strings->GetLocalisedString(key, english, "SongParser");
+  }
+  return english;
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ void SongParser::ParseSong(float lengthSeconds) {
   if (auto* shown = progress.Get()) {
     shown->song = StemOf(source_);
     shown->Subprogress(0, 1).Reset();
-    shown->info("Finding the beats");
+    shown->info(Localised("PROCESSOR_PROCESSINGBEATS", "FINDING THE BEATS"));
   }
   SongToAnalyse song;
   song.filePath = passedPath;
@@ -68,7 +76,9 @@ void SongParser::ParseSong(float lengthSeconds) {
 void SongParser::OnAnalysisComplete() {
   busy = false;
   platform::Log::Info("Treack analysis complete");
-  if (auto* shown = progress.Get()) shown->info("Saving the song");
+  if (auto* shown = progress.Get()) {
+    shown->info(Localised("PROCESSOR_ANALYSISDONE", "ANALYSIS DONE"));
+  }
   auto answer = std::move(answer_);
   auto* library = *TrackDataManager::instance;
   if (!library) {

@@ -1,8 +1,11 @@
 #include "scenes/hud/session_objects.h"
 
+#include "content/legacy/definitions.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "rhythm/choreography/music_action_factory.h"
+#include "rhythm/choreography/sequence_collection_manager.h"
 #include "rhythm/clock/audio_source_manager.h"
 #include "rhythm/scoring/history_recorder.h"
 #include "rhythm/timeline/music_action_sequencer.h"
@@ -78,6 +81,14 @@ SessionObjects BuildSessionObjects() {
   sources.AddComponent<MusicActions::AudioSourceManager>();
   for (int i = 0; i < kSongSources; ++i) {
     sources.AddComponent<engine::AudioSource>().playOnAwake = false;
+  }
+
+  // Procedural choreography: the sequence collections and the survival script's generator.
+  auto& choreography = engine::CreateObject("Choreography", &session.transform);
+  choreography.AddComponent<Procedural::V1::SequenceCollectionManager>();
+  auto& generator = choreography.AddComponent<Procedural::V1::MusicActionFactory>();
+  if (auto* survival = engine::World::Current().FindObjectOfType<Kordo::SurvivalDefinition>(true)) {
+    generator.survivalDef = *survival;
   }
 
   auto& playArea = engine::CreateObject("PlayArea", &session.transform);

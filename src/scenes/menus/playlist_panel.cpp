@@ -14,7 +14,7 @@
 #include "scenes/kit/parts.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
-#include "ui/files/duration_probes.h"
+#include "ui/files/duration_probe.h"
 #include "ui/files/file_browser.h"
 #include "ui/playlists/playlist_manager_view.h"
 #include "ui/playlists/track_select_view.h"
@@ -314,7 +314,6 @@ engine::GameObject& BuildPlaylistPanel(engine::Transform* menu) {
   auto panel = Panel::Create(kPlaylistPanel, {width, 0},
                              Localised("MYCLASSES_TITLE", "Train to your music"), menu);
   KeepTitle(panel, "MYCLASSES_TITLE", "Train to your music");
-  panel.Add<Zentri::Kordo::UI::DurationProbes>();
   auto& view = panel.Add<PlaylistManagerView>();
 
   auto sides = panel.Row("Sides");

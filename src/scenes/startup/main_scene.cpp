@@ -1,6 +1,8 @@
 #include "content/legacy/content_registry.h"
 #include "content/packages/dlc_manager.h"
 #include "content/paths/packed_resources.h"
+#include "content/tracks/music_analysis_progress.h"
+#include "content/tracks/song_parser.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
@@ -105,9 +107,34 @@ void BuildContent() {
   // makes the analysis folder, then one Vamp runner for the energies and one for the segments.
   auto& tools = engine::CreateObject("AudioTools", &content.transform);
   engine::CreateObject("FFprobeQueue", &tools.transform).AddComponent<FFprobeQueue>();
-  engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
-  engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
-  engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
+  auto& tracker =
+      engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
+  auto& energies =
+      engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
+  auto& segments =
+      engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
+
+  // The analysis of a song the player adds, and how far it has come for the menus to show.
+  auto& analysis = engine::CreateObject("SongParser", &tools.transform);
+  auto& progress = analysis.AddComponent<WorkoutDefinition::MusicAnalysisProgress>();
+  auto& parser = analysis.AddComponent<WorkoutDefinition::SongParser>();
+  parser._madmomProcess = &tracker;
+  parser._vampProcessEnergies = &energies;
+  parser._vampProcessSegments = &segments;
+  parser.progress = progress;
+  const engine::Ref<WorkoutDefinition::MusicAnalysisProgress> shown(progress);
+  const std::pair<VampProcess*, const char*> steps[] = {
+      {&energies, "PROCESSOR_PROCESSINGENERGIES"}, {&segments, "PROCESSOR_PROCESSINGSEGMENTS"}};
+  for (const auto& [runner, key] : steps) {
+    runner->onProgress = [shown, key](float value) {
+      auto* p = shown.Get();
+      if (!p) return;
+      if (const auto* strings = *Localisation::LocalisationManager::instance) {
+        p->info(strings->GetLocalisedString(key, key));
+      }
+      p->Subprogress(0, 1).Set(value);
+    };
+  }
 }
 
 /// The states below their machine, each linked on the event hub under its own name.

@@ -12,7 +12,7 @@
 #include "profiles/account/profile.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/popups/dialogue_popup_manager.h"
-#include "ui/files/duration_probes.h"
+#include "ui/files/duration_probe.h"
 #include "ui/playlists/playlist_rules.h"
 
 namespace Zentri::FileBrowser {

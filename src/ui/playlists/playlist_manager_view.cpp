@@ -18,7 +18,7 @@
 #include "services/sound/sound_effect_manager.h"
 #include "session/states/game_state_manager.h"
 #include "session/stats/current_workout.h"
-#include "ui/files/duration_probes.h"
+#include "ui/files/duration_probe.h"
 #include "ui/files/file_browser.h"
 #include "ui/playlists/playlist_rules.h"
 #include "ui/playlists/track_select_view.h"
