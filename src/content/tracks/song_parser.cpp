@@ -1,5 +1,6 @@
 #include "content/tracks/song_parser.h"
 
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/music_analysis_progress.h"
 #include "content/tracks/track_data_manager.h"
 #include "platform/log/log.h"
@@ -35,14 +36,13 @@ bool SongParser::CreateSongClipFromAudioClip(engine::Ref<engine::AudioClip> clip
                                              const std::string& source, Answer answer) {
   if (busy) {
     platform::Log::Warning("Parsing a track already");
-    if (answer) answer(nullptr, "Another song is being analysed: try again when it is done");
+    if (answer) answer(nullptr, ImportReasons::Busy());
     return false;
   }
   auto* loaded = clip.Get();
   if (!loaded || !_madmomProcess || !_vampProcessEnergies || !_vampProcessSegments) {
     if (answer) {
-      answer(nullptr,
-             !loaded ? "The song's audio is not there" : "The music analysis tools are not set up");
+      answer(nullptr, !loaded ? ImportReasons::Unreadable() : ImportReasons::NoTools());
     }
     return false;
   }
@@ -102,8 +102,10 @@ void SongParser::OnAnalysisFailure(const std::string& error) {
     shown->song.clear();
     shown->info(error);
   }
+  // The tools' own words stay in the log; the player is told what it means for the song.
+  platform::Log::Warning("The analysis of {} failed: {}", source_, error);
   auto answer = std::move(answer_);
-  if (answer) answer(nullptr, error);
+  if (answer) answer(nullptr, ImportReasons::NoBeat());
   onParsingFailed.Invoke(error);
 }
 

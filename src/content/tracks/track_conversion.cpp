@@ -3,6 +3,7 @@
 #include <memory>
 #include <system_error>
 
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/track_data_manager.h"
 #include "core/constants/constants.h"
 #include "music/tools/ffmpeg_queue.h"
@@ -14,7 +15,7 @@ void TrackDataManager::ConvertToWav(const std::string& source, const std::string
                                     LocationMode, ImportAnswer answer) {
   auto* converter = *FFmpegQueue::instance;
   if (!converter) {
-    ImportFailed("There is no audio converter", answer);
+    ImportFailed(ImportReasons::NoTools(), "there is no audio converter", answer);
     return;
   }
   engine::Ref<TrackDataManager> self(*this);
@@ -25,9 +26,8 @@ void TrackDataManager::ConvertToWav(const std::string& source, const std::string
         platform::Log::Info("FFMPEG complete: {}", job._outputPath);
         std::error_code error;
         if (!job._succeeded || !std::filesystem::is_regular_file(job._outputPath, error)) {
-          library->ImportFailed("The song could not be converted" +
-                                    (job._message.empty() ? std::string(".") : ": " + job._message),
-                                answer);
+          library->ImportFailed(ImportReasons::Unreadable(),
+                                "the conversion failed: " + job._message, answer);
           return;
         }
         library->originalFileNameBackup = std::filesystem::path(job._inputPath).stem().string();

@@ -151,7 +151,9 @@ class TrackDataManager : public engine::Component {
                  ImportAnswer answer);
   void ConvertToWav(const std::string& source, const std::string& target, LocationMode locationMode,
                     ImportAnswer answer);
-  void ImportFailed(const std::string& error, const ImportAnswer& answer);
+  /// Tells `answer` and the shared event the player's sentence; the log keeps the detail.
+  void ImportFailed(const std::string& error, const std::string& detail,
+                    const ImportAnswer& answer);
   /// Adds the definition of `text` to `list` unless its id is known already.
   void AddDefinition(std::string_view text, std::string_view source, LocationMode mode,
                      TrackDefinitionList& list);

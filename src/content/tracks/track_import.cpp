@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/paths/paths.h"
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/song_parser.h"
 #include "content/tracks/track_data_manager.h"
 #include "platform/audio_files/audio_tags.h"
@@ -37,24 +38,22 @@ void TrackDataManager::PopulateTrackDataFromAudioFile(const std::string& filePat
                                                       ImportAnswer answer) {
   platform::Log::Info("Loading {}", filePath);
   if (!IsImportable(filePath)) {
-    ImportFailed("Only WAV, MP3, M4A and Ogg files can be added, not " +
-                     std::filesystem::path(filePath).filename().string(),
-                 answer);
+    ImportFailed(ImportReasons::Kind(), "not a kind of file we import: " + filePath, answer);
     return;
   }
   std::error_code error;
   if (!std::filesystem::is_regular_file(filePath, error)) {
-    ImportFailed("The file " + filePath + " is not there", answer);
+    ImportFailed(ImportReasons::Missing(), "the file " + filePath + " is not there", answer);
     return;
   }
   const auto id = TrackData::TrackId::FromFilePath(filePath);
   const auto target = TrackFile(Paths::TrackDataFolder(locationMode), id.trackId, ".wav");
   if (!target) {
-    ImportFailed("The song cannot be stored under " + id.trackId, answer);
+    ImportFailed(ImportReasons::NotStored(), "no file can be named " + id.trackId, answer);
     return;
   }
   if (auto made = platform::CreateFolders(target->parent_path()); !made) {
-    ImportFailed(made.ErrorMessage(), answer);
+    ImportFailed(ImportReasons::NotStored(), made.ErrorMessage(), answer);
     return;
   }
   if (ExtensionOf(filePath) != ".wav") {
@@ -66,7 +65,7 @@ void TrackDataManager::PopulateTrackDataFromAudioFile(const std::string& filePat
     std::filesystem::copy_file(filePath, *target, std::filesystem::copy_options::overwrite_existing,
                                error);
     if (error) {
-      ImportFailed("The song cannot be copied: " + error.message(), answer);
+      ImportFailed(ImportReasons::NotStored(), "the copy failed: " + error.message(), answer);
       return;
     }
   }
@@ -78,17 +77,17 @@ void TrackDataManager::ImportWav(const std::string& wavPath, LocationMode locati
   engine::Ref<TrackDataManager> self(*this);
   LoadWav(wavPath, locationMode, {},
           [self, wavPath, locationMode, source, answer](engine::Ref<engine::AudioClip> clip,
-                                                        const std::string& error) {
+                                                        const std::string&) {
             auto* library = self.Get();
             if (!library) return;
             if (!clip) {
               // The wav failure has been reported on the shared events already.
-              if (answer) answer(nullptr, "The song cannot be read: " + error);
+              if (answer) answer(nullptr, ImportReasons::Unreadable());
               return;
             }
             auto* parser = *SongParser::instance;
             if (!parser) {
-              library->ImportFailed("There is no music analyser", answer);
+              library->ImportFailed(ImportReasons::NoTools(), "there is no song parser", answer);
               return;
             }
             parser->CreateSongClipFromAudioClip(
@@ -108,8 +107,9 @@ void TrackDataManager::ImportWav(const std::string& wavPath, LocationMode locati
           });
 }
 
-void TrackDataManager::ImportFailed(const std::string& error, const ImportAnswer& answer) {
-  platform::Log::Warning("The song is not imported: {}", error);
+void TrackDataManager::ImportFailed(const std::string& error, const std::string& detail,
+                                    const ImportAnswer& answer) {
+  platform::Log::Warning("The song is not imported: {}", detail);
   if (answer) answer(nullptr, error);
   onTrackDatafailed.Invoke(error);
 }

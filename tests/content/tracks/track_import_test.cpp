@@ -8,6 +8,7 @@
 
 #include "content/paths/paths.h"
 #include "content/support/content_fixture.h"
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/music_analysis_progress.h"
 #include "content/tracks/song_parser.h"
 #include "content/tracks/track_data_manager.h"
@@ -145,11 +146,13 @@ TEST_F(TrackImport, EachWaiterHearsItsOwnOutcomeAndABusyAnalyserSaysSo) {
   // The second is refused while the first is analysed, and the first goes on undisturbed.
   EXPECT_TRUE(b.told);
   EXPECT_FALSE(b.created);
-  EXPECT_NE(b.error.find("Another song"), std::string::npos) << b.error;
+  EXPECT_EQ(b.error, ImportReasons::Busy());
   EXPECT_FALSE(a.told);
   tracker.Fail("Process error");
   EXPECT_TRUE(a.told);
-  EXPECT_EQ(a.error, "Process error");
+  // The player hears what it means for the song; the log keeps the tool's words.
+  EXPECT_EQ(a.error, ImportReasons::NoBeat());
+  EXPECT_TRUE(log.Contains("Process error"));
   EXPECT_FALSE(parser->busy);
 
   // After the failure the analyser takes the next song at once.
