@@ -114,6 +114,35 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
   EXPECT_TRUE(view->currentTracks[0] && view->currentTracks[1]);
 }
 
+TEST_F(TrainingJourney, TwentyPlaylistsAtMostEachNewOneInSightAndADeletedOneMakesRoom) {
+  Click("MyMusic");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  auto* view = *PlaylistManagerView::instance;
+  ASSERT_TRUE(view);
+  const int rows = static_cast<int>(view->playlistPageButtons.size());
+  for (int made = 1; made <= PlaylistManager::MAX_NUM_ENTRIES; ++made) {
+    Click("NewPlaylistButton");
+    // The new playlist is selected and on the page shown.
+    const auto selected = view->Selected();
+    ASSERT_EQ(Store().workoutPlaylists.back(), selected);
+    EXPECT_EQ(view->PlaylistPage(), (made - 1) / rows) << made;
+  }
+  EXPECT_EQ(Store().workoutPlaylists.back()->definition->workoutName, "playlist 19");
+  EXPECT_FALSE(Offered("NewPlaylistButton"));
+  Look("training-full");
+
+  Click("DeleteButton");
+  auto* popups = *Zentri::Kordo::DialoguePopupManager::instance;
+  ASSERT_TRUE(Until([&] { return popups && !popups->finished; }, 5));
+  EXPECT_EQ(popups->headingStore, "Are you sure you want to delete playlist: playlist 19 ?");
+  Click("Yes");
+  EXPECT_EQ(Store().workoutPlaylists.size(), PlaylistManager::MAX_NUM_ENTRIES - 1u);
+  EXPECT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 5));
+  // After a deletion the list starts again at its first page, on the first playlist.
+  EXPECT_EQ(view->PlaylistPage(), 0);
+  EXPECT_EQ(view->Selected(), Store().workoutPlaylists.front());
+}
+
 TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
   const auto music = home / "Music";
   std::filesystem::create_directories(music);

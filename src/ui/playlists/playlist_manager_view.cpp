@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/log/log.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/profile.h"
 #include "services/localisation/localisation_manager.h"
@@ -87,8 +88,9 @@ void PlaylistManagerView::OnEnable() {
         deleteButton.Get(), shuffleButton.Get(), difficultyButton.Get()}) {
     SetInteractable(button, false);
   }
+  // The menu wakes every panel for a frame on its way back to the lobby, so entering leaves the
+  // session's workout alone: Play alone hands the playlist over.
   selected_.reset();
-  if (auto* current = *CurrentWorkout::instance) current->ClearWorkout();
   UpdateView();
 }
 
@@ -117,7 +119,6 @@ engine::Routine PlaylistManagerView::DelayedRefresh() {
   const auto& playlists = store.workoutPlaylists;
   if (selected_ && std::ranges::find(playlists, selected_) == playlists.end()) selected_.reset();
   if (!IsSelectable(selected_) && !playlists.empty()) selected_ = playlists.front();
-  if (auto* current = *CurrentWorkout::instance) current->_workout = selected_;
   Show(rightPanel, selected_ != nullptr);
   if (auto* create = newPlaylistButton.Get()) {
     create->gameObject.SetActive(static_cast<int>(playlists.size()) <

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "services/localisation/localisation_manager.h"
 #include "ui/playlists/playlist_rules.h"
+#include "ui/playlists/track_audio.h"
 
 namespace Zentri::Kordo::UI {
 
@@ -157,10 +158,7 @@ void TrackSelectView::PreviewTrack(const Track& track) {
 }
 
 engine::Routine TrackSelectView::WaitAndPlay(Track track) {
-  if (!track->audioClip) track->SetStatus(AudioClipStatus::Pending);
-  if (track->Status() != AudioClipStatus::Loaded) co_await track->LoadAudioClip();
-  co_await engine::While([&] { return track->Status() == AudioClipStatus::Loading; });
-  if (track->Status() == AudioClipStatus::WaitForOgg) co_await track->WaitAndConvertOgg();
+  co_await AwaitTrackAudio(track);
   waitingForPreview = false;
   if (track->Status() == AudioClipStatus::Loaded && track == previewTrack) {
     Play(track);

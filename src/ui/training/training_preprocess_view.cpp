@@ -6,6 +6,7 @@
 #include "content/tracks/track_definition.h"
 #include "core/events/event_hub.h"
 #include "core/panels/child_switch.h"
+#include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -15,6 +16,7 @@
 #include "services/localisation/localisation_manager.h"
 #include "session/stats/current_workout.h"
 #include "ui/playlists/playlist_rules.h"
+#include "ui/playlists/track_audio.h"
 #include "ui/playlists/track_select_view.h"
 #include "ui/training/waveform_texture.h"
 
@@ -56,6 +58,10 @@ void TrainingPreprocessView::OnDestroy() {
 
 void TrainingPreprocessView::OnEnable() {
   instance = this;
+  // The menu wakes every panel for a frame on its way back to the lobby; only the summary the
+  // player opened reads the playlist.
+  const auto* menus = *MenuChildSwitch::instance;
+  if (menus && (menus->history.empty() || menus->history.back() != gameObject.name)) return;
   if (auto* sw = _errorSwitch.Get()) sw->Select("Ok");
   auto* current = *CurrentWorkout::instance;
   const auto playlist = current ? current->_workout : nullptr;
@@ -94,10 +100,7 @@ engine::Routine TrainingPreprocessView::DrawFirstSong() {
   if (!playlist || !playlist->songs || playlist->songs->empty()) co_return;
   const auto track = (*playlist->songs)[0].trackDefinition;
   if (!track) co_return;
-  if (!track->audioClip) track->SetStatus(AudioClipStatus::Pending);
-  if (track->Status() != AudioClipStatus::Loaded) co_await track->LoadAudioClip();
-  co_await engine::While([&] { return track->Status() == AudioClipStatus::Loading; });
-  if (track->Status() == AudioClipStatus::WaitForOgg) co_await track->WaitAndConvertOgg();
+  co_await AwaitTrackAudio(track);
   if (track->Status() != AudioClipStatus::Loaded) co_return;
   if (auto* picture = waveform.Get()) picture->Set(track->audioClip, kWaveformSize, -1);
 }
