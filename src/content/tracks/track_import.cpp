@@ -149,7 +149,10 @@ TrackData TrackDataManager::NewTrackData(const std::string& trackDataName,
   definition->duration = data.duration;
   definition->bpm = data.bpm;
   definition->SaveTrackDefinition();
-  StartRoutine(definition->GenerateWavImageData(131071));
+  // Only the editors show the waveform bytes; drawing them reads the whole song again.
+  if (locationMode == LocationMode::Editor) {
+    StartRoutine(definition->GenerateWavImageData(131071));
+  }
   // A song imported again takes its old entry's place, so lookups see the new analysis.
   auto& list = trackDefinitionsPlayer;
   const auto old = std::ranges::find_if(
