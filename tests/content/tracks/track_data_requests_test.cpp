@@ -89,7 +89,8 @@ TEST_F(TrackDataRequests, TheWavOfAFileOrAPackedResourceBecomesTheRecordsClip) {
   track.LoadAudioClip();
   second.LoadAudioClip();
   EXPECT_EQ(track.trackDataState, TrackDataState::Loading);
-  Step();
+  // Read beside the game: on the frame after the next.
+  Step(2);
   ASSERT_EQ(track.trackDataState, TrackDataState::Ready);
   ASSERT_TRUE(track.audioClip);
   EXPECT_FLOAT_EQ(track.duration, 0.5f) << "each record takes its own wav";
@@ -99,7 +100,7 @@ TEST_F(TrackDataRequests, TheWavOfAFileOrAPackedResourceBecomesTheRecordsClip) {
   TrackData missing;
   missing.originalFilePath = folder + "none.wav";
   missing.LoadAudioClip();
-  Step();
+  Step(2);
   EXPECT_EQ(missing.trackDataState, TrackDataState::Failed);
   EXPECT_TRUE(log.Contains("Wav file failure: "));
   EXPECT_TRUE(track.audioClip) << "another record's failure leaves this one alone";
