@@ -82,7 +82,7 @@ TEST(DriveProgram, StopsAtTheFirstFailedCommandAndExitsNonZero) {
       {"dance\n", "line 1: unknown command 'dance'"},
       {"boxer sleepy\n", "line 1: usage: boxer clean|edge|wrong-hand|idle"},
       {"wait soon\n", "line 1: usage: wait SECONDS"},
-      {"start survival\n", "line 1: start survival: the menu offers no way into it yet"},
+      {"start nowhere\n", "line 1: usage: start class"},
       {"until state GameStateMenu\nstart class No Such Class\n",
        "line 2: no class is called No Such Class"},
   };

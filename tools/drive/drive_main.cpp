@@ -117,18 +117,17 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     std::string name;
     std::getline(args, name);
     name = Trim(name);
-    if (mode == "training") {
+    if (mode == "survival") {
+      if (player.StartSurvival()) return true;
+    } else if (mode == "training") {
       if (player.StartTraining()) return true;
-      error = player.Failure();
+    } else if (mode != "class") {
+      error = mode == "tutorial" ? "start " + mode + ": the menu offers no way into it yet"
+                                 : "usage: start class [NAME] | start survival | start training";
       return false;
+    } else if (player.StartClass(name)) {
+      return true;
     }
-    if (mode != "class") {
-      error = mode == "survival" || mode == "tutorial"
-                  ? "start " + mode + ": the menu offers no way into it yet"
-                  : "usage: start class [NAME]";
-      return false;
-    }
-    if (player.StartClass(name)) return true;
   } else {
     error = "unknown command '" + command + "'";
     return false;

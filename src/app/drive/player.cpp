@@ -56,6 +56,7 @@ constexpr const char* kFirstPick = "PickTrack 1";
 constexpr const char* kTrain = "PlayButton";
 constexpr const char* kChooseRoom = "ChooseRoom";
 constexpr const char* kStartClass = "Start class";
+constexpr const char* kSurvivalTab = "Category Survival";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;
 
@@ -356,19 +357,23 @@ bool Player::StartClass(const std::string& name) {
   if (!ClickOn(*tile, name.empty() ? "the shortest class" : name) || !Wait(kPanelSeconds)) {
     return false;
   }
-  return ChooseRoomAndStart("GameStateExercise");
+  if (!ChooseRoomAndStart()) return false;
+  return UntilState("GameStateExercise", 120);
 }
 
 bool Player::ChooseRoomAndStart(const std::string& state) {
+  return ChooseRoomAndStart() && UntilState(state, 120);
+}
+
+bool Player::ChooseRoomAndStart() {
   // The first room offered, as a player who does not mind where they box.
   engine::Selectable* room = nullptr;
   for (auto* s : Clickable()) {
     if (!room && NameOf(s->gameObject).rfind(kRoomPrefix, 0) == 0) room = s;
   }
-  if (!room) return Fail("no room to box in is offered");
+  if (!room) return Fail("the menu offers no room to box in");
   if (!ClickOn(*room, NameOf(room->gameObject)) || !Wait(kPanelSeconds)) return false;
-  if (!Click(kStartClass)) return false;
-  return UntilState(state, 120);
+  return Click(kStartClass);
 }
 
 bool Player::StartTraining() {
@@ -394,6 +399,23 @@ bool Player::StartTraining() {
   if (!Click(kTrain) || !Wait(kPanelSeconds)) return false;
   if (!Click(kChooseRoom) || !Wait(kPanelSeconds)) return false;
   return ChooseRoomAndStart("GameStateTraining");
+}
+
+bool Player::StartSurvival() {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
+  // The browser asks before it leaves for survival; the question stays up a few seconds.
+  if (!Click(kSurvivalTab)) return false;
+  const auto asked = [this] {
+    for (const auto& control : Controls()) {
+      if (control.text == "Yes") return true;
+    }
+    return false;
+  };
+  if (!StepUntil(asked, kPanelSeconds * 4)) return Fail("survival was not offered");
+  if (!Click("Yes") || !Wait(kPanelSeconds)) return false;
+  if (!ChooseRoomAndStart()) return false;
+  return UntilState("GameStateSurvival", 120);
 }
 
 void Player::Box(BoxerStyle style) {

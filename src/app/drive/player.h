@@ -84,6 +84,9 @@ class Player {
   bool StartTraining();
   /// On the room picker: takes the first room offered and starts; true once `state` runs.
   bool ChooseRoomAndStart(const std::string& state);
+  /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
+  /// true once it runs.
+  bool StartSurvival();
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -110,6 +113,8 @@ class Player {
   template <class Done>
   bool StepUntil(Done done, double seconds);
   bool Settled() const;
+  /// Chooses the first room the picker offers and starts there.
+  bool ChooseRoomAndStart();
 
   Config config_;
   std::unique_ptr<GameHost> host_;

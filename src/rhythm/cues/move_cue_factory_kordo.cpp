@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/cue_session.h"
+#include "rhythm/timeline/music_action_sequencer.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 
 namespace Zentri::Kordo {
@@ -173,7 +174,9 @@ void MoveCueFactoryKordo::Spawn(const MoveAction& moveAction) {
   auto* cue = GetMoveFromCache(moveAction);
   if (!cue) return;
   cue->MissedThreshold = 0;
-  cue->_speedNormalized = 1.0f / (2.0f - *travelTimeCue);
+  // Survival shortens the flight through the timeline's shared offset: it takes 2 s minus that.
+  cue->_speedNormalized =
+      static_cast<float>(1.0 / (2.0 - *MusicActions::MusicActionSequencer::travelTimeCue));
   cue->PlayerReach = playerReach;
   auto target = targetPositions.find(cue->gameObject.name);
   if (target == targetPositions.end() || !target->second) {

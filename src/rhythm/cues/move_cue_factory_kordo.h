@@ -40,8 +40,6 @@ class MoveCueFactoryKordo : public engine::Component {
   Stance currentStance = Stance::Left;
 
   static inline engine::Static<MoveCueFactoryKordo*> instance;
-  /// The shared travel-time shortening of survival play; the flight takes 2 s minus this.
-  static inline engine::Static<float> travelTimeCue{0.0f};
 
   /// The pool key, e.g. "Left_Boxing_Jab_high"; lane markers carry the same key.
   static std::string CueDataToString(CueHand hand, MusicActions::MoveType moveType,

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
+#include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
 #include "session/hud/hud_visibility.h"
 #include "session/hud/text_views.h"
@@ -21,6 +22,8 @@ using Kit::Panel;
 using Kit::TextRole;
 
 constexpr float kSideWidth = 360;
+/// Five hearts to a row of the side panel.
+constexpr float kLifeSize = 34;
 /// The side panels stand off to the side, so they are drawn larger than a menu at that distance
 /// to read as easily at a glance.
 constexpr float kSideMetresPerUnit = Kit::kMetresPerUnit * 1.45f;
@@ -77,23 +80,33 @@ void BuildRight(engine::GameObject& content, const HudLayout& layout) {
   auto panel = Panel::Create("Hud_Session", {kSideWidth, 0}, "", &content.transform);
   panel.Canvas()->SetMetresPerUnit(kSideMetresPerUnit);
   Place(panel.Object(), {layout.sideX, layout.sideY, layout.sideZ}, layout.sideYawDegrees);
-  Figure(panel, "pivot_time", "HUD_TIME", "Time left", "TimerValue", "0:00", TextRole::Display);
-  panel.Add<TimerView>();
+  auto time =
+      Figure(panel, "pivot_time", "HUD_TIME", "Time left", "TimerValue", "0:00", TextRole::Display);
+  auto& timer = panel.Add<TimerView>();
+  auto& countUp = Caption(time, "HUD_TIME_PLAYED", "Time");
+  countUp.gameObject.transform.SetSiblingIndex(0);
+  countUp.gameObject.SetActive(false);
+  timer.countUpCaption = countUp.gameObject;
+  timer.countDownCaption = time.Object().transform.Child(1).gameObject;
   Figure(panel, "pivot_calories", "HUD_CALORIES", "kcal", "CalorieValue", "0.0",
          TextRole::Headline);
   panel.Add<CaloriesView>();
 
   auto lives = panel.Column("Lives");
   Caption(lives, "HUD_LIVES", "Lives");
-  auto icons = lives.Row("LifeIcons");
-  auto& view = lives.Add<LivesView>();
-  for (int i = 0; i < 10; ++i) {
-    auto& icon = icons.ProgressBar(1);
-    auto& cell = *icon.gameObject.transform.Parent();
-    cell.gameObject.name = "Life";
-    auto& size = *cell.gameObject.GetComponent<engine::LayoutElement>();
-    size.preferredWidth = 22;
-    view.livesIcons.emplace_back(cell.gameObject);
+  // The panel stays shown and shows the lives whenever survival has enabled them.
+  auto& view = panel.Add<LivesView>();
+  view.livesGroup = lives.Object();
+  lives.Object().SetActive(false);
+  // A heart a life, in the accent, five to a row; a life lost takes its heart away.
+  const auto firstRow = lives.Row("LifeIcons");
+  const auto secondRow = lives.Row("LifeIcons");
+  for (int i = 0; i < Lives::kMax; ++i) {
+    const auto& row = i < Lives::kMax / 2 ? firstRow : secondRow;
+    auto& heart = row.IconImage(Kit::Icon::Heart, kLifeSize);
+    heart.SetColor(Kit::Theme::Current().palette.accent);
+    heart.gameObject.name = "Life";
+    view.livesIcons.emplace_back(heart.gameObject);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "rhythm/choreography/music_action_factory.h"
 #include "rhythm/choreography/sequence_collection_manager.h"
 #include "rhythm/clock/audio_source_manager.h"
+#include "rhythm/clock/packed_clip_loader.h"
 #include "rhythm/scoring/history_recorder.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/cues/cue_templates.h"
@@ -78,7 +79,8 @@ SessionObjects BuildSessionObjects() {
   auto& timeline = engine::CreateObject("MusicActionSequencer", &session.transform);
   timeline.AddComponent<MusicActions::MusicActionSequencer>();
   auto& sources = engine::CreateObject("AudioSources", &timeline.transform);
-  sources.AddComponent<MusicActions::AudioSourceManager>();
+  auto& audio = sources.AddComponent<MusicActions::AudioSourceManager>();
+  audio.packedClips = &sources.AddComponent<MusicActions::PackedClipLoader>();
   for (int i = 0; i < kSongSources; ++i) {
     sources.AddComponent<engine::AudioSource>().playOnAwake = false;
   }

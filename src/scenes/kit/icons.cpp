@@ -141,6 +141,12 @@ bool IconCovers(Icon icon, vec2 p) {
       return Disc(p, {0.5f, 0.68f}, 0.18f) ||
              (p.y <= 0.42f && p.y >= 0.1f &&
               glm::length((p - vec2(0.5f, 0.1f)) / vec2(0.36f, 0.32f)) <= 1);
+    case Icon::Heart: {  // the curve (x² + y² - 1)³ = x² y³, two lobes over a point
+      const float x = (p.x - 0.5f) / 0.36f;
+      const float y = (p.y - 0.44f) / 0.36f;
+      const float r = x * x + y * y - 1;
+      return r * r * r - x * x * y * y * y <= 0;
+    }
     case Icon::Ring:
       return Ring(p, {0.5f, 0.5f}, 0.44f, 0.05f);
   }

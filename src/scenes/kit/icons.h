@@ -29,6 +29,7 @@ enum class Icon {
   Close,
   Music,
   Person,
+  Heart,
   Ring,  // the track of a radial gauge
 };
 

@@ -25,11 +25,18 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-constexpr float kWidth = 1800;
 /// The width inside the panel's padding.
-constexpr float kInner = kWidth - 80;
+constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
-constexpr glm::vec3 kAfterClassPosition{0, 1.5f, kMenuDistance};
+
+void BackButton(const Panel& row) {
+  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
+      .onClick.Add(row.Object(), [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
+}
+
+}  // namespace
 
 /// A figure over its caption, in a cell of `width`.
 engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
@@ -62,15 +69,6 @@ void MoveGauges(const Panel& panel) {
   }
 }
 
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
-
-}  // namespace
-
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
@@ -82,7 +80,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   const std::string title = training     ? "Training complete"
                             : afterClass ? "Class complete"
                                          : "Last class";
-  auto panel = Panel::Create(kResultsPanel, {kWidth, 0}, Localised(titleKey, title), parent);
+  auto panel = Panel::Create(kResultsPanel, {kResultsWidth, 0}, Localised(titleKey, title), parent);
   KeepTitle(panel, titleKey, title);
   auto& view = training ? panel.Add<Zentri::Kordo::UI::PostTrainingStatsView>()
                         : panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
@@ -106,7 +104,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   auto buttons = panel.Row("Buttons");
   if (afterClass) {
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
-    panel.Object().transform.SetLocalPosition(kAfterClassPosition);
+    panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
     // Playing again prepares the same class; the workout stays the current workout.
     auto& actions = panel.Add<Zentri::UIActionsButton>();
@@ -124,8 +122,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
 }
 
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
-  auto panel =
-      Panel::Create(kStatsPanel, {kWidth, 0}, Localised("STATS_TITLE", "Statistics"), parent);
+  auto panel = Panel::Create(kStatsPanel, {kResultsWidth, 0},
+                             Localised("STATS_TITLE", "Statistics"), parent);
   KeepTitle(panel, "STATS_TITLE", "Statistics");
   auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
   auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();

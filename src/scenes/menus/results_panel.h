@@ -3,9 +3,14 @@
 // today against the daily goal, this week, and every class played.
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 namespace engine {
+class Text;
 class Transform;
-}
+}  // namespace engine
 
 namespace Zentri::Kordo::UI {
 class AdditionalStatsPanel;
@@ -14,8 +19,20 @@ class PostWorkoutStatsView;
 
 namespace Kit {
 
+class Panel;
+
 inline constexpr const char* kResultsPanel = "Panel_RESULTS";
 inline constexpr const char* kStatsPanel = "Panel_STATS";
+
+inline constexpr float kResultsWidth = 1800;
+/// Where results stand in a workout room: where the menus stand in the lobby.
+inline constexpr glm::vec3 kAfterSessionPosition{0, 1.5f, 2.0f};
+
+/// A figure over its caption, in a cell of `width` of the row; the figure's text is returned.
+engine::Text& Figure(const Panel& row, const std::string& key, const std::string& caption,
+                     float width);
+/// A ring per group of moves, each driven by a hit-rate gauge view.
+void MoveGauges(const Panel& panel);
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.

@@ -20,6 +20,7 @@
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/survival_results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
 #include "services/localisation/localisation_manager.h"
@@ -29,8 +30,12 @@
 #include "session/exercise/game_state_exercise_results.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "session/survival/game_state_survival.h"
+#include "session/survival/game_state_survival_prepare.h"
+#include "session/survival/game_state_survival_results.h"
 #include "session/training/game_state_training.h"
 #include "session/training/game_state_training_prepare.h"
+#include "ui/results/post_survival_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 #include "ui/training/training_preprocess_view.h"
 #include "vr/cameras/hd_camera_switch.h"
@@ -181,6 +186,19 @@ EventHub& BuildStates() {
   trainingPanel.SetActive(false);
   trainingResults._resultsView = trainingPanel;
   inGame(trainingResults);
+
+  // Survival, in the same workout room and play area.
+  inGame(engine::CreateObject("GameStateSurvivalPrepare", &machineObject.transform)
+             .AddComponent<GameStateSurvivalPrepare>());
+  inGame(engine::CreateObject("GameStateSurvival", &machineObject.transform)
+             .AddComponent<GameStateSurvival>());
+  auto& survivalResults = engine::CreateObject("GameStateSurvivalResults", &machineObject.transform)
+                              .AddComponent<GameStateSurvivalResults>();
+  survivalResults._gameArea = *session.playArea;
+  auto& survivalPanel = Kit::BuildSurvivalResultsPanel(&survivalResults.transform).gameObject;
+  survivalPanel.SetActive(false);
+  survivalResults._resultsView = survivalPanel;
+  inGame(survivalResults);
 
   // The world-space exit button sends whatever state is active back to the main menu.
   if (auto* events = engine::World::Current().FindObjectOfType<GlobalEvents>(true)) {

@@ -226,13 +226,7 @@ engine::Routine GameStateExercise::PlayFinishAndExit() {
     if (auto* calories = Global::Get<Calories>()) end.calories = calories->value();
     if (auto* score = Global::Get<Score>()) end.score = score->value();
     if (auto* streak = Global::Get<HitStreak>()) end.highestStreak = streak->highestStreak;
-    end.jabPercentage = rates.jabPercentage;
-    end.crossPercentage = rates.crossPercentage;
-    end.upperPercentage = rates.upperPercentage;
-    end.hookPercentage = rates.hookPercentage;
-    end.dodgePercentage = rates.dodgePercentage;
-    end.blockPercentage = rates.blockPercentage;
-    end.squatPercentage = rates.squatPercentage;
+    rates.CopyTo(end);
     Analytics::AnalyticsManager::PostEvent("class_end", std::move(end));
   }
   SoundEffects::SoundEffectManager::PlaySingle(
@@ -247,16 +241,7 @@ void GameStateExercise::StoreResult() {
   auto* current = *CurrentWorkout::instance;
   if (!current) return;
   resultStored_ = true;
-  const auto& stats = current->_stateStats;
-  Profiles::SessionSummary summary;
-  summary.completed = stats.isCompleted;
-  summary.workoutId = stats._workoutId;
-  summary.duration = stats._workoutDuration;
-  summary.startTime = stats._startTime;
-  summary.moveStats = stats._moveStats._entries;
-  if (auto* score = Global::Get<Score>()) summary.score = score->value();
-  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
-  if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
+  const auto summary = RunningSessionSummary();
   currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score, summary.duration,
                           summary.startTime);
   currentSessionStats.UpdateHitStreak(summary.highestStreak);
@@ -264,6 +249,22 @@ void GameStateExercise::StoreResult() {
                       summary.completed ? "Completed" : "Unfinished", summary.workoutId,
                       summary.score, summary.caloriesBurned, summary.duration);
   StoreSessionResult(summary);
+}
+
+Profiles::SessionSummary RunningSessionSummary() {
+  Profiles::SessionSummary summary;
+  if (const auto* current = *CurrentWorkout::instance) {
+    const auto& stats = current->_stateStats;
+    summary.completed = stats.isCompleted;
+    summary.workoutId = stats._workoutId;
+    summary.duration = stats._workoutDuration;
+    summary.startTime = stats._startTime;
+    summary.moveStats = stats._moveStats._entries;
+  }
+  if (auto* score = Global::Get<Score>()) summary.score = score->value();
+  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
+  if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
+  return summary;
 }
 
 void StoreSessionResult(const Profiles::SessionSummary& summary) {

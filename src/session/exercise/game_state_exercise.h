@@ -86,6 +86,9 @@ class GameStateExercise : public GameState {
   engine::ListenerId timerStartListener_ = 0;
 };
 
+/// The running session as it is stored: its figures in CurrentWorkout and the counters.
+Profiles::SessionSummary RunningSessionSummary();
+
 /// Stores a session that began: in the current profile's results, and in the device's history
 /// for the activity charts.
 void StoreSessionResult(const Profiles::SessionSummary& summary);

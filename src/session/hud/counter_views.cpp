@@ -95,6 +95,7 @@ void MultiplierView::UpdateDisplay() {
 
 void LivesView::Start() {
   lives_ = Global::Get<Lives>();
+  if (livesGroup) return;
   auto* machine = *GameStateManager::instance;
   auto* state = machine ? machine->activeState() : nullptr;
   const bool survival = state && state->gameObject.name == "GameStateSurvivalPrepare";
@@ -106,7 +107,13 @@ void LivesView::Start() {
 }
 
 void LivesView::Update() {
+  // The counters may register after the HUD has started.
+  if (!lives_) lives_ = Global::Get<Lives>();
   auto* lives = lives_.Get();
+  if (auto* group = livesGroup.Get()) {
+    const bool shown = lives && lives->IsEnabled();
+    if (group->ActiveSelf() != shown) group->SetActive(shown);
+  }
   if (!lives || !lives->IsEnabled() || lives->value() == value) return;
   if (oldLivesView) {
     if (auto* label = livesValue.Get()) label->SetText(std::to_string(lives->value()));
@@ -142,7 +149,18 @@ void TimerView::Start() {
   if (auto* timer = _countdownTimer.Get()) timer->_changedEvent.Add(*this, &TimerView::UpdateLabel);
 }
 
+void TimerView::ShowCaption() {
+  const bool down = !_countdownTimer || _countdownTimer->_countDown;
+  if (auto* caption = countDownCaption.Get(); caption && caption->ActiveSelf() != down) {
+    caption->SetActive(down);
+  }
+  if (auto* caption = countUpCaption.Get(); caption && caption->ActiveSelf() == down) {
+    caption->SetActive(!down);
+  }
+}
+
 void TimerView::UpdateLabel() {
+  ShowCaption();
   if (!_countdownTimer) return;
   const int whole = static_cast<int>(_countdownTimer->value());
   if (whole == countdownLast) return;

@@ -73,6 +73,9 @@ class LivesView : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> livesIcons;
   engine::Ref<engine::GameObject> oldLivesView;
   engine::Ref<engine::Text> livesValue;
+  /// When set, the lives are shown in this group whenever a mode has enabled them; the view
+  /// itself sits on an object that stays shown.
+  engine::Ref<engine::GameObject> livesGroup;
   void Start() override;
   void Update() override;
 
@@ -92,8 +95,15 @@ class TimerView : public CounterView {
  public:
   engine::Ref<CountdownTimer> _countdownTimer;
   int countdownLast = 0;
+  /// The captions of a clock that counts down (time left) and up (time played); the one that
+  /// fits the clock shows. Either may be empty.
+  engine::Ref<engine::GameObject> countDownCaption;
+  engine::Ref<engine::GameObject> countUpCaption;
   void Start() override;
   void UpdateLabel();
+
+ private:
+  void ShowCaption();
 };
 
 }  // namespace Zentri

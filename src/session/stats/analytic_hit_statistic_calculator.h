@@ -5,6 +5,7 @@
 #include <span>
 
 #include "profiles/results/move_stats.h"
+#include "services/analytics/analytics_events.h"
 
 namespace Zentri {
 
@@ -19,6 +20,9 @@ class AnalyticHitStatisticCalculator {
   float dodgePercentage = -1;
   float blockPercentage = -1;
   float squatPercentage = -1;
+
+  /// The seven rates into an end-of-session event.
+  void CopyTo(Analytics::HitPercentages& event) const;
 };
 
 }  // namespace Zentri

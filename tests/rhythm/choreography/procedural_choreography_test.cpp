@@ -3,8 +3,12 @@
 #include <map>
 
 #include "content/legacy/definitions.h"
+#include "content/tracks/track_data.h"
+#include "content/tracks/track_definition.h"
 #include "core/data_folders_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/records/json.h"
+#include "music/beats/beat_structure_madmom.h"
 #include "platform/audio_files/sine_ogg.h"
 #include "rhythm/choreography/music_action_factory.h"
 #include "rhythm/choreography/sequence_collection_manager.h"
@@ -169,6 +173,39 @@ TEST_F(Choreographer, TrainingPlacesMovesWithinTheirBeatsAndRaisesQuietBeats) {
   EXPECT_EQ(got, expected);
 }
 
+TEST_F(Choreographer, TrainingChoreographsASongFromItsStoredTrackData) {
+  AddList(SequenceType::Start, 0, {EveryBeat("Open", MoveType::Boxing_Jab, 4)});
+  AddList(SequenceType::Normal, 2, {EveryBeat("Low", MoveType::Boxing_Hook, 4)});
+  // A song's analysed beats as the track data stores them: eight at 120 bpm in a Low segment.
+  BeatStructureMadmom beats;
+  for (int i = 0; i < 8; ++i) {
+    BeatInfo beat(i, 1.0f + 0.5f * static_cast<float>(i), 0, 0.5f, 120, i % 4 + 1, i == 7);
+    beat._segment = Segment(1.0f, 4.0f);
+    beat._segment->_energyLevel = Segment::EnergyLevel::Low;
+    beats._beatList._beats.push_back(beat);
+  }
+  auto track = std::make_shared<WorkoutDefinition::TrackDefinition>();
+  track->trackData = std::make_unique<WorkoutDefinition::TrackData>();
+  track->trackData->trackId.trackId = "abc";
+  track->trackData->bpm = 120;
+  track->trackData->beatStrucureJSON = engine::ToJson(beats);
+  WorkoutDefinition::SongDefinition song;
+  song.trackDataName = "abc";
+  song.trackDefinition = track;
+
+  factory->GenerateSongActionListTraining(song, 1);
+  ASSERT_TRUE(song.musicActionList);
+  const auto& actions = *song.musicActionList;
+  ASSERT_EQ(actions.size(), 2u + 8u);
+  EXPECT_EQ(actions[0]->musicActiontype, MusicActionType::BPM);
+  EXPECT_EQ(dynamic_cast<const MusicActions::MusicActionAudio&>(*actions[1]).trackId, "abc");
+  for (int i = 0; i < 8; ++i) {
+    const auto& cue = dynamic_cast<const MusicActionMoveCue&>(*actions[2 + i]);
+    EXPECT_DOUBLE_EQ(cue.startTime, 1.0 + 0.5 * i);
+    EXPECT_EQ(cue.moveAction.moveType, i < 4 ? MoveType::Boxing_Jab : MoveType::Boxing_Hook);
+  }
+}
+
 TEST_F(Choreographer, TrainingWithoutAStartSequenceStopsWithAReason) {
   BeatInfo beat(0, 0, 0, 0.5f, 120, 1, true);
   EXPECT_TRUE(factory->TrainingActions(std::span(&beat, 1), 120, 0).empty());
@@ -177,8 +214,9 @@ TEST_F(Choreographer, TrainingWithoutAStartSequenceStopsWithAReason) {
 
 TEST_F(Choreographer, SurvivalFillsEveryBeatOfEachSegmentAndMovesOnByItsMusic) {
   SurvivalLists(4, 4);
-  Survival("L:Go\nS01 3\nLV+\nR:Faster\nS02 1\n*end\n:end\n*end",
-           {{"S01", {120, 30.7}}, {"S02", {60, 4.0}}});
+  auto& definition = Survival("L:Go\nS01 3\nLV+\nR:Faster\nS02 1\n*end\n:end\n*end",
+                              {{"S01", {120, 30.7}}, {"S02", {60, 4.0}}});
+  definition.beatStartOffset = 0.125f;
   const auto actions = factory->SurvivalActions();
 
   std::vector<double> audio;
@@ -197,6 +235,10 @@ TEST_F(Choreographer, SurvivalFillsEveryBeatOfEachSegmentAndMovesOnByItsMusic) {
   EXPECT_NEAR(audio[1], 30.7, 1e-3);
   EXPECT_EQ(messages, (std::vector<std::string>{"Go@0", "Faster@30"}));
   EXPECT_EQ(cues, 61 + 4);
+  // Each round's beats start where its music has its first beat.
+  const auto firstCue = std::ranges::find_if(
+      actions, [](const auto& a) { return a->musicActiontype == MusicActionType::MoveCue; });
+  EXPECT_DOUBLE_EQ((*firstCue)->startTime, 0.125);
   EXPECT_EQ(factory->SurvivalLevel, 1);
 }
 

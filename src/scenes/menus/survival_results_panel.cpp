@@ -1,0 +1,56 @@
+#include "scenes/menus/survival_results_panel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/icons.h"
+#include "scenes/kit/panel.h"
+#include "scenes/menus/class_tile.h"
+#include "scenes/menus/localised.h"
+#include "scenes/menus/results_panel.h"
+#include "services/sound/ui_sound_effect_player.h"
+#include "session/states/game_state_manager.h"
+#include "ui/menu/ui_actions_button.h"
+#include "ui/results/post_survival_stats_view.h"
+
+namespace Kit {
+
+Zentri::Kordo::UI::PostSurvivalStatsView& BuildSurvivalResultsPanel(engine::Transform* parent) {
+  auto panel = Panel::Create(kSurvivalResultsPanel, {kResultsWidth, 0},
+                             Localised("SURVIVAL_RESULTS_TITLE", "Survival over"), parent);
+  KeepTitle(panel, "SURVIVAL_RESULTS_TITLE", "Survival over");
+  panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
+  panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
+  auto& view = panel.Add<Zentri::Kordo::UI::PostSurvivalStatsView>();
+  view.emptyText =
+      panel.EmptyMessage(Localised("SURVIVAL_RESULTS_NONE", "No survival run has ended yet."));
+
+  auto figures = panel.Column("Figures");
+  view.figures = engine::Ref<engine::GameObject>(figures.Object());
+  auto numbers = figures.Row("Numbers");
+  const float quarter = (kResultsWidth - 80 - 3 * 16) / 4;
+  view._TimeLabel = Figure(numbers, "SURVIVAL_TIME_LABEL", "Time survived", quarter);
+  view._ScoreLabel = Figure(numbers, "RESULTS_SCORE_LABEL", "Score", quarter);
+  view._CaloriesLabel = Figure(numbers, "RESULTS_CALORIES_LABEL", "Calories", quarter);
+  view._PreviousHighScoreLabel =
+      Figure(numbers, "RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", quarter);
+  Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
+       "RESULTS_HITRATE_LABEL", "Hit rate");
+  MoveGauges(figures);
+
+  auto buttons = panel.Row("Buttons");
+  auto& actions = panel.Add<Zentri::UIActionsButton>();
+  Keep(buttons.Button(Localised("SURVIVAL_AGAIN_BUTTON", "Try again"), Icon::Play),
+       "SURVIVAL_AGAIN_BUTTON", "Try again")
+      .onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
+  Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
+                      ButtonStyle::Primary),
+       "RESULTS_CONTINUE_BUTTON", "Continue")
+      .onClick.Add(view, [] {
+        if (auto* machine = *Zentri::GameStateManager::instance)
+          machine->SwitchState("GameStateMenu");
+      });
+  return view;
+}
+
+}  // namespace Kit

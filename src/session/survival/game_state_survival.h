@@ -1,0 +1,88 @@
+// Survival: an endless session on a generated timeline. The player starts with ten lives, loses
+// one per missed cue and wins one back each time the multiplier climbs again to a level it had
+// before the miss; every 50 cues the cues fly faster. When the timeline ends it is played again
+// from its middle, at the base speed. The last life lost ends the run: it is stored as a
+// completed result, goes to the survival leaderboard and the results follow.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "music/actions/music_action.h"
+#include "profiles/results/session_stats.h"
+#include "rhythm/cues/move_cue_controller_base.h"
+#include "session/states/game_state.h"
+
+namespace Zentri {
+
+namespace MusicActions {
+class MusicActionSequencer;
+}
+class CuePerformer;
+
+class GameStateSurvival : public GameState {
+ public:
+  /// The identity of every survival run: its workout, its statistics and its leaderboard entry.
+  static constexpr const char* kWorkoutId = "SurvivalWorkout";
+  /// Cues between two speed steps.
+  static constexpr int kCuesPerSpeedStep = 50;
+  /// How much each step shortens a cue's flight, and the shortening it stops at.
+  static constexpr float kSpeedStep = 0.1f;
+  static constexpr double kFastestShortening = 1.5;
+  /// The pause between the end of the timeline and its replay.
+  static constexpr double kLoopGap = 2.0;
+
+  /// The scene's timeline; found when the state starts when the scene leaves it empty.
+  engine::Ref<MusicActions::MusicActionSequencer> sequencer;
+  /// The generated timeline of the whole run.
+  MusicActions::MusicActionList actionList;
+  Profiles::SessionStats _currentSessionStats;
+  /// The multiplier level up to which lives have been won back since the last miss.
+  int recoverMultiplier = 0;
+  /// Cues spawned since the last speed step.
+  int cueCount = 0;
+  /// The last life is lost and the run is finishing.
+  bool isDone = false;
+
+  GameStateSurvival();
+  ~GameStateSurvival() override;
+
+  void OnEnableGameState() override;
+  void OnDisableGameState() override;
+  void OnExitToMainMenu() override;
+  void OnPauseState() override { Pause(true); }
+  void OnUnPauseState() override { Pause(false); }
+
+  void Update() override;
+
+  void OnMoveCueEvent(Kordo::MoveCueControllerBase::MoveCueEvent event,
+                      MusicActions::MoveAction move);
+  void OnActionsEnd();
+  /// Wins a life back when the multiplier has climbed past the level of the last miss.
+  void CheckMultiplier();
+  /// Pauses or resumes the cues, the timeline, the calorie count and the clock.
+  void Pause(bool on);
+  /// A stance-change cue on the centre lane.
+  void SwitchStance();
+  /// A rest cue on the centre lane.
+  void Rest();
+
+  /// Where a replay of the timeline starts: the first music at or after its middle, else 0.
+  static std::size_t LoopStart(const MusicActions::MusicActionList& actions);
+
+ private:
+  engine::Routine Loop();
+  engine::Routine PlayFinishAndExit();
+  void StoreResult();
+  void Unsubscribe();
+
+  std::unique_ptr<CuePerformer> performer_;
+  bool sessionBegan_ = false;
+  bool resultStored_ = false;
+  engine::ListenerId actionsEndListener_ = 0;
+  engine::ListenerId cueListener_ = 0;
+  engine::ListenerId streakListener_ = 0;
+};
+
+}  // namespace Zentri
