@@ -121,8 +121,7 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
   view.onPlaylistsListed.Add(pager,
                              [&pager](int count, int page) { pager.SetItemCount(count, page); });
   pager.onPageShown.Add(view, [&view](int first) { view.ShowPlaylistPage(first); });
-  auto& create =
-      KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next, ButtonStyle::Primary);
+  auto& create = KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next);
   create.gameObject.name = "NewPlaylistButton";
   create.onClick.Add(view, &PlaylistManagerView::AddNewEntryClicked);
   view.newPlaylistButton = create;
@@ -195,13 +194,14 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   auto busy = side.Column("StartBlocker");
   auto& progress = busy.Add<Zentri::Kordo::UI::MusicAnalysisProgressView>();
   KeptLabel(busy, "MYCLASSES_ANALYSING", "Analysing your music...", TextRole::Caption);
-  auto bar = busy.Row("Bar");
-  progress._slider = bar.ProgressBar(0);
-  Stretch(*progress._slider.Get());
-  auto& percent = bar.Label("0%", TextRole::Body);
-  FixWidth(percent, kDurationWidth);
+  progress._slider = busy.ProgressBar(0);
+  auto line = busy.Row("Step");
+  auto& step = line.Label("", TextRole::Caption);
+  Stretch(step);
+  progress._infoLabel = step;
+  auto& percent = LengthLabel(line);
+  percent.SetText("0%");
   progress._valueLabel = percent;
-  progress._infoLabel = busy.Label("", TextRole::Caption);
   busy.Object().SetActive(false);
   view.playButtonBlocker = busy.Object();
 }

@@ -385,6 +385,9 @@ void PlayListSelectButton::Set(const PlaylistManagerView::Playlist& playlist,
   managerView = manager;
   if (!playlist || !playlist->definition) return;
   if (auto* name = playlistName.Get()) name->SetText(playlist->definition->workoutName);
+  // The length is the sum of the songs' library tracks, looked up afresh: a song just added
+  // still holds the empty record it was queued with.
+  if (auto* store = *PlaylistManager::instance) store->ReturnPlaylistTrackDefinitions(playlist);
   if (auto* length = playlistLength.Get()) {
     length->SetText(Tools::Format::SecondsToString(playlist->CalcTotalLength()));
   }

@@ -230,10 +230,12 @@ void TrackSelectButtonHandler::OnPreview() {
 }
 
 void BpmView::Awake() {
-  Set(0);
+  // A tempo given before the view woke stays.
+  if (!told_) Set(0);
 }
 
 void BpmView::Set(float bpm) {
+  told_ = true;
   if (auto* label = _bpmLabel.Get()) label->SetText(BpmToText(bpm));
 }
 

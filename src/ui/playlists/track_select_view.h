@@ -106,6 +106,9 @@ class BpmView : public engine::Component {
   void Awake() override;
   void Set(float bpm);
   static std::string BpmToText(float bpm);
+
+ private:
+  bool told_ = false;
 };
 
 }  // namespace Zentri::Kordo::UI

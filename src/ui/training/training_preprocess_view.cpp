@@ -148,12 +148,14 @@ void TrainingDifficultyView::UpdateValue() {
   DisplayValue();
 }
 
-void EnergyImage::Start() {
+void EnergyImage::Awake() {
   if (!_image) {
     if (auto* image = gameObject.GetComponent<engine::Image>()) _image = *image;
   }
   if (auto* texture = _generatedTexture.Get()) {
     texture->_createdEvent.Add(*this, &EnergyImage::UpdateView);
+    // A picture made before this image woke is shown as well.
+    if (texture->_texture) UpdateView();
   }
 }
 

@@ -78,7 +78,7 @@ class EnergyImage : public engine::Component {
   engine::Ref<GeneratedTexture> _generatedTexture;
 
   void UpdateView();
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace Zentri::Kordo::UI
