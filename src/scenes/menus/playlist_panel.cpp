@@ -197,7 +197,9 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   progress._slider = busy.ProgressBar(0);
   auto line = busy.Row("Step");
   auto& step = line.Label("", TextRole::Caption);
+  step.SetAlignment(engine::TextAnchor::MiddleLeft);
   Stretch(step);
+  Size(step).minHeight = Size(step).preferredHeight = Parts::T().ControlHeight();
   progress._infoLabel = step;
   auto& percent = LengthLabel(line);
   percent.SetText("0%");
