@@ -13,12 +13,15 @@
 
 #include "content/tracks/music_analysis_progress.h"
 #include "content/workouts/playlist_manager.h"
+#include "core/registry/global.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "platform/audio_files/sound_file.h"
 #include "platform/process/process.h"
 #include "profiles/account/profile.h"
+#include "rhythm/cues/move_cue_controller_base.h"
 #include "services/popups/dialogue_popup_manager.h"
+#include "session/counters/hud_texts.h"
 #include "ui/playlists/playlist_manager_view.h"
 
 namespace kordo::testing {
@@ -112,6 +115,39 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
   ASSERT_TRUE(view);
   EXPECT_EQ(view->currentTracks.size(), 2u);
   EXPECT_TRUE(view->currentTracks[0] && view->currentTracks[1]);
+
+  // Trained to: "Track 1/2", the first song's moves, a rest, a stance change, "Track 2/2".
+  std::vector<std::string> lines;
+  auto* little = Zentri::Global::Get<Zentri::LittleText>();
+  ASSERT_TRUE(little);
+  little->_changedEvent.Add([&] {
+    const auto& line = little->value();
+    if (!line.empty() && (lines.empty() || lines.back() != line)) lines.push_back(line);
+  });
+  std::vector<Zentri::MusicActions::MoveType> specials;
+  const auto listener = Zentri::Kordo::MoveCueControllerBase::onMoveCueEvent->Add(
+      [&](Zentri::Kordo::MoveCueControllerBase::MoveCueEvent event,
+          Zentri::MusicActions::MoveAction move) {
+        using Zentri::MusicActions::MoveType;
+        if (event == Zentri::Kordo::MoveCueControllerBase::MoveCueEvent::spawned &&
+            (move.moveType == MoveType::Rest || move.moveType == MoveType::StanceChange)) {
+          specials.push_back(move.moveType);
+        }
+      });
+  Click("PlayButton");
+  Click("ChooseRoom");
+  ASSERT_TRUE(player->ChooseRoomAndStart("GameStateTraining")) << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  ASSERT_TRUE(player->UntilState("GameStateTrainingResults", 900)) << player->Failure();
+  Zentri::Kordo::MoveCueControllerBase::onMoveCueEvent->Remove(listener);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Track 1/2", "Track 2/2"}));
+  using Zentri::MusicActions::MoveType;
+  EXPECT_EQ(specials,
+            (std::vector<MoveType>{MoveType::Rest, MoveType::StanceChange, MoveType::Rest}));
+  const auto& results =
+      (*Zentri::Profiles::AccountManager::instance)->CurrentProfile()->workoutResults;
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results.back().completed);
 }
 
 TEST_F(TrainingJourney, TwentyPlaylistsAtMostEachNewOneInSightAndADeletedOneMakesRoom) {
