@@ -2,9 +2,13 @@
 
 #include "engine/core/scene.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/future/future_scene.h"
 #include "scenes/gym/gym_scene.h"
 #include "scenes/lobby/locker_room_scene.h"
+#include "scenes/spooky/spooky_scene.h"
 #include "scenes/startup/startup_scene.h"
+#include "scenes/tunnel/tunnel_scene.h"
+#include "scenes/winter/winter_scene.h"
 
 namespace Zentri {
 
@@ -17,7 +21,11 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(kNetworkingScene, BuildNetworkingScene);
   engine::SceneRegistry::Add(kGymDayScene, BuildGymDayScene);
   engine::SceneRegistry::Add(kGymNightScene, BuildGymNightScene);
-  engine::SceneRegistry::Add(kMultiplayerGymScene, BuildGymDayScene);
+  engine::SceneRegistry::Add(kMultiplayerGymScene, BuildGymMultiplayerScene);
+  engine::SceneRegistry::Add(kDarkTunnelScene, BuildDarkTunnelScene);
+  engine::SceneRegistry::Add(kSpookyScene, BuildSpookyScene);
+  engine::SceneRegistry::Add(kWinterScene, BuildWinterScene);
+  engine::SceneRegistry::Add(kFutureScene, BuildFutureScene);
   engine::SceneRegistry::Add(Kordo::CueScene::kCueShowcaseScene,
                              Kordo::CueScene::BuildCueShowcaseScene);
 }

@@ -108,12 +108,19 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   for (auto* tile : picker->GetComponentsInChildren<Zentri::EnvironmentButton>()) {
     tiles.push_back(tile);
   }
-  ASSERT_EQ(tiles.size(), 2u) << "the gym by day and by night";
+  ASSERT_EQ(tiles.size(), 6u) << "the gym by day and by night, the tunnel, the churchyard, the "
+                                 "winter clearing and the arena";
+  Zentri::EnvironmentButton* night = nullptr;
+  for (auto* tile : tiles) {
+    EXPECT_TRUE(tile->environment.image) << tile->gameObject.name << " shows its picture";
+    if (tile->index == EnvironmentManager::PSVRGymNight) night = tile;
+  }
+  ASSERT_NE(night, nullptr);
   auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
   EXPECT_FALSE(offered("Start class"));
-  ASSERT_TRUE(player->Click(tiles[1]->gameObject.name)) << player->Failure();
+  ASSERT_TRUE(player->Click(night->gameObject.name)) << player->Failure();
   EXPECT_TRUE(start->GetComponent<engine::Button>()->Interactable());
   Look("environment-picker");
   ASSERT_TRUE(player->Click("Start class")) << player->Failure();

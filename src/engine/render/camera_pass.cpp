@@ -129,6 +129,8 @@ void UseMaterial(RendererState& s, GpuProgram& program, const Material& material
   glUniform4fv(program.Location("_Emission"), 1,
                glm::value_ptr(material.GetColor("_Emission", glm::vec4(0))));
   glUniform1f(program.Location("_Smoothness"), material.GetFloat("_Smoothness", 0.3f));
+  glUniform4fv(program.Location("_MainTex_ST"), 1,
+               glm::value_ptr(material.GetVector("_MainTex_ST", glm::vec4(1, 1, 0, 0))));
   glUniform4fv(program.Location("_ClipRect"), 1,
                glm::value_ptr(material.GetVector("_ClipRect", kUnboundedClip)));
   glUniform3f(program.Location("uShadowParams"), pass.shadows && receiveShadows ? 1.0f : 0.0f,

@@ -70,6 +70,7 @@ bool Renderer::Attach(platform::GlContext& context, std::string& error) {
     }
     glUseProgram(s.programs[i].Id());
     glUniform1i(s.programs[i].Location("_MainTex"), 0);
+    glUniform4f(s.programs[i].Location("_MainTex_ST"), 1, 1, 0, 0);
     glUniform1i(s.programs[i].Location("uShadowMap"), 1);
     glUniform1i(s.programs[i].Location("uImage"), 0);
   }

@@ -18,6 +18,7 @@ layout(location = 7) in vec4 aModel2;
 layout(location = 8) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 _MainTex_ST;  // scale xy, then offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -30,7 +31,7 @@ void main() {
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(model))) * aNormal;
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor;
   vUv2 = aUv2;
   vObject = aPosition;

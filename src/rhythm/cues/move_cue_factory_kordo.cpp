@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/timeline/music_action_sequencer.h"
@@ -217,6 +218,17 @@ void MoveCueFactoryKordo::DisableActiveCues() {
     if (auto* c = cue.Get()) Park(*c);
   }
   currentStance = Stance::Left;
+}
+
+void MoveCueFactoryKordo::UseLook(int look, std::vector<CueTemplate> templates) {
+  if (look == cueLook || templates.empty()) return;
+  DisableActiveCues();
+  for (auto& cue : _idleMoveCues) {
+    if (auto* c = cue.Get()) engine::Destroy(c->gameObject);
+  }
+  _idleMoveCues.clear();
+  cueTemplates = std::move(templates);
+  cueLook = look;
 }
 
 void MoveCueFactoryKordo::PauseAll(bool on) {

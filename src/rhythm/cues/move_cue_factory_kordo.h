@@ -34,6 +34,8 @@ class MoveCueFactoryKordo : public engine::Component {
   engine::AnimationCurve heightCurve;
   float beatInterval = 0.5f;
   std::vector<CueTemplate> cueTemplates;
+  /// Which look the templates build; each room asks for its own.
+  int cueLook = 0;
   std::vector<engine::Ref<MoveCueControllerBase>> _activeMoveCues;
   std::vector<engine::Ref<MoveCueControllerBase>> _idleMoveCues;
   std::unordered_map<std::string, engine::Ref<CueTargetIdentifier>> targetPositions;
@@ -50,6 +52,10 @@ class MoveCueFactoryKordo : public engine::Component {
   /// Re-applies the cue colours and, when the idle pool is empty, starts a batch fill.
   void PopulateCache();
   void PopulateCacheForMove(const MusicActions::MoveAction& moveAction, int count);
+  /// Takes the templates of another look. The cues in flight and in the pool were made from the
+  /// old ones, so they go, and the next fill makes new ones. Nothing when `look` is current or
+  /// `templates` is empty.
+  void UseLook(int look, std::vector<CueTemplate> templates);
   void DisableActiveCues();
   void PauseAll(bool on);
   void OnCueFinished(MoveCueControllerBase& moveCue);

@@ -631,18 +631,24 @@ MoveCueFactoryKordo& BuildCueFactory(Transform* parent, CueLook look) {
     marker(CueHand::Both, MoveType::StanceChange, height, {0, lane.eyeY, 0});
   }
 
+  factory.cueTemplates = CueTemplates(look);
+  factory.cueLook = static_cast<int>(look);
+  return factory;
+}
+
+std::vector<CueTemplate> CueTemplates(CueLook look) {
+  std::vector<CueTemplate> templates;
   for (MoveType type : {MoveType::Boxing_Jab, MoveType::Boxing_Hook, MoveType::Boxing_UpperCut,
                         MoveType::Boxing_Dodge}) {
     for (CueHand hand : {CueHand::Left, CueHand::Right}) {
-      factory.cueTemplates.push_back({type, hand, CueTemplateFor(type, hand, look)});
+      templates.push_back({type, hand, CueTemplateFor(type, hand, look)});
     }
   }
   for (MoveType type :
        {MoveType::Boxing_Block, MoveType::Boxing_Squat, MoveType::Rest, MoveType::StanceChange}) {
-    factory.cueTemplates.push_back(
-        {type, CueHand::Both, CueTemplateFor(type, CueHand::Both, look)});
+    templates.push_back({type, CueHand::Both, CueTemplateFor(type, CueHand::Both, look)});
   }
-  return factory;
+  return templates;
 }
 
 }  // namespace Zentri::Kordo::CueScene

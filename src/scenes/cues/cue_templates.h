@@ -4,6 +4,8 @@
 // origin facing +z; the lanes are lifted for taller players and lowered for shorter ones.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
@@ -40,6 +42,9 @@ enum class CueLook { Future, Spooky, Winter };
 /// without one.
 engine::Template CueTemplateFor(MusicActions::MoveType moveType, CueHand hand,
                                 CueLook look = CueLook::Future);
+
+/// Every template of `look`, for the factory to build its cues from.
+std::vector<CueTemplate> CueTemplates(CueLook look);
 
 /// The factory below `parent` with its lane markers ("CueTargets"), its roots, its shared cue
 /// materials and every template in `look`; its pools fill over the frames after its start.

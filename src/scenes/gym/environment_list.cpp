@@ -4,14 +4,17 @@
 
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
+#include "scenes/cues/cue_templates.h"
+#include "scenes/future/future_scene.h"
 #include "scenes/gym/gym_scene.h"
 #include "scenes/menus/localised.h"
+#include "scenes/spooky/spooky_scene.h"
+#include "scenes/tunnel/tunnel_scene.h"
+#include "scenes/winter/winter_scene.h"
 #include "session/environments/environment_manager.h"
 
 namespace Zentri {
 namespace {
-
-using Definition = EnvironmentManager::EnvironmentDefinition;
 
 constexpr int kPictureWidth = 448;
 constexpr int kPictureHeight = 304;
@@ -32,11 +35,12 @@ std::uint32_t Pack(Rgb c) {
 }
 
 /// A small painting of the gym seen from the mat, for the chooser's tile: brick and tall
-/// windows, the ring on the right, the bags on the left, the lamps lit.
-engine::Ref<engine::Texture> GymPicture(bool night) {
+/// windows, the ring on the right (or, made ready for a match, a row of mats), the bags on the
+/// left, the lamps lit.
+engine::Ref<engine::Texture> GymPicture(bool night, bool match = false) {
   auto texture = engine::World::Current().Own(
       std::make_unique<engine::Texture>(kPictureWidth, kPictureHeight));
-  texture->name = night ? "Gym by night picture" : "Gym picture";
+  texture->name = match ? "Match gym picture" : night ? "Gym by night picture" : "Gym picture";
   const Rgb brick = night ? Rgb{34, 20, 17} : Rgb{92, 52, 38};
   const Rgb floor = night ? Rgb{20, 14, 11} : Rgb{58, 40, 28};
   const Rgb glass = night ? Rgb{30, 46, 78} : Rgb{226, 232, 232};
@@ -66,17 +70,26 @@ engine::Ref<engine::Texture> GymPicture(bool night) {
           if (d < 1) c = c.Mix(night ? lamp * 0.35f : glass * 0.45f, (1 - d) * 0.5f);
         }
       }
+      // The mats of a match in a row across the floor, each with its amber border.
+      if (match && fy > 0.74f && fy < 0.9f) {
+        const float cell = std::fmod(fx * 4.0f + 0.5f, 1.0f);
+        if (cell > 0.12f && cell < 0.88f) {
+          const bool border = cell < 0.17f || cell > 0.83f || fy < 0.755f || fy > 0.885f;
+          c = border ? Rgb{176, 112, 44} : Rgb{30, 29, 28};
+        }
+      }
       // The ring on the right: canvas edge, posts and ropes.
-      if (fx > 0.58f && fx < 0.97f && fy > 0.5f && fy < 0.7f) {
+      if (!match && fx > 0.58f && fx < 0.97f && fy > 0.5f && fy < 0.7f) {
         c = fy < 0.56f ? Rgb{122, 114, 104} * (night ? 0.9f : 0.8f) : Rgb{26, 26, 28};
         if (fy > 0.64f && fy < 0.655f) c = Rgb{176, 112, 44};
       }
-      if (fx > 0.58f && fx < 0.97f && fy > 0.3f && fy < 0.5f) {
+      if (!match && fx > 0.58f && fx < 0.97f && fy > 0.3f && fy < 0.5f) {
         const float rope = std::fmod((fy - 0.3f) * 15.0f, 1.0f);
         if (rope < 0.12f) c = Rgb{214, 205, 189} * (night ? 0.8f : 0.7f);
       }
       for (float post : {0.58f, 0.97f}) {
-        if (std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f) c = Rgb{176, 112, 44};
+        if (!match && std::fabs(fx - post) < 0.008f && fy > 0.26f && fy < 0.56f)
+          c = Rgb{176, 112, 44};
       }
       // Heavy bags on the left.
       for (float bag : {0.06f, 0.16f, 0.26f}) {
@@ -101,30 +114,107 @@ engine::Ref<engine::Texture> GymPicture(bool night) {
 }  // namespace
 
 engine::GameObject& BuildEnvironmentManager() {
+  using Kordo::CueScene::CueLook;
   auto& object = engine::CreateObject("EnvironmentManager");
   auto& manager = object.AddComponent<EnvironmentManager>();
   auto& list = manager.environmentDefinition;
   list.resize(EnvironmentManager::kEnvironmentCount);
+  // The cue looks are made once and shared by every place that shows them.
+  const auto look = [](CueLook cues) {
+    return std::pair{static_cast<int>(cues), Kordo::CueScene::CueTemplates(cues)};
+  };
+  const auto future = look(CueLook::Future);
+  struct Place {
+    std::string displayName, description;
+    engine::Ref<engine::Texture> image;
+    std::string sceneFileName;
+    bool isSelectable;
+  };
+  const auto place = [&](int id, Place p,
+                         const std::pair<int, std::vector<Kordo::CueTemplate>>& cues) {
+    auto& entry = list[static_cast<std::size_t>(id)];
+    entry.displayName = std::move(p.displayName);
+    entry.description = std::move(p.description);
+    entry.image = p.image;
+    entry.sceneFileName = std::move(p.sceneFileName);
+    entry.isSelectable = p.isSelectable;
+    entry.cueLook = cues.first;
+    entry.cueTemplates = cues.second;
+  };
   list[EnvironmentManager::LockerRoom].displayName =
       Kit::Localised("ENVIRONMENT_LOCKERROOM", "The Locker Room");
-  list[EnvironmentManager::Gym] = {
-      .displayName = Kit::Localised("ENVIRONMENT_GYM", "The Gym"),
-      .description = Kit::Localised("ENVIRONMENT_GYM_DESCRIPTION",
-                                    "Daylight through tall windows, the ring and the bags."),
-      .image = GymPicture(false),
-      .sceneFileName = kGymDayScene,
-      .isSelectable = true,
-  };
-  list[EnvironmentManager::PSVRGymNight] = {
-      .displayName = Kit::Localised("ENVIRONMENT_GYMNIGHT", "The Gym by Night"),
-      .description =
-          Kit::Localised("ENVIRONMENT_GYMNIGHT_DESCRIPTION",
-                         "After hours: warm lamps over the ring, the city dark outside."),
-      .image = GymPicture(true),
-      .sceneFileName = kGymNightScene,
-      .isSelectable = true,
-  };
-  list[EnvironmentManager::PSVRGym].displayName = list[EnvironmentManager::Gym].displayName;
+  place(EnvironmentManager::Gym,
+        {.displayName = Kit::Localised("ENVIRONMENT_GYM", "The Gym"),
+         .description = Kit::Localised("ENVIRONMENT_GYM_DESCRIPTION",
+                                       "Daylight through tall windows, the ring and the bags."),
+         .image = GymPicture(false),
+         .sceneFileName = kGymDayScene,
+         .isSelectable = true},
+        future);
+  place(EnvironmentManager::PSVRGymNight,
+        {.displayName = Kit::Localised("ENVIRONMENT_GYMNIGHT", "The Gym by Night"),
+         .description =
+             Kit::Localised("ENVIRONMENT_GYMNIGHT_DESCRIPTION",
+                            "After hours: warm lamps over the ring, the city dark outside."),
+         .image = GymPicture(true),
+         .sceneFileName = kGymNightScene,
+         .isSelectable = true},
+        future);
+  place(EnvironmentManager::DarkTunnel,
+        {.displayName = Kit::Localised("ENVIRONMENT_DARKTUNNEL", "The Dark Tunnel"),
+         .description = Kit::Localised("ENVIRONMENT_DARKTUNNEL_DESCRIPTION",
+                                       "An old railway tunnel under the city, lit by caged lamps."),
+         .image = DarkTunnelPicture(),
+         .sceneFileName = kDarkTunnelScene,
+         .isSelectable = true},
+        future);
+  place(EnvironmentManager::Spooky,
+        {.displayName = Kit::Localised("ENVIRONMENT_SPOOKY", "The Churchyard"),
+         .description =
+             Kit::Localised("ENVIRONMENT_SPOOKY_DESCRIPTION",
+                            "Midnight among the graves, where lanterns grin and candles float."),
+         .image = SpookyPicture(),
+         .sceneFileName = kSpookyScene,
+         .isSelectable = true},
+        look(CueLook::Spooky));
+  place(EnvironmentManager::Winter,
+        {.displayName = Kit::Localised("ENVIRONMENT_WINTER", "The Winter Clearing"),
+         .description = Kit::Localised("ENVIRONMENT_WINTER_DESCRIPTION",
+                                       "Snow falling among the pines, a warm cabin at your back."),
+         .image = WinterPicture(),
+         .sceneFileName = kWinterScene,
+         .isSelectable = true},
+        look(CueLook::Winter));
+  place(EnvironmentManager::Future,
+        {.displayName = Kit::Localised("ENVIRONMENT_FUTURE", "The Arena"),
+         .description = Kit::Localised("ENVIRONMENT_FUTURE_DESCRIPTION",
+                                       "A hall of glass and light, rings turning overhead."),
+         .image = FuturePicture(),
+         .sceneFileName = kFutureScene,
+         .isSelectable = true},
+        future);
+  // Matches are boxed here; a room's start brings every player to it.
+  place(
+      EnvironmentManager::Multiplayer,
+      {.displayName = Kit::Localised("ENVIRONMENT_MULTIPLAYER", "The Match Gym"),
+       .description = Kit::Localised("ENVIRONMENT_MULTIPLAYER_DESCRIPTION",
+                                     "The gym cleared for a match: a numbered mat for each boxer."),
+       .image = GymPicture(false, true),
+       .sceneFileName = kMultiplayerGymScene,
+       .isSelectable = false},
+      future);
+  for (int id : {6, static_cast<int>(EnvironmentManager::GymTutorialVevedu),
+                 static_cast<int>(EnvironmentManager::PSVRGym),
+                 static_cast<int>(EnvironmentManager::PSVRGymTutorial)}) {
+    const bool match = id == 6;
+    auto& same = list[static_cast<std::size_t>(match ? EnvironmentManager::Multiplayer
+                                                     : EnvironmentManager::Gym)];
+    auto& entry = list[static_cast<std::size_t>(id)];
+    entry.displayName = same.displayName;
+    entry.image = same.image;
+    entry.cueLook = same.cueLook;
+    entry.cueTemplates = same.cueTemplates;
+  }
   return object;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/gym/gym_art.h"
+#include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
 #include "session/environments/game_environment.h"
@@ -185,9 +186,10 @@ void BuildShell(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
   }
 }
 
-void BuildFittings(RoomBuilder& hall, const GymAssets& a) {
+void BuildFittings(RoomBuilder& hall, const GymAssets& a, bool match) {
   auto painted = hall.Lit(glm::vec4(1), 0.35f);
-  hall.Place("Ring", a.ring, painted, kRingCentre);
+  // For a match the ring makes way for the players' mats.
+  if (!match) hall.Place("Ring", a.ring, painted, kRingCentre);
 
   // The heavy bags hang from a rail carried by the beams.
   const float railMid = (kBagZ.front() + kBagZ.back()) * 0.5f;
@@ -205,13 +207,13 @@ void BuildFittings(RoomBuilder& hall, const GymAssets& a) {
   }
 
   // Where the player stands, and what waits behind them.
-  hall.Place("Mat", a.mat, painted, {0, 0, 0});
+  if (!match) hall.Place("Mat", a.mat, painted, {0, 0, 0});
   hall.Place("Shutter", a.shutter, painted, {0, 0, kFar - 0.02f}, {0, 180, 0});
   hall.Place("Door", a.door, painted, {-4.5f, 0, kBack}, {0, 0, 0});
   hall.Place("Dumbbell rack", a.rack, painted, {2.8f, 0, kBack + 0.45f});
   hall.Place("Speed bag", a.speedBag, painted, {6.2f, 0, kBack});
   hall.Place("Bench by the bags", a.bench, painted, {-6.9f, 0, 6.2f}, {0, 90, 0});
-  hall.Place("Bench by the ring", a.bench, painted, {kRingCentre.x, 0, 3.3f});
+  if (!match) hall.Place("Bench by the ring", a.bench, painted, {kRingCentre.x, 0, 3.3f});
 }
 
 void BuildLight(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
@@ -258,13 +260,50 @@ void BuildLight(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
   fade.fadeInOnStart = true;
 }
 
-void BuildGym(const GymLight& light, const char* name) {
+/// Rows of a 3 by 5 figure, top first, one bit a cell with the left cell highest.
+constexpr int kFigures[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+/// The numbers painted on the mats of a match, before each player's feet, as one mesh.
+void MatNumbers(engine::Mesh& mesh) {
+  MeshKit kit(mesh);
+  const glm::vec4 paint = Hex(0xd6cdbd);
+  constexpr float kCell = 0.07f;
+  for (int number = 1; number <= kSpawnPoints; ++number) {
+    const glm::vec3 at = SpawnPosition(number);
+    for (int row = 0; row < 5; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        if (!(kFigures[number][row] & (4 >> column))) continue;
+        // Read from the mat: the figure's top row lies furthest from the player.
+        kit.Box(at + glm::vec3((static_cast<float>(column) - 1) * kCell, 0.03f,
+                               0.45f + (4 - static_cast<float>(row)) * kCell),
+                {kCell * 0.9f, 0.01f, kCell * 0.9f}, paint);
+      }
+    }
+  }
+  kit.Finish();
+}
+
+void BuildGym(const GymLight& light, const char* name, bool match = false) {
   auto& root = engine::CreateObject(name);
   const auto& a = Assets();
   RoomBuilder hall(root.transform);
   BuildShell(hall, a, light);
-  BuildFittings(hall, a);
+  BuildFittings(hall, a, match);
   BuildLight(hall, a, light);
+  if (!match) return;
+  static engine::Static<engine::Ref<engine::Mesh>> numbers;
+  if (!*numbers) numbers = MakeRoomMesh(MatNumbers);
+  auto painted = hall.Lit(glm::vec4(1), 0.35f);
+  hall.Place("Mat numbers", *numbers, painted, {0, 0, 0});
+  for (int number = 1; number <= kSpawnPoints; ++number) {
+    hall.Place("Match mat", a.mat, painted, SpawnPosition(number));
+    auto& spawn =
+        hall.World().CreateObject("PlayerSpawn" + std::to_string(number), &root.transform);
+    spawn.transform.SetLocalPosition(SpawnPosition(number));
+  }
 }
 
 }  // namespace
@@ -275,6 +314,17 @@ void BuildGymDayScene(engine::Scene&) {
 
 void BuildGymNightScene(engine::Scene&) {
   BuildGym(kNight, "Gym by night");
+}
+
+void BuildGymMultiplayerScene(engine::Scene&) {
+  BuildGym(kDay, "Match gym", true);
+}
+
+glm::vec3 SpawnPosition(int number) {
+  // 1 at the centre, then 2 on the left, 3 on the right, 4 further left...
+  const int step = number / 2;
+  const float side = number % 2 == 0 ? -1.0f : 1.0f;
+  return {side * 2.1f * static_cast<float>(step), 0, 0};
 }
 
 }  // namespace Zentri

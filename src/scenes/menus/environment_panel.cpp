@@ -14,7 +14,9 @@
 namespace Kit {
 namespace {
 
-constexpr glm::vec2 kTileSize{560, 380};
+/// Three to a row, in two rows: every place in sight at once.
+constexpr int kTileColumns = 3;
+constexpr glm::vec2 kTileSize{560, 420};
 
 engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
   auto& child = engine::World::Current().CreateObject(name, &parent.transform);
@@ -62,7 +64,7 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
   view.backgroundImage = face;
 
   auto& band = Child("Caption", tile);
-  Band(band, 0, 0.6f, 0);
+  Band(band, 0, 0.52f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -70,10 +72,10 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.64f, 0.96f, pad);
+  Band(title, 0.7f, 0.97f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.04f, 0.64f, pad);
+  Band(description, 0.02f, 0.7f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 
@@ -92,14 +94,14 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 }  // namespace
 
 engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
-  auto panel = Panel::Create(kEnvironmentPanel, {1280, 0},
+  auto panel = Panel::Create(kEnvironmentPanel, {1800, 0},
                              Localised("ENVIRONMENT_CHOOSE", "Choose your gym"), parent);
   auto& selector = panel.Add<Zentri::EnvironmentUISelector>();
   panel
       .Label(Localised("ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"), TextRole::Body)
       .SetColor(Theme::Current().palette.mutedText);
 
-  auto tiles = panel.Row("Environments");
+  auto tiles = panel.Grid("Environments", kTileColumns, kTileSize);
   auto& list = tiles.Add<Zentri::EnvironmentButtonContainer>();
   list._envirionmentButtonProto = BuildTileTemplate(tiles.Object());
 

@@ -83,6 +83,27 @@ void RoomBuilder::PointLight(const std::string& name, glm::vec3 at, glm::vec3 co
   light.range = range;
 }
 
+engine::ParticleSystem& RoomBuilder::Drift(const std::string& name, glm::vec3 at,
+                                           const DriftStyle& style) {
+  auto& object = world_.CreateObject(name, &root_);
+  object.transform.SetLocalPosition(at);
+  object.transform.SetLocalEulerAngles(style.euler);
+  auto& motes = object.AddComponent<engine::ParticleSystem>();
+  motes.shape.kind = engine::EmitterShape::Kind::Box;
+  motes.shape.boxSize = style.box;
+  motes.rateOverTime = style.rate;
+  motes.startLifetime = style.lifetime;
+  motes.startSpeed = style.speed;
+  motes.startSize = style.size;
+  motes.startColor = {style.colour};
+  motes.maxParticles = style.maxParticles;
+  if (style.inWorld) motes.simulationSpace = engine::SimulationSpace::World;
+  motes.colorOverLifetime =
+      engine::Gradient({{glm::vec3(1), 0}, {glm::vec3(1), 1}},
+                       {{0, 0}, {1, style.fadeIn}, {1, style.fadeOut}, {0, 1}});
+  return motes;
+}
+
 engine::Light& RoomBuilder::KeyLight(const std::string& name, glm::vec3 euler, glm::vec3 color,
                                      float intensity) {
   auto& object = world_.CreateObject(name, &root_);

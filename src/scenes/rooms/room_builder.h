@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -24,6 +25,22 @@ struct RoomAmbience {
   glm::vec3 sky, equator, ground;
   glm::vec3 fog;
   float fogStart = 0, fogEnd = 0;
+};
+
+/// Motes that drift through a room for ever: dust, mist, snow. They are born in a box, fade in
+/// and out over their lives and keep to `maxParticles`.
+struct DriftStyle {
+  glm::vec3 box{1};
+  float rate = 5;
+  engine::FloatRange lifetime{6}, speed{0.05f}, size{0.02f};
+  glm::vec4 colour{1};
+  int maxParticles = 50;
+  /// Born moving along the box's +z; a rotated box sends them another way.
+  glm::vec3 euler{0};
+  /// In the world, so that they fall free of the object.
+  bool inWorld = false;
+  /// When in their lives they are fully shown, and when they begin to fade.
+  float fadeIn = 0.3f, fadeOut = 0.7f;
 };
 
 /// A mesh the current world owns, filled by `fill`.
@@ -55,6 +72,7 @@ class RoomBuilder {
 
   void PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
                   float range);
+  engine::ParticleSystem& Drift(const std::string& name, glm::vec3 at, const DriftStyle& style);
   /// The room's one shadow-casting directional light, turned by `euler` degrees; it becomes the
   /// render settings' sun.
   engine::Light& KeyLight(const std::string& name, glm::vec3 euler, glm::vec3 color,

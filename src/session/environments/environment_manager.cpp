@@ -177,7 +177,11 @@ engine::Routine EnvironmentManager::SwitchEnvironment(int desired) {
   } else {
     platform::Log::Error("Environment {} has no scene \"{}\"", desired, arriving);
   }
-  if (auto* factory = *Kordo::MoveCueFactoryKordo::instance) factory->PopulateCache();
+  if (auto* factory = *Kordo::MoveCueFactoryKordo::instance) {
+    const auto& place = environmentDefinition[static_cast<std::size_t>(desired)];
+    factory->UseLook(place.cueLook, place.cueTemplates);
+    factory->PopulateCache();
+  }
 
   if (firstRunHack) {
     platform::Log::Info("Extra load time");

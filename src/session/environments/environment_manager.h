@@ -14,6 +14,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
 #include "engine/render/texture.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "session/states/environment_switch.h"
 
 namespace Zentri {
@@ -45,6 +46,10 @@ class EnvironmentManager : public engine::Component, public EnvironmentSwitch {
     std::string sceneFileName;
     /// Gets a button in the environment chooser.
     bool isSelectable = false;
+    /// The look of the cues in this place, and the templates that build it; a place without
+    /// templates keeps the cues of the last one.
+    int cueLook = 0;
+    std::vector<Kordo::CueTemplate> cueTemplates;
   };
 
   static inline engine::Static<EnvironmentManager*> instance;
