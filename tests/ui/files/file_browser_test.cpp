@@ -76,7 +76,7 @@ TEST_F(FileBrowsing, AboveARootAreTheDrives) {
   EXPECT_EQ(ParentFolder("/home/"), "/");
 }
 
-TEST_F(FileBrowsing, AFolderThatCannotBeReadShowsThePopupAndKeepsTheLists) {
+TEST_F(FileBrowsing, AFolderThatIsGoneShowsThePopupAndKeepsTheLists) {
   browser->SelectFolder(music.Path().string());
   const auto listed = browser->files;
   browser->SelectFolder((music / "gone").string());
@@ -84,7 +84,11 @@ TEST_F(FileBrowsing, AFolderThatCannotBeReadShowsThePopupAndKeepsTheLists) {
   EXPECT_EQ(browser->files, listed);
   Step();
   EXPECT_EQ(popups->headingStore, "This folder cannot be opened.");
+}
+
+TEST_F(FileBrowsing, AFolderTheSystemRefusesSaysSo) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any folder";
+  browser->SelectFolder(music.Path().string());
   const auto locked = music / "Locked";
   fs::create_directories(locked);
   fs::permissions(locked, fs::perms::none);
