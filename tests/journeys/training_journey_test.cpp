@@ -150,6 +150,35 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
   EXPECT_TRUE(results.back().completed);
 }
 
+TEST_F(TrainingJourney, ASongWhoseTrackIsGoneSaysSoCannotBePlayedAndCanBeRemoved) {
+  const auto music = home / "Music";
+  std::filesystem::create_directories(music);
+  ASSERT_EQ(platform::WriteWav(music / "Gone Soon.wav", Song(20, 120)), "");
+  setenv("HOME", music.c_str(), 1);
+  Click("MyMusic");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  Click("AddFileButton");
+  Click("Gone Soon.wav");
+  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300));
+  const auto id = Store().workoutPlaylists.front()->songs->front().trackDataName;
+
+  // The song's track goes; the game finds it gone at its next start.
+  std::filesystem::remove(home / "data" / "Playlists" / "TrackDefinitions" / (id + ".wdef.txt"));
+  Restart();
+  ToMenu();
+  if (HasFatalFailure()) return;
+  Click("MyMusic");
+  ASSERT_TRUE(Until([&] { return Offered("RemoveSong 1"); }, 30));
+  EXPECT_FALSE(Offered("PlayButton"));
+  auto* view = *PlaylistManagerView::instance;
+  ASSERT_TRUE(view && view->pageButtons[0]);
+  EXPECT_EQ(view->pageButtons[0]->trackName->GetText(), "Missing song: remove it");
+  Look("training-missing");
+  Click("RemoveSong 1");
+  EXPECT_TRUE(Store().workoutPlaylists.front()->songs->empty());
+}
+
 TEST_F(TrainingJourney, TwentyPlaylistsAtMostEachNewOneInSightAndADeletedOneMakesRoom) {
   Click("MyMusic");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
