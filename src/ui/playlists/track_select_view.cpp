@@ -175,7 +175,10 @@ void TrackSelectView::Play(const Track& track) {
     source->volume = 1;
     source->Play();
   }
-  if (auto* music = lockerRoomMusic.Get()) music->Mute();
+  if (auto* music = lockerRoomMusic.Get(); music && !mutedMusic_) {
+    music->Mute();
+    mutedMusic_ = true;
+  }
   for (auto& row : pageButtons) {
     if (auto* r = row.Get(); r && r->gameObject.ActiveSelf()) r->Set(r->trackData, *this);
   }
@@ -190,7 +193,10 @@ void TrackSelectView::StopPreviewTrack() {
       previewTrack.reset();
     }
   }
-  if (auto* music = lockerRoomMusic.Get()) music->UnMute();
+  // Only the music this picker paused is given back: closing the menu for a class must not
+  // start the lobby's music again.
+  if (auto* music = lockerRoomMusic.Get(); music && mutedMusic_) music->UnMute();
+  mutedMusic_ = false;
   for (auto& row : pageButtons) {
     if (auto* r = row.Get(); r && r->gameObject.ActiveSelf()) r->Set(r->trackData, *this);
   }

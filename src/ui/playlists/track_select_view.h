@@ -81,6 +81,7 @@ class TrackSelectView : public engine::Component {
   void ApplyFilter();
 
   bool loaded_ = false;
+  bool mutedMusic_ = false;
 };
 
 /// One row of the picker: the title and length, a preview button and the row's own press.
