@@ -1,6 +1,5 @@
 #include "ui/files/file_browser.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "platform/log/log.h"
+#include "platform/system/user_folders.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/profile.h"
 #include "services/localisation/localisation_manager.h"
@@ -83,7 +83,7 @@ void FileBrowser::OpenAtStart() {
     SelectFolder(settings->lastTrainingMusicPath);
     return;
   }
-  if (const char* home = std::getenv("HOME"); home && IsFolder(home)) {
+  if (const auto home = platform::HomeFolder().string(); IsFolder(home)) {
     SelectFolder(home);
     return;
   }
