@@ -40,7 +40,7 @@ constexpr int kSongRows = 6;
 constexpr int kPickerRows = 6;
 constexpr int kBrowserRows = 6;
 constexpr float kDurationWidth = 170;
-constexpr float kListenWidth = 200;
+constexpr float kListenWidth = 280;
 constexpr std::array kGenres{TrackGenre::None, TrackGenre::Pop, TrackGenre::Rock,
                              TrackGenre::Electronic, TrackGenre::HipHop};
 
@@ -249,17 +249,8 @@ void TrackPicker(const Panel& side, PlaylistManagerView& view) {
   }
   picker.emptyText = side.EmptyMessage("");
   auto& pager = side.Pager(Objects(picker.pageButtons));
-  picker.genreText = pager.label;
   picker.onListChanged.Add(pager, [&pager](int count) { pager.SetItemCount(count); });
   pager.onPageShown.Add(picker, [&picker](int first) { picker.SetPage(first); });
-  // The pager's label says which genre it pages through.
-  pager.onPageShown.Add(picker, [&picker, &pager](int) {
-    if (auto* label = pager.label.Get()) {
-      label->SetText(TrackSelectView::GetGenreLocalisedString(picker.currentGenre) + " " +
-                     std::to_string(pager.Page() + 1) + "/" +
-                     std::to_string(pager.Pages() > 0 ? pager.Pages() : 1));
-    }
-  });
   KeptButton(side, "GENERIC_BACK", "Back", Icon::Back)
       .onClick.Add(view, &PlaylistManagerView::OnAddTrackBackButton);
 }

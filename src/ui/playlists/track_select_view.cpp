@@ -89,7 +89,6 @@ void TrackSelectView::Repopulate() {
 void TrackSelectView::ChangeFilter(TrackGenre genre) {
   currentGenre = genre;
   ApplyFilter();
-  if (auto* label = genreText.Get()) label->SetText(GetGenreLocalisedString(genre));
   if (auto* why = emptyText.Get()) {
     why->SetText(genre == TrackGenre::None
                      ? Localised("MYCLASSES_PICKER_EMPTY", "No songs have been installed yet.")

@@ -47,8 +47,6 @@ class TrackSelectView : public engine::Component {
   /// The tracks the filter lets through, in trackList's order.
   std::vector<Track> genreTrackList;
   std::vector<engine::Ref<TrackSelectButtonHandler>> pageButtons;
-  /// Shows the genre of the list.
-  engine::Ref<engine::Text> genreText;
   /// Says why the list is empty.
   engine::Ref<engine::Text> emptyText;
   /// Raised with the filtered list's length; the pager starts again on its first page.
