@@ -10,6 +10,7 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
+#include "scenes/menus/new_marks.h"
 #include "ui/menu/exit_game.h"
 #include "ui/menu/menu_select_button.h"
 
@@ -63,6 +64,7 @@ void BuildHomePanel(engine::Transform& menu) {
   auto& classes = actions.Button(MenuString("HOME_CLASSES", "Classes"), Kit::Icon::Play,
                                  Kit::ButtonStyle::Primary);
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
+  Kit::CountNewClasses(classes);
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   // Training to the player's own music, beside the classes.

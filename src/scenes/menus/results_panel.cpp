@@ -11,7 +11,9 @@
 #include "scenes/kit/panel.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "scenes/menus/stat_gauge.h"
+#include "scenes/menus/workout_panel.h"
 #include "services/sound/ui_sound_effect_player.h"
 #include "ui/menu/ui_actions_button.h"
 #include "ui/results/lifetime_stats_views.h"
@@ -28,13 +30,6 @@ using Zentri::Kordo::UI::MoveStatsView;
 /// The width inside the panel's padding.
 constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
-
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
 
 }  // namespace
 
@@ -101,8 +96,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
 
-  auto buttons = panel.Row("Buttons");
   if (afterClass) {
+    auto buttons = panel.Row("Buttons");
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
@@ -116,7 +111,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
                       "RESULTS_CONTINUE_BUTTON", "Continue");
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
-    BackButton(buttons);
+    Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   }
   return view;
 }
@@ -154,8 +149,13 @@ Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* pare
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(lifetime);
 
-  auto buttons = panel.Row("Buttons");
-  BackButton(buttons);
+  auto more = panel.Row("More");
+  Keep(more.Button(Localised("BEST_TITLE", "Best by class"), Icon::Star), "BEST_TITLE",
+       "Best by class")
+      .onClick.Add(stats, [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select(kBestPanel);
+      });
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   return stats;
 }
 

@@ -4,9 +4,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "profiles/results/workout_results.h"
+#include "ui/menu/global_ui_settings.h"
 #include "ui/results/hit_rate.h"
 
 namespace Zentri::Kordo::UI {
+
+void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet) {
+  UpdateView(resultsSet, GlobalUISettings::StatsAnimTime(), GlobalUISettings::StatsEasing());
+}
 
 void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time,
                                engine::Ease ease) {
