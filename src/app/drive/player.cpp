@@ -418,6 +418,17 @@ bool Player::StartSurvival() {
   return UntilState("GameStateSurvival", 120);
 }
 
+bool Player::StartTutorial(const std::string& name) {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Wait(kPanelSeconds)) return false;
+  if (name.empty()) {
+    if (!Click("TutorialButton")) return false;
+    return UntilState("GameStateTutorial_original", 120);
+  }
+  if (!Click(name)) return false;
+  return UntilState("GameStateTutorial", 120);
+}
+
 void Player::Box(BoxerStyle style) {
   boxer_->SetStyle(style, host_->World().time.fixedTime);
 }

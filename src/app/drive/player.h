@@ -87,6 +87,9 @@ class Player {
   /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
   /// true once it runs.
   bool StartSurvival();
+  /// From the menu's home into a tutorial: the scripted one by its button, or the tutorial of
+  /// that name among those the switch `tutorialSystem` lists; true once it runs.
+  bool StartTutorial(const std::string& name = {});
   void Box(BoxerStyle style);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);

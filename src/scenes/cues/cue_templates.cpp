@@ -354,6 +354,7 @@ engine::Template EffectTemplate(MoveType moveType, CueHand hand, CueLook look) {
 engine::Template PunchDetection(MoveType moveType) {
   return [moveType](Transform* parent) -> GameObject& {
     auto& detection = engine::CreateObject("HitDetection", parent);
+    detection.tag = "Cue";
     if (moveType == MoveType::Boxing_Jab) {
       auto& slab = detection.AddComponent<engine::BoxCollider>();
       slab.isTrigger = true;
@@ -370,6 +371,7 @@ engine::Template PunchDetection(MoveType moveType) {
 
 GameObject& BlockDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.7f, 0.5f, 0.3f};
@@ -380,6 +382,7 @@ GameObject& BlockDetection(Transform* parent) {
 /// Where the head must be: the cue's own origin, a head-sized volume along the flight.
 GameObject& HeadDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.24f, 0.26f, kHeadVolumeDepth};
@@ -479,6 +482,8 @@ Kind& CueRoot(const char* name, Transform* parent, MoveType moveType, CueHand ha
   auto& object = engine::CreateObject(name, parent);
   auto& cue = object.AddComponent<Kind>();
   cue.effectTemplate = EffectTemplate(moveType, hand, look);
+  // In the tutorial a cue that waits for its punch shows the glove that throws it.
+  cue.hintOnPlayerArrivalTutorial = true;
   return cue;
 }
 
@@ -534,6 +539,7 @@ engine::Template CueTemplateFor(MoveType moveType, CueHand hand, CueLook look) {
     case MoveType::StanceChange:
       return [moveType](Transform* parent) -> GameObject& {
         auto& object = engine::CreateObject("PassCue", parent);
+        object.tag = "Cue";
         if (moveType == MoveType::Rest) {
           object.AddComponent<MoveCueRest>();
         } else {

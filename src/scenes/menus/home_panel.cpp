@@ -11,6 +11,7 @@
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "scenes/menus/new_marks.h"
+#include "scenes/tutorial/tutorial_panels.h"
 #include "ui/menu/exit_game.h"
 #include "ui/menu/menu_select_button.h"
 
@@ -114,6 +115,8 @@ void BuildHomePanel(engine::Transform& menu) {
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
+
+  Tutorial::BuildTutorialRow(panel);
 
   auto& hint = panel.Label("", Kit::TextRole::Caption);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);

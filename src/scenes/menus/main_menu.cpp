@@ -10,12 +10,14 @@
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/main_buttons.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/playlist_panel.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/stats_panel.h"
 #include "scenes/menus/trainers_panel.h"
 #include "scenes/menus/training_prep_panel.h"
 #include "scenes/menus/workout_panel.h"
@@ -57,6 +59,11 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kPlaylistPanel, [](engine::Transform& menu) { Kit::BuildPlaylistPanel(&menu); }},
       {Zentri::Kordo::PlaylistManagerView::kPreparePanel,
        [](engine::Transform& menu) { Kit::BuildTrainingPrepPanel(&menu); }},
+      {Kit::kActivityPanel, [](engine::Transform& menu) { Kit::BuildActivityPanel(&menu); }},
+      {Kit::kLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
+      {Kit::kClassLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
   };
   return panels;
 }

@@ -11,6 +11,9 @@
 
 namespace Zentri {
 
+/// Survival's board, which its results are written to.
+inline constexpr const char* kSurvivalLeaderboard = "kordo_survival";
+
 /// Sits beside the KordoUser it fills.
 class PlatformUserLink : public engine::Component, public Vorta::PlatformUserRecord {
  public:

@@ -26,9 +26,13 @@ void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, fl
 }
 
 void MoveStatsView::ShowCounts(int hits, int generated, float time, engine::Ease ease) {
+  ShowRate(HitRate(hits, generated), time, ease);
+}
+
+void MoveStatsView::ShowRate(float rate, float time, engine::Ease ease) {
   Stop();
   Show(1, kNoRateText);
-  rate_ = HitRate(hits, generated);
+  rate_ = rate;
   if (time <= 0) {
     Show(rate_, PercentText(rate_));
     return;

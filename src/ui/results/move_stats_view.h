@@ -37,6 +37,9 @@ class MoveStatsView : public engine::Component {
   /// Shows `hits` of `generated` cues, the fill growing over `time` seconds along `ease`; a
   /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
   void ShowCounts(int hits, int generated, float time, engine::Ease ease);
+  /// Shows a share of 0 to 1 as the counts do: the text from the first frame, the fill growing
+  /// over `time` seconds along `ease`.
+  void ShowRate(float rate, float time, engine::Ease ease);
   /// Stops the animation, empties the fill and reads "0%".
   void Reset();
   /// While there is nothing to show yet: an empty fill that reads "-".

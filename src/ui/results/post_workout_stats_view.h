@@ -19,6 +19,14 @@ namespace Zentri::Profiles {
 struct WorkoutResults;
 }
 
+namespace Zentri::WorkoutDefinition {
+class WorkoutPlaylist;
+}
+
+namespace Zentri::Leaderboards {
+class LeaderboardView;
+}
+
 namespace Zentri::Kordo::UI {
 
 class MoveStatsView;
@@ -36,6 +44,8 @@ class PostWorkoutStatsView : public engine::Component {
   engine::Ref<engine::GameObject> figures;
   /// Says why nothing is shown.
   engine::Ref<engine::Text> emptyText;
+  /// The class's board, when the panel has one.
+  engine::Ref<Leaderboards::LeaderboardView> _leaderboardView;
   /// The gauges among the panel's active children, found by Init.
   std::vector<engine::Ref<MoveStatsView>> _moveStatsViews;
 
@@ -55,7 +65,11 @@ class PostWorkoutStatsView : public engine::Component {
   virtual std::optional<std::string> TitleOf(const Profiles::WorkoutResults& result) const;
 
  private:
+  /// The class of the catalogue the result is of, or null.
+  static const ::Zentri::WorkoutDefinition::WorkoutPlaylist* CatalogueWorkout(
+      const Profiles::WorkoutResults& result);
   void ShowNothing();
+  void ShowBoard(const std::string& leaderboardId, const std::string& name);
 
   bool showing_ = false;
 };
