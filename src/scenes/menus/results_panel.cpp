@@ -96,7 +96,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
-  if (afterClass) {
+  // Training on the player's own songs has no board to stand on.
+  if (afterClass && !training) {
     // Where the player stands among everyone who played the class.
     Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
          "LEADERBOARDS_TITLE", "Leaderboards");

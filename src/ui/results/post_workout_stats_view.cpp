@@ -61,8 +61,6 @@ void PostWorkoutStatsView::Init() {
   // Only a class of the catalogue has a board.
   if (const auto* workout = CatalogueWorkout(result)) {
     ShowBoard(workout->definition->leaderboardId, workout->definition->workoutName);
-  } else if (auto* board = _leaderboardView.Get()) {
-    board->gameObject.SetActive(false);
   }
 }
 
