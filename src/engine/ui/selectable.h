@@ -55,6 +55,8 @@ class Selectable : public Component,
   /// Interactable, and no canvas group above forbids it.
   bool IsInteractable() const;
   SelectionState CurrentSelectionState() const;
+  /// A pointer is over the control, whether or not it is also the selection.
+  bool IsPointerInside() const { return isPointerInside_; }
   /// Makes this the event system's selection.
   void Select();
 
@@ -65,6 +67,9 @@ class Selectable : public Component,
   Selectable* FindSelectableOnUp() const;
   Selectable* FindSelectableOnDown() const;
   static const std::vector<Selectable*>& AllSelectables();
+
+  /// Whether a pointer is over the control now, whatever state it shows.
+  bool IsPointerInside() const { return isPointerInside_; }
 
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;

@@ -8,6 +8,7 @@
 #include "profiles/achievements/achievement_manager.h"
 #include "profiles/leaderboards/leaderboard_wrapper.h"
 #include "profiles/leaderboards/leaderboards.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/settings/colour_swatch_view.h"
 #include "vr/pause/pause_links.h"
@@ -58,6 +59,15 @@ void AccountPauseLink::Awake() {
 
 void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
+}
+
+void SwatchLink::Awake() {
+  AccountManager::profileChanged->Add(*this, [] {
+    auto* manager = *AccountManager::instance;
+    auto* profile = manager ? manager->CurrentProfile() : nullptr;
+    auto* swatch = *Kordo::MoveCueColorSwatch::instance;
+    if (profile && swatch) swatch->SetPlayerColours(profile->settings.kordo.colourSwatchName);
+  });
 }
 
 void ProfileCalibrationLink::ProfileChanged() {
@@ -132,6 +142,7 @@ void BuildProfiles() {
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
+  account.AddComponent<SwatchLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
   account.AddComponent<Kordo::CueColoursFollowProfile>();
   engine::CreateObject("AchievementManager").AddComponent<Kordo::AchievementManager>();
