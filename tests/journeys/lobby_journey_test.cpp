@@ -30,6 +30,7 @@ constexpr HomeButton kHomeButtons[] = {
     {"Classes", "Panel_CLASSES"},      {"Help", "Panel_HELP"},
     {"Profile", "Panel_PROFILE"},      {"Settings", "Panel_SETTINGS"},
     {"Class packs", "Panel_SHOWCASE"}, {"Credits", "Panel_CREDITS"},
+    {"MyMusic", "Panel_MYCLASSES"},
 };
 
 class LobbyJourney : public JourneyFromMenu {

@@ -31,9 +31,9 @@
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/playlists/playlist_manager_view.h"
 #include "ui/settings/initial_settings_view.h"
 #include "ui/settings/lobby_lighting.h"
-#include "ui/playlists/playlist_manager_view.h"
 
 namespace Zentri {
 
