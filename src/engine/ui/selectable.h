@@ -68,9 +68,6 @@ class Selectable : public Component,
   Selectable* FindSelectableOnDown() const;
   static const std::vector<Selectable*>& AllSelectables();
 
-  /// Whether a pointer is over the control now, whatever state it shows.
-  bool IsPointerInside() const { return isPointerInside_; }
-
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
   void OnPointerDown(PointerEventData& eventData) override;
