@@ -1,0 +1,15 @@
+// What the command line asks of the developer tools: the robot task to run, by its name. Empty
+// runs the game as it ships.
+#pragma once
+
+#include <string>
+
+#include "engine/core/statics.h"
+
+namespace Zentri::Robot {
+
+struct DebugLaunch {
+  static inline engine::Static<std::string> robotTask;
+};
+
+}  // namespace Zentri::Robot
