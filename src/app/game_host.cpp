@@ -163,6 +163,7 @@ void GameHost::Connect() {
   };
   Zentri::Profiles::OnlineLink::current = [] { return Vorta::OnlineHost::Current(); };
   *Zentri::Robot::DebugLaunch::robotTask = config_.settings.robot;
+  *Zentri::Robot::DebugLaunch::debugScene = config_.settings.debugScene;
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();

@@ -12,6 +12,7 @@
 #include "engine/records/json.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "scenes/debug/robot_scene.h"
 
 namespace kordo {
 
@@ -37,6 +38,8 @@ const std::vector<Settings::Entry>& Settings::Entries() {
       {"robot", &Settings::robot,
        "robot task that plays the game by itself: RoboTaskSettings, RoboTaskGotoLeaderboards, "
        "RoboTaskTutorial, RoboTaskUserStats, RoboTaskTraining or RoboTaskPlayWorkouts"},
+      {"debugScene", &Settings::debugScene,
+       "developer tools to load beside the game: DebugTools (F12 saves a screenshot)"},
   };
   return entries;
 }
@@ -112,6 +115,10 @@ bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
       settings.*entry->field = *set.value;
       if (!KnownRobotTask(settings.robot)) {
         error = fmt::format("there is no robot task '{}'", settings.robot);
+        return false;
+      }
+      if (!settings.debugScene.empty() && settings.debugScene != Zentri::Robot::kDebugToolsScene) {
+        error = fmt::format("there is no debug scene '{}'", settings.debugScene);
         return false;
       }
       continue;

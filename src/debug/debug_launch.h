@@ -1,5 +1,5 @@
-// What the command line asks of the developer tools: the robot task to run, by its name. Empty
-// runs the game as it ships.
+// What the command line asks of the developer tools: the robot task to run and the tools' scene
+// to load, by their names. Empty runs the game as it ships.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ namespace Zentri::Robot {
 
 struct DebugLaunch {
   static inline engine::Static<std::string> robotTask;
+  static inline engine::Static<std::string> debugScene;
 };
 
 }  // namespace Zentri::Robot

@@ -30,6 +30,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(Kordo::CueScene::kCueShowcaseScene,
                              Kordo::CueScene::BuildCueShowcaseScene);
   engine::SceneRegistry::Add(Robot::kRobotScene, Robot::BuildRobotScene);
+  engine::SceneRegistry::Add(Robot::kDebugToolsScene, Robot::BuildDebugToolsScene);
 }
 
 }  // namespace Zentri

@@ -2,11 +2,17 @@
 // the menu's own controls, and the play task boxes a whole class by hitting its cues.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/tools/png_files.h"
 #include "debug/robot/robo_task.h"
+#include "debug/tools/screen_capture.h"
+#include "engine/render/camera.h"
 #include "journeys/journey_fixture.h"
+#include "platform/files/file_system.h"
 #include "profiles/account/account_manager.h"
 
 namespace kordo::testing {
@@ -95,6 +101,51 @@ TEST_F(RobotJourney, PlayTaskBoxesAClassToItsEnd) {
   ASSERT_FALSE(results.empty());
   EXPECT_TRUE(results.back().completed);
   EXPECT_GT(results.back().kordo.score, 0);
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+class DebugToolsJourney : public JourneyFromMenu {
+ protected:
+  std::vector<SetOption> Sets() const override { return {{"debugScene", "DebugTools"}}; }
+};
+
+TEST_F(DebugToolsJourney, TheScreenshotCameraSavesAPictureOrSaysWhyNot) {
+  using Zentri::Robot::ScreenCapture;
+  ASSERT_TRUE(Until([] { return *ScreenCapture::instance != nullptr; }, 10));
+  auto& capture = **ScreenCapture::instance;
+  EXPECT_FALSE(capture.captureCamera->IsEnabled()) << "off but while capturing";
+
+  // The folder is made on the first capture.
+  capture.folder = home.Path() / "Pictures" / "Kordo";
+  const auto saved = capture.SaveScreenShot();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->parent_path(), capture.folder);
+  EXPECT_EQ(saved->filename().string().rfind("kordo_", 0), 0u) << *saved;
+  const auto picture = Util::LoadPNG(saved->string());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), ScreenCapture::kWidth);
+  EXPECT_EQ(picture->Height(), ScreenCapture::kHeight);
+  EXPECT_FALSE(capture.captureCamera->IsEnabled());
+  if (const char* folder = std::getenv("KORDO_SCREENSHOTS")) {
+    std::filesystem::copy_file(*saved, std::filesystem::path(folder) / "debug-tools-capture.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_GT(Look("debug-tools-menu"), 10) << "the game still draws as before";
+
+  // A file where the folder should be: nothing is saved, and the log says why.
+  ASSERT_TRUE(platform::WriteFileAtomic(home.Path() / "blocked", "x"));
+  capture.folder = home.Path() / "blocked" / "Kordo";
+  EXPECT_FALSE(capture.SaveScreenShot());
+  const auto errors = std::erase_if(log.lines, [](const auto& line) {
+    return line.type == platform::LogType::Error &&
+           line.message.find("Cannot save the screenshot") != std::string::npos;
+  });
+  EXPECT_EQ(errors, 1u);
 }
 
 }  // namespace

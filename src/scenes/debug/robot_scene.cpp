@@ -7,8 +7,10 @@
 #include "content/workouts/workout_playlist.h"
 #include "debug/debug_launch.h"
 #include "debug/robot/robo_tasks.h"
+#include "debug/tools/screen_capture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "platform/log/log.h"
 #include "scenes/menus/class_browser_panel.h"
@@ -16,6 +18,7 @@
 #include "session/environments/environment_picker.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/setup_manager_quest.h"
 
 namespace Zentri::Robot {
@@ -125,12 +128,12 @@ void BuildRobotScene(engine::Scene& /*scene*/) {
   platform::Log::Info("Robot: running {}", name);
 }
 
-void RobotStarter::Start() {
+void DebugStarter::Start() {
   StartRoutine(WaitAndLoad());
 }
 
-engine::Routine RobotStarter::WaitAndLoad() {
-  if (DebugLaunch::robotTask->empty()) co_return;
+engine::Routine DebugStarter::WaitAndLoad() {
+  if (DebugLaunch::robotTask->empty() && DebugLaunch::debugScene->empty()) co_return;
   co_await engine::Until([] {
     auto* machine = *GameStateManager::instance;
     auto* menu = machine ? dynamic_cast<GameStateMenu*>(machine->activeState()) : nullptr;
@@ -138,7 +141,18 @@ engine::Routine RobotStarter::WaitAndLoad() {
     return *Vorta::SetupManagerQuest::isComplete && menu && menu->IsReady() && catalogue &&
            catalogue->workoutsLoaded;
   });
-  engine::World::Current().LoadSceneAsync(kRobotScene);
+  auto& world = engine::World::Current();
+  if (!DebugLaunch::debugScene->empty() && !world.LoadSceneAsync(*DebugLaunch::debugScene)) {
+    platform::Log::Error("There is no debug scene called '{}'", *DebugLaunch::debugScene);
+  }
+  if (!DebugLaunch::robotTask->empty()) world.LoadSceneAsync(kRobotScene);
+}
+
+void BuildDebugToolsScene(engine::Scene& /*scene*/) {
+  auto& capture = engine::CreateObject("ScreenCapture");
+  if (auto* rig = *Vorta::KordoCameraRig::instance) capture.transform.SetParent(&rig->transform);
+  capture.AddComponent<engine::Camera>();
+  capture.AddComponent<ScreenCapture>();
 }
 
 }  // namespace Zentri::Robot

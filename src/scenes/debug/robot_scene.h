@@ -12,8 +12,13 @@ inline constexpr const char* kRobotScene = "RoboUser";
 
 void BuildRobotScene(engine::Scene& scene);
 
-/// In the main scene: loads the robot's scene once the menu stands, when a task is asked for.
-class RobotStarter : public engine::Component {
+/// The developer tools' scene: a screenshot camera behind the player (F12).
+inline constexpr const char* kDebugToolsScene = "DebugTools";
+void BuildDebugToolsScene(engine::Scene& scene);
+
+/// In the main scene: once the menu stands, loads the robot's scene when a task is asked for
+/// and the tools' scene when it is asked for.
+class DebugStarter : public engine::Component {
  public:
   void Start() override;
 

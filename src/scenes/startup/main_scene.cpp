@@ -79,7 +79,7 @@ void BuildInputAndPause() {
   // Waits for its switch; without it, it does nothing.
   engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
   // Waits for a robot task to be asked for; without one, it does nothing.
-  engine::CreateObject("RobotStarter").AddComponent<Robot::RobotStarter>();
+  engine::CreateObject("DebugStarter").AddComponent<Robot::DebugStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 
