@@ -1,6 +1,7 @@
 // The scripted tutorial through the real game: offered on the home panel to a new profile,
 // started by its button, boxed through by the scripted body, and back in the menu at its end.
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include <set>
 
@@ -83,8 +84,12 @@ TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
                     MoveType::StanceChange}) {
     EXPECT_TRUE(taught.contains(move)) << static_cast<int>(move);
   }
-  // Taken once, it is no longer offered as to a newcomer, but stays on the home panel.
+  // Taken once, it has earned its achievement, is no longer offered as to a newcomer, but stays
+  // on the home panel.
   ASSERT_TRUE(player->Wait(2));
+  std::ifstream unlocked(home.Path() / "data" / "online" / "achievements.json");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(unlocked), {}).find("ACHIEVEMENT_01"),
+            std::string::npos);
   EXPECT_FALSE(FirstPlay());
   EXPECT_FALSE(Invites());
 

@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "scenes/menus/main_menu.h"
+#include "scenes/startup/home_button.h"
 #include "scenes/startup/startup_scene.h"
 
 namespace Zentri {
@@ -12,6 +13,7 @@ constexpr glm::vec3 kMenuPosition{0, 1.5f, 2.0f};
 
 void BuildMainMenuScene(engine::Scene&) {
   BuildMainMenu(kMenuPosition);
+  BuildHomeButton();
 }
 
 void BuildNetworkingScene(engine::Scene&) {

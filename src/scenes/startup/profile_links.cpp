@@ -8,6 +8,7 @@
 #include "profiles/achievements/achievement_manager.h"
 #include "profiles/leaderboards/leaderboard_wrapper.h"
 #include "profiles/leaderboards/leaderboards.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/analytics/analytics_manager.h"
 #include "vr/pause/pause_links.h"
 
@@ -57,6 +58,15 @@ void AccountPauseLink::Awake() {
 
 void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
+}
+
+void SwatchLink::Awake() {
+  AccountManager::profileChanged->Add(*this, [] {
+    auto* manager = *AccountManager::instance;
+    auto* profile = manager ? manager->CurrentProfile() : nullptr;
+    auto* swatch = *Kordo::MoveCueColorSwatch::instance;
+    if (profile && swatch) swatch->SetPlayerColours(profile->settings.kordo.colourSwatchName);
+  });
 }
 
 void ProfileCalibrationLink::ProfileChanged() {
@@ -131,6 +141,7 @@ void BuildProfiles() {
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
+  account.AddComponent<SwatchLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
   engine::CreateObject("AchievementManager").AddComponent<Kordo::AchievementManager>();
   // Its providers are added by the floors that talk to an analytics service.

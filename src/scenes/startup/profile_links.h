@@ -47,6 +47,13 @@ class AccountPauseLink : public engine::Component {
   void OnDestroy() override;
 };
 
+/// Gives the cues and the gloves the current profile's colour swatch whenever the profile
+/// changes; a name the swatch library lacks leaves the colours as they are.
+class SwatchLink : public engine::Component {
+ public:
+  void Awake() override;
+};
+
 /// Builds the objects of the account, the signed-in user and their links under "Main".
 void BuildProfiles();
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "platform/log/log.h"
 #include "profiles/account/account_manager.h"
+#include "profiles/achievements/achievement_manager.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/sound/sound_effect_manager.h"
@@ -249,6 +250,9 @@ engine::Routine GameStateTutorial::Finish() {
       SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
   co_await engine::Seconds(5);
   co_await engine::While([] { return Vorta::GlobalPauseController::IsPaused(); });
+  if (auto* achievements = *Kordo::AchievementManager::instance) {
+    achievements->CompleteTutorialAchievement();
+  }
   onTutorialCompleted->Invoke();
   EventHub::InvokeString("GameStateMenu");
 }
