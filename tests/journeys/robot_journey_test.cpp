@@ -2,18 +2,23 @@
 // the menu's own controls, and the play task boxes a whole class by hitting its cues.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/tools/png_files.h"
+#include "core/tools/system_time.h"
 #include "debug/robot/robo_task.h"
 #include "debug/tools/screen_capture.h"
+#include "debug/tools/stats_tester.h"
 #include "engine/render/camera.h"
 #include "journeys/journey_fixture.h"
 #include "platform/files/file_system.h"
 #include "profiles/account/account_manager.h"
+#include "profiles/account/kordo_user.h"
+#include "profiles/history/save_file_stats.h"
 
 namespace kordo::testing {
 namespace {
@@ -146,6 +151,26 @@ TEST_F(DebugToolsJourney, TheScreenshotCameraSavesAPictureOrSaysWhyNot) {
            line.message.find("Cannot save the screenshot") != std::string::npos;
   });
   EXPECT_EQ(errors, 1u);
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+TEST_F(DebugToolsJourney, TheStatsFakerFillsTheHistoryAndSavesIt) {
+  auto* tester = World().FindObjectOfType<Zentri::Robot::StatsTester>();
+  ASSERT_NE(tester, nullptr);
+  auto* history = (*Zentri::Profiles::KordoUser::instance)->StatsData();
+  ASSERT_NE(history, nullptr);
+  const int before = history->Data()._totalCaloriesBurnt;
+  const auto now = ::Tools::SystemTime::Now();
+  EXPECT_GT(tester->AddRandomSessionsForCalories(1000, now - std::chrono::hours(24 * 21), now), 0);
+  EXPECT_EQ(history->Data()._totalCaloriesBurnt, before + 1000);
+  ASSERT_TRUE(
+      Until([&] { return history->state() == Zentri::Profiles::SaveFileStats::State::Ready; }, 10));
+  EXPECT_TRUE(platform::IsFile(home.Path() / "data" / "userstats.inf"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "debug/debug_launch.h"
 #include "debug/robot/robo_tasks.h"
 #include "debug/tools/screen_capture.h"
+#include "debug/tools/stats_tester.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -153,6 +154,7 @@ void BuildDebugToolsScene(engine::Scene& /*scene*/) {
   if (auto* rig = *Vorta::KordoCameraRig::instance) capture.transform.SetParent(&rig->transform);
   capture.AddComponent<engine::Camera>();
   capture.AddComponent<ScreenCapture>();
+  engine::CreateObject("StatsTester").AddComponent<StatsTester>();
 }
 
 }  // namespace Zentri::Robot
