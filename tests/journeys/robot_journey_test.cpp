@@ -11,6 +11,7 @@
 #include "core/tools/png_files.h"
 #include "core/tools/system_time.h"
 #include "debug/robot/robo_task.h"
+#include "debug/tools/beat_marker.h"
 #include "debug/tools/screen_capture.h"
 #include "debug/tools/stats_tester.h"
 #include "engine/render/camera.h"
@@ -171,6 +172,34 @@ TEST_F(DebugToolsJourney, TheStatsFakerFillsTheHistoryAndSavesIt) {
   ASSERT_TRUE(
       Until([&] { return history->state() == Zentri::Profiles::SaveFileStats::State::Ready; }, 10));
   EXPECT_TRUE(platform::IsFile(home.Path() / "data" / "userstats.inf"));
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+TEST_F(DebugToolsJourney, TheBeatMarkerFlashesAndFadesWithinItsTime) {
+  auto* marker = World().FindObjectOfType<Zentri::Robot::DebugBeatMarker>();
+  ASSERT_NE(marker, nullptr);
+  using State = Zentri::Robot::DebugBeatMarker::State;
+  EXPECT_EQ(marker->_state, State::Idle);
+  EXPECT_EQ(marker->Alpha(), 0);
+
+  marker->SwitchOn();
+  ASSERT_TRUE(player->Wait(0.1));
+  EXPECT_EQ(marker->_state, State::SwitchedOn);
+  EXPECT_NEAR(marker->Alpha(), 0.8f, 0.03f);
+  EXPECT_FLOAT_EQ(marker->Alpha(), Zentri::Robot::BeatMarkerAlpha(marker->_timeSinceSwitch, 0.5f));
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_EQ(marker->_state, State::Idle);
+  EXPECT_LT(marker->Alpha(), 0.05f);
+
+  marker->SwitchOn();
+  marker->SetIdle();
+  EXPECT_EQ(marker->_state, State::Idle);
+  EXPECT_EQ(marker->Alpha(), 0);
 }
 
 }  // namespace

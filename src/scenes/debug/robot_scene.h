@@ -12,8 +12,8 @@ inline constexpr const char* kRobotScene = "RoboUser";
 
 void BuildRobotScene(engine::Scene& scene);
 
-/// The developer tools' scene: a screenshot camera behind the player (F12) and the statistics
-/// faker (F9).
+/// The developer tools' scene: a screenshot camera behind the player (F12), the statistics
+/// faker (F9) and a marker that flashes on every cue hit.
 inline constexpr const char* kDebugToolsScene = "DebugTools";
 void BuildDebugToolsScene(engine::Scene& scene);
 
