@@ -39,7 +39,8 @@ const std::vector<Settings::Entry>& Settings::Entries() {
        "robot task that plays the game by itself: RoboTaskSettings, RoboTaskGotoLeaderboards, "
        "RoboTaskTutorial, RoboTaskUserStats, RoboTaskTraining or RoboTaskPlayWorkouts"},
       {"debugScene", &Settings::debugScene,
-       "developer tools to load beside the game: DebugTools (F12 saves a screenshot)"},
+       "developer tools to load beside the game: DebugTools (F12 screenshot, F9 made-up "
+       "statistics, a marker that flashes on hits)"},
   };
   return entries;
 }
