@@ -1,5 +1,8 @@
 #include "scenes/menus/home_panel.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -19,8 +22,9 @@ namespace Zentri {
 
 namespace {
 
-constexpr glm::vec2 kHomeSize{1160, 0};
-constexpr float kBannerHeight = 330;
+constexpr glm::vec2 kHomeSize{1280, 0};
+// Tall enough for the name and the promise within the picture's margins.
+constexpr float kBannerHeight = 380;
 constexpr std::uint32_t kBannerSeed = 11;
 
 /// The game's name over a picture of the gym's light, with the promise under it.
@@ -77,7 +81,7 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MYCLASSES");
     }
   });
-  // The rest share the row below, each as wide as the others.
+  // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
@@ -96,11 +100,9 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
-  auto& exit = more.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
-  for (auto* button : {&help, &profile, &settings, &exit}) {
+  for (auto* button : {&help, &profile, &settings}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
-  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   view.classes = engine::Ref<engine::Button>(classes);
 
   engine::Ref<engine::GameObject> root(menu.gameObject);
@@ -112,6 +114,22 @@ void BuildHomePanel(engine::Transform& menu) {
   help.onClick.Add(help, [root] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select("Panel_HELP");
   });
+
+  // What is around the game: the class packs and who made it.
+  auto extras = panel.Row("Extras");
+  for (const auto& [id, key, english, icon] :
+       {std::tuple{"Panel_SHOWCASE", "HOME_PACKS", "Class packs", Kit::Icon::Play},
+        std::tuple{"Panel_CREDITS", "HOME_CREDITS", "Credits", Kit::Icon::Person}}) {
+    auto& button = extras.Button(MenuString(key, english), icon);
+    Localise(*button.gameObject.GetComponentInChildren<engine::Text>(), key, english);
+    button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    button.onClick.Add(button, [root, target = std::string(id)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
+    });
+  }
+  auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
+  exit.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
