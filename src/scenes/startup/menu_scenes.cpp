@@ -1,4 +1,6 @@
 #include "engine/core/world.h"
+#include "online/presence/pluto_interface.h"
+#include "online/rooms/multiplayer_network_manager.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/startup/startup_scene.h"
 
@@ -15,7 +17,9 @@ void BuildMainMenuScene(engine::Scene&) {
 }
 
 void BuildNetworkingScene(engine::Scene&) {
-  engine::CreateObject("MultiplayerNetworking");
+  auto& networking = engine::CreateObject("MultiplayerNetworking");
+  networking.AddComponent<MultiplayerNetworkManager>();
+  networking.AddComponent<PlutoInterface>();
 }
 
 }  // namespace Zentri
