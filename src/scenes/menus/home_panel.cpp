@@ -65,6 +65,15 @@ void BuildHomePanel(engine::Transform& menu) {
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  auto& together = actions.Button(MenuString("HOME_MULTIPLAYER", "Box together"),
+                                  Kit::Icon::Person);
+  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
+           "Box together");
+  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_MULTIPLAYER");
+    }
+  });
   // The rest share the row below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);

@@ -1,4 +1,5 @@
 #include "scenes/menus/main_menu.h"
+#include "scenes/menus/multiplayer_panels.h"
 
 #include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
@@ -47,6 +48,9 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
+      {Kit::kMultiplayerRoomPanel,
+       [](engine::Transform& menu) { Kit::BuildMultiplayerRoomPanel(&menu); }},
   };
   return panels;
 }

@@ -2,6 +2,7 @@
 #include "online/presence/pluto_interface.h"
 #include "online/rooms/multiplayer_network_manager.h"
 #include "scenes/menus/main_menu.h"
+#include "scenes/menus/multiplayer_panels.h"
 #include "scenes/startup/startup_scene.h"
 
 namespace Zentri {
@@ -20,6 +21,7 @@ void BuildNetworkingScene(engine::Scene&) {
   auto& networking = engine::CreateObject("MultiplayerNetworking");
   networking.AddComponent<MultiplayerNetworkManager>();
   networking.AddComponent<PlutoInterface>();
+  Kit::BuildMultiplayerScoreBoard();
 }
 
 }  // namespace Zentri
