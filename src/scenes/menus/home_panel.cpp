@@ -65,8 +65,8 @@ void BuildHomePanel(engine::Transform& menu) {
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-  auto& together = actions.Button(MenuString("HOME_MULTIPLAYER", "Box together"),
-                                  Kit::Icon::Person);
+  auto& together =
+      actions.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
   Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
            "Box together");
   together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {

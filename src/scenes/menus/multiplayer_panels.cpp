@@ -1,5 +1,7 @@
 #include "scenes/menus/multiplayer_panels.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,8 +24,8 @@ constexpr int kJoinRows = 5;
 constexpr float kColumnWidth = 620;
 constexpr float kRowTextWidth = 400;
 /// The board stands to the left of the cue lanes, turned towards the player.
-constexpr glm::vec3 kBoardPosition{-1.6f, 1.7f, 2.4f};
-constexpr float kBoardYaw = -30;
+constexpr glm::vec3 kBoardPosition{-2.3f, 1.75f, 2.1f};
+constexpr float kBoardYaw = -42;
 
 void Widen(engine::GameObject& object, float width) {
   auto* element = object.GetComponent<engine::LayoutElement>();
@@ -42,8 +44,10 @@ MultiplayerRow Row(const Panel& list, const std::string& name, const std::string
   Widen(words.Object(), kRowTextWidth);
   auto& title = words.Label("", TextRole::Headline);
   auto& detail = words.Label("", TextRole::Caption);
-  MultiplayerRow made{engine::Ref<engine::GameObject>(row.Object()), {},
-                      engine::Ref<engine::Text>(title), engine::Ref<engine::Text>(detail),
+  MultiplayerRow made{engine::Ref<engine::GameObject>(row.Object()),
+                      {},
+                      engine::Ref<engine::Text>(title),
+                      engine::Ref<engine::Text>(detail),
                       engine::Ref<engine::Image>(face)};
   if (!action.empty()) {
     auto& button = row.Button(action, ButtonStyle::Primary);
@@ -75,9 +79,8 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
   std::vector<engine::Ref<engine::GameObject>> pageRows;
   for (int i = 0; i < kHostRows; ++i) {
     auto row = Row(host, "Workout" + std::to_string(i), Localised("MULTIPLAYER_HOST", "Host"));
-    row.button->onClick.Add(hostView, [&hostView, i] {
-      hostView.OnSelectWorkout(hostView.FirstShown() + i);
-    });
+    row.button->onClick.Add(
+        hostView, [&hostView, i] { hostView.OnSelectWorkout(hostView.FirstShown() + i); });
     pageRows.push_back(row.object);
     hostView.pageButtons.push_back(row);
   }
@@ -101,7 +104,7 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
 }
 
 void BuildMultiplayerRoomPanel(engine::Transform* menu) {
-  auto panel = Panel::Create(kMultiplayerRoomPanel, {900, 0},
+  auto panel = Panel::Create(kMultiplayerRoomPanel, {1100, 0},
                              Localised("MULTIPLAYER_ROOM_TITLE", "Your room"), menu);
   auto& view = panel.Add<Zentri::MultiplayerLobbyView>();
   view.roomsPanel = kMultiplayerPanel;
@@ -111,7 +114,9 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
     view.playerViews.push_back(Row(panel, "Player" + std::to_string(i), ""));
   }
-  view.readyColor = glm::vec4(glm::vec3(Theme::Current().palette.accent) * 0.55f, 1);
+  // Ready rows take on a little of the accent; the text on them stays readable.
+  view.readyColor =
+      glm::mix(Theme::Current().palette.raised, Theme::Current().palette.accent, 0.3f);
   view.notReadyColor = Theme::Current().palette.raised;
   auto& waiting = panel.Label("", TextRole::Caption);
   waiting.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -120,13 +125,14 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   auto buttons = panel.Row("Buttons");
   auto& leave = buttons.Button(Localised("MULTIPLAYER_LEAVE", "Leave"));
   auto& ready = buttons.Button(Localised("MULTIPLAYER_GET_READY", "I'm ready"));
-  auto& start = buttons.Button(Localised("MULTIPLAYER_START", "Start the class"),
-                               ButtonStyle::Primary);
+  auto& start =
+      buttons.Button(Localised("MULTIPLAYER_START", "Start the class"), ButtonStyle::Primary);
   for (auto* button : {&leave, &ready, &start}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
   view.readyButton = engine::Ref<engine::Button>(ready);
-  view.readyLabel = engine::Ref<engine::Text>(ready.gameObject.GetComponentInChildren<engine::Text>());
+  view.readyLabel =
+      engine::Ref<engine::Text>(ready.gameObject.GetComponentInChildren<engine::Text>());
   view.startButton = engine::Ref<engine::Button>(start);
   leave.onClick.Add(view, &Zentri::MultiplayerLobbyView::LeaveLobby);
   ready.onClick.Add(view, &Zentri::MultiplayerLobbyView::ToggleReady);
@@ -151,10 +157,13 @@ void BuildMultiplayerScoreBoard() {
     entry.object = engine::Ref<engine::GameObject>(row.Object());
     entry.rankText = engine::Ref<engine::Text>(row.Label("", TextRole::Display));
     auto words = row.Column("Words");
-    Widen(words.Object(), 260);
+    Widen(words.Object(), 230);
     entry.playerNameText = engine::Ref<engine::Text>(words.Label("", TextRole::Headline));
     entry.caloriesText = engine::Ref<engine::Text>(words.Label("", TextRole::Caption));
-    entry.scoreText = engine::Ref<engine::Text>(row.Label("", TextRole::Display));
+    auto& score = row.Label("", TextRole::Display);
+    score.SetAlignment(engine::TextAnchor::MiddleRight);
+    Widen(score.gameObject, 170);
+    entry.scoreText = engine::Ref<engine::Text>(score);
     entry.selfImage = engine::Ref<engine::Image>(row.IconImage(Icon::Person));
     view.playerScoreEntries.push_back(entry);
   }

@@ -23,7 +23,11 @@ std::string FirstCharacters(const std::string& text, std::size_t count) {
 
 }  // namespace
 
-std::string RoomDisplayName(const std::string& roomName) {
+std::string RoomDisplayName(const std::string& roomName, const std::string& workout) {
+  if (!workout.empty() && roomName.size() > workout.size() && roomName.starts_with(workout) &&
+      roomName[workout.size()] == '-') {
+    return workout + "\n" + FirstCharacters(roomName.substr(workout.size() + 1), kHostNameShown);
+  }
   const auto dash = roomName.find('-');
   if (dash == std::string::npos) return roomName;
   auto host = roomName.substr(dash + 1);

@@ -10,8 +10,10 @@
 namespace Zentri::Multiplayer {
 
 /// A host's room is named after the workout, "-", and the host's profile name: the workout, then
-/// on the next line at most 12 characters of the name. A name without "-" reads whole.
-std::string RoomDisplayName(const std::string& roomName);
+/// on the next line at most 12 characters of the name. The room's workout property tells where
+/// the workout's name ends, so a workout with "-" in its name reads right; without it the name
+/// is split at its first "-". A name without "-" reads whole.
+std::string RoomDisplayName(const std::string& roomName, const std::string& workout = {});
 
 /// A duration in minutes, rounded up, with "m": "24m".
 std::string MinutesText(float seconds);

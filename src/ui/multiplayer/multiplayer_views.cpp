@@ -1,7 +1,7 @@
 #include "ui/multiplayer/multiplayer_views.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "content/workouts/workout_definition_manager.h"
 #include "content/workouts/workout_playlist.h"
@@ -30,7 +30,9 @@ using WorkoutDefinition::WorkoutPlaylist;
 
 namespace {
 
-MultiplayerNetworkManager* Manager() { return *MultiplayerNetworkManager::instance; }
+MultiplayerNetworkManager* Manager() {
+  return *MultiplayerNetworkManager::instance;
+}
 
 const std::vector<WorkoutPlaylist>* Catalogue() {
   auto* catalogue = *WorkoutDefinitionManager::instance;
@@ -78,7 +80,9 @@ std::string ClassId(const WorkoutPlaylist* workout) {
 
 // Host view.
 
-void MultiplayerHostView::Start() { StartRoutine(WaitForCatalogue()); }
+void MultiplayerHostView::Start() {
+  StartRoutine(WaitForCatalogue());
+}
 
 engine::Routine MultiplayerHostView::WaitForCatalogue() {
   co_await engine::Until([] { return Catalogue() != nullptr; });
@@ -94,9 +98,9 @@ void MultiplayerHostView::SetPage(int first) {
     if (!catalogue || index >= static_cast<int>(catalogue->size())) continue;
     const auto& info = *(*catalogue)[static_cast<std::size_t>(index)].definition;
     SetText(row.title, info.workoutName);
-    SetText(row.detail,
-            MinutesText(info.duration) + "  ·  " +
-                fmt::format(fmt::runtime(Text("CLASSES_CLASSBY_LABEL", "By {0}")), info.authorName));
+    SetText(row.detail, MinutesText(info.duration) + "  ·  " +
+                            fmt::format(fmt::runtime(Text("CLASSES_CLASSBY_LABEL", "By {0}")),
+                                        info.authorName));
   }
 }
 
@@ -167,8 +171,10 @@ void MultiplayerJoinView::RefreshList() {
     if (i >= shown_.size()) continue;
     const auto* room = manager->GetRoom(shown_[i]);
     const bool live = room && TextProperty(room->properties, "live") == "1";
-    SetText(rows[i].title, live ? Text("MULTIPLAYER_LIVE_SESSION", "Live session")
-                                : RoomDisplayName(shown_[i]));
+    SetText(
+        rows[i].title,
+        live ? Text("MULTIPLAYER_LIVE_SESSION", "Live session")
+             : RoomDisplayName(shown_[i], room ? TextProperty(room->properties, "workout") : ""));
   }
 }
 
@@ -229,7 +235,8 @@ void MultiplayerLobbyView::Update() {
     if (!shown) continue;
     const auto& player = players[i];
     const bool ready = BoolProperty(player.properties, "isReady");
-    std::string name = player.nickname.empty() ? Text("MULTIPLAYER_PLAYER", "Player") : player.nickname;
+    std::string name =
+        player.nickname.empty() ? Text("MULTIPLAYER_PLAYER", "Player") : player.nickname;
     if (player.actor == room->master) name += "  ·  " + Text("MULTIPLAYER_HOST", "Host");
     SetText(playerViews[i].title, name);
     SetText(playerViews[i].detail, !player.active ? Text("MULTIPLAYER_DROPPED", "Reconnecting")
@@ -244,12 +251,13 @@ void MultiplayerLobbyView::Update() {
   SetText(readyLabel, selfIsReady ? Text("MULTIPLAYER_UNREADY", "Not ready yet")
                                   : Text("MULTIPLAYER_GET_READY", "I'm ready"));
   SetText(waitingText,
-          players.size() < 2 ? Text("MULTIPLAYER_WAITING_FOR_PLAYERS", "Waiting for others to join.")
-          : canStart         ? (master ? Text("MULTIPLAYER_START_WHEN_READY", "Everyone is ready.")
-                                       : Text("MULTIPLAYER_WAITING_FOR_HOST",
-                                              "Everyone is ready. The host starts the class."))
-                             : Text("MULTIPLAYER_WAITING_FOR_READY",
-                                    "The class starts when everyone is ready."));
+          players.size() < 2
+              ? Text("MULTIPLAYER_WAITING_FOR_PLAYERS", "Waiting for others to join.")
+          : canStart
+              ? (master ? Text("MULTIPLAYER_START_WHEN_READY", "Everyone is ready.")
+                        : Text("MULTIPLAYER_WAITING_FOR_HOST",
+                               "Everyone is ready. The host starts the class."))
+              : Text("MULTIPLAYER_WAITING_FOR_READY", "The class starts when everyone is ready."));
 }
 
 void MultiplayerLobbyView::ToggleReady() {
@@ -343,8 +351,7 @@ void MultiplayerScoreView::Update() {
     SetText(entry.rankText, std::to_string(rank));
     SetText(entry.playerNameText, player->nickname);
     SetText(entry.scoreText, std::to_string(IntProperty(player->properties, "s")));
-    SetText(entry.caloriesText,
-            fmt::format("{:.1f} kcal", FloatProperty(player->properties, "c")));
+    SetText(entry.caloriesText, fmt::format("{:.1f} kcal", FloatProperty(player->properties, "c")));
     if (auto* image = entry.selfImage.Get()) image->gameObject.SetActive(self);
   }
   if (position == 0 && lastLocalPlayerPosition > 0) {
