@@ -4,6 +4,7 @@
 #include "core/registry/global.h"
 #include "online/presence/pluto_interface.h"
 #include "online/rooms/multiplayer_network_manager.h"
+#include "online/web/web_settings.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/score.h"
@@ -31,6 +32,9 @@ void ConnectMultiplayer(const Settings& settings) {
   MultiplayerNetworkManager::roomServer = settings.roomServer;
   MultiplayerNetworkManager::appId = settings.roomAppId;
   Zentri::PlutoInterface::storeAppId = settings.presenceStoreAppId;
+  *Zentri::Web::settings = {settings.analyticsEndpoint, settings.analyticsApiKey,
+                            settings.errorLogEndpoint, settings.backendEndpoint,
+                            settings.newsEndpoint};
 
   MultiplayerLinks::score = [] {
     auto* score = Zentri::Global::Get<Zentri::Score>();

@@ -1,5 +1,9 @@
 #include "scenes/startup/profile_links.h"
 
+#include "online/web/analytics_provider_amplitude.h"
+#include "online/web/error_logger.h"
+#include "online/web/web_settings.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "profiles/account/account_manager.h"
@@ -100,8 +104,19 @@ void BuildProfiles() {
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
-  // Its providers are added by the floors that talk to an analytics service.
-  engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
+  auto& analytics = engine::CreateObject("AnalyticsManager");
+  auto& manager = analytics.AddComponent<Analytics::AnalyticsManager>();
+  // The web clients stand beside it, each only when the settings give it somewhere to go.
+  const auto& web = *Web::settings;
+  if (!web.analyticsEndpoint.empty()) {
+    auto& provider = analytics.AddComponent<Analytics::AnalyticsProviderAmplitude>();
+    provider.endpoint = web.analyticsEndpoint;
+    provider.apiKey = web.analyticsApiKey;
+    manager.providers.emplace_back(provider);
+  }
+  if (!web.errorLogEndpoint.empty()) {
+    analytics.AddComponent<ErrorLogger>().loggingEndpoint = web.errorLogEndpoint;
+  }
 }
 
 }  // namespace Zentri
