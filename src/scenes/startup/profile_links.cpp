@@ -1,6 +1,7 @@
 #include "scenes/startup/profile_links.h"
 
 #include "online/web/analytics_provider_amplitude.h"
+#include "online/web/backend_services_manager.h"
 #include "online/web/error_logger.h"
 #include "online/web/web_settings.h"
 
@@ -116,6 +117,11 @@ void BuildProfiles() {
   }
   if (!web.errorLogEndpoint.empty()) {
     analytics.AddComponent<ErrorLogger>().loggingEndpoint = web.errorLogEndpoint;
+  }
+  if (!web.backendEndpoint.empty()) {
+    engine::CreateObject("BackendServicesManager")
+        .AddComponent<Backend::BackendServicesManager>()
+        .baseUrl = web.backendEndpoint;
   }
 }
 
