@@ -5,6 +5,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "online/web/web_settings.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
@@ -93,6 +94,16 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
+  if (!Web::settings->newsEndpoint.empty()) {
+    auto& news = more.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    news.gameObject.name = "NewsButton";
+    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
+    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    news.onClick.Add(news, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
+        s->Select("Panel_NEWS");
+    });
+  }
   auto& exit = more.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
   for (auto* button : {&help, &profile, &settings, &exit}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;

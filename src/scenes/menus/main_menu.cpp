@@ -1,5 +1,6 @@
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/multiplayer_panels.h"
+#include "scenes/menus/news_panel.h"
 
 #include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
@@ -49,6 +50,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
       {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
+      {Kit::kNewsPanel, [](engine::Transform& menu) { Kit::BuildNewsPanel(&menu); }},
       {Kit::kMultiplayerRoomPanel,
        [](engine::Transform& menu) { Kit::BuildMultiplayerRoomPanel(&menu); }},
   };
