@@ -26,6 +26,7 @@
 #include "platform/window/window.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
+#include "profiles/leaderboards/online_link.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
@@ -161,14 +162,7 @@ void GameHost::Connect() {
         .controllerType = ControllerFamilyName(*Vorta::SystemController::inputDeviceFamily),
     };
   };
-  Zentri::Profiles::KordoUser::leaderboardWriter =
-      [online = online_.get()](const std::string& leaderboard, std::int64_t score) {
-        online->WriteLeaderboardEntry(leaderboard, score, [leaderboard](const auto& written) {
-          if (!written.Ok()) {
-            platform::Log::Error("The score for {} was not kept: {}", leaderboard, written.error);
-          }
-        });
-      };
+  Zentri::Profiles::OnlineLink::current = [] { return Vorta::OnlineHost::Current(); };
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();

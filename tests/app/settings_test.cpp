@@ -85,5 +85,20 @@ TEST(SetOptions, SettingsTakeValuesAndSwitchesAreTrueOrFalse) {
   }
 }
 
+TEST_F(SettingsFile, TheAudioToolsDefaultToTheirProgramsAndABareNameIsFoundBesideTheGame) {
+  const auto settings = LoadSettings(home.Path(), error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->converterPath, "ffmpeg");
+  EXPECT_EQ(settings->beatTrackerPath, "kordo-beats");
+  EXPECT_EQ(settings->vampHostPath, "kordo-vamp");
+
+  const auto bin = home.Path() / "bin";
+  DataFolders::Write(bin / "kordo-beats", "#!/bin/sh\n");
+  EXPECT_EQ(ToolProgram("kordo-beats", bin), (bin / "kordo-beats").string());
+  EXPECT_EQ(ToolProgram("ffmpeg", bin), "ffmpeg");  // not there: the PATH's
+  EXPECT_EQ(ToolProgram("/opt/tracker/track", bin), "/opt/tracker/track");
+  EXPECT_EQ(ToolProgram("tools/track", bin), "tools/track");
+}
+
 }  // namespace
 }  // namespace kordo

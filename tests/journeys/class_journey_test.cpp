@@ -14,11 +14,13 @@
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
 #include "core/tools/objects.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_provider.h"
 #include "session/counters/calories.h"
@@ -276,8 +278,21 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   auto* timer = Global::Get<Zentri::CountdownTimer>();
   auto* calories = Global::Get<Zentri::Calories>();
   EXPECT_TRUE(calories->IsCounting()) << "calories count from the first song";
+  // The cues in flight halt out of sight, so that nothing shines through the pause menu.
+  const auto cuesShown = [] {
+    int shown = 0;
+    for (const auto& cue : (*Zentri::Kordo::MoveCueFactoryKordo::instance)->_activeMoveCues) {
+      for (auto* r : cue->gameObject.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+        shown += r->IsEnabled() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  const int inSight = cuesShown();
+  EXPECT_GT(inSight, 0);
   GlobalPauseController::Pause(GlobalPauseController::PlayerPaused);
   StepFor(0.1);
+  EXPECT_EQ(cuesShown(), 0);
   const float clock = timer->value();
   const int thrown = spawned;
   const double counted = calories->_elapsedTime;
@@ -286,6 +301,8 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   EXPECT_EQ(spawned, thrown);
   EXPECT_EQ(calories->_elapsedTime, counted);
   GlobalPauseController::UnPause(GlobalPauseController::PlayerPaused);
+  StepFor(0.05);
+  EXPECT_GE(cuesShown(), inSight) << "and show again where they halted";
   StepFor(5);
   EXPECT_LT(timer->value(), clock - 4);
   EXPECT_GT(spawned, thrown);

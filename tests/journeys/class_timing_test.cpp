@@ -1,6 +1,6 @@
 // Cues meet the player on their beat as the player hears it: when a cue reaches the player's
 // reach, the music coming out of the mixer stands at the cue's beat less the player's audio
-// latency, within two frames, from the first to the last minute of the longest shipped class,
+// latency, within a frame, from the first to the last minute of the longest shipped class,
 // after a pause and after a frame that stalls for 250 ms.
 #include <gtest/gtest.h>
 
@@ -131,10 +131,13 @@ TEST_F(ClassTimingSoak, CuesMeetThePlayerOnTheBeatTheyHearFromFirstToLastMinuteO
   EXPECT_EQ(player->State(), "GameStateExerciseResults");
 
   int first = 0, last = 0, afterPause = 0, afterStall = 0;
+
   for (const auto& arrival : arrivals) {
     const bool settled = arrival.playTime > stallAt + 3 || arrival.playTime < stallAt;
     if (!settled) continue;  // a cue that fell due inside the stall itself leaves late
-    EXPECT_LE(std::abs(arrival.error), 2 * frame + kSample) << "at " << arrival.playTime << " s";
+    // A cue is seen to arrive at the first step past its beat: never early, at most a frame late.
+    EXPECT_GE(arrival.error, -2 * kSample) << "at " << arrival.playTime << " s";
+    EXPECT_LE(arrival.error, frame + 2 * kSample) << "at " << arrival.playTime << " s";
     if (arrival.playTime < 60 + 10) ++first;
     if (arrival.playTime > playTime - 70) ++last;
     if (arrival.playTime > length / 3 && arrival.playTime < length / 3 + 60) ++afterPause;

@@ -154,8 +154,13 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::gloveAdjust);
   ASSERT_TRUE(player->Wait(0.5));
   Look("pause-menu-gloves");
-  // The panel asks for Back when the gloves sit right.
+  // The panel asks for Back when the gloves sit right, and its Done does the same by the laser.
   ASSERT_TRUE(player->PressBack());
+  EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
+  ASSERT_TRUE(player->Wait(0.2));
+  ASSERT_TRUE(player->Click("Adjust gloves")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.3));
+  ASSERT_TRUE(player->Click("Done")) << player->Failure();
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
   ASSERT_TRUE(player->Wait(0.2));
 

@@ -47,6 +47,15 @@ TEST_F(Journey, WaitsForTheMenuAndSaysWhatItCannotDo) {
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(0.5));
   EXPECT_TRUE(Offers("Exit")) << "Back returns to the home";
+  // A control clicked once stays the selection; the laser still reaches it for the next click.
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_TRUE(player->Click(">")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(player->Click(">")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(0.5));
   const auto status = player->CurrentStatus();
   EXPECT_EQ(status.state, "GameStateMenu");
   EXPECT_GT(status.seconds, 3);

@@ -41,7 +41,8 @@ class SurvivalJourney : public JourneyFromMenu {
   std::vector<platform::LeaderboardEntry> Leaderboard(const std::string& name) {
     std::vector<platform::LeaderboardEntry> entries;
     player->Host().Online().GetLeaderboardEntries(
-        name, 10, [&entries](const auto& answer) { entries = answer.value; });
+        name, 10, platform::LeaderboardStart::Top,
+        [&entries](const auto& answer) { entries = answer.value; });
     player->Host().Online().Pump();
     return entries;
   }

@@ -18,7 +18,9 @@ constexpr double kTightness = 100;
 constexpr double kTempoPriorCentreBpm = 125;
 constexpr double kTempoPriorOctaves = 1.0;
 // The cost of a change of phase in the bar, against the downbeat evidence of one beat.
-constexpr double kPhaseChangeCost = 6;
+constexpr double kPhaseChangeCost = 16;
+// Onsets halfway between beats at least this strong, against those on the beats, are beats.
+constexpr double kHalfwayBeatStrength = 0.5;
 
 double Mean(const std::vector<float>& v) {
   return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
@@ -109,6 +111,30 @@ void TrimQuietEnds(const Features& features, std::vector<double>& beats) {
   beats = std::vector<double>(beats.begin() + long(first), beats.begin() + long(last));
 }
 
+/// The path's beats lie on whole frames; each is moved onto the straight line through its
+/// neighbours, so that bars keep an even length (the game drops bars whose tempo wobbles)
+/// while a drift of the tempo is still followed.
+void EvenOut(std::vector<double>& beats, std::size_t reach = 4) {
+  if (beats.size() < 2 * reach + 1) return;
+  std::vector<double> even(beats.size());
+  for (std::size_t i = 0; i < beats.size(); ++i) {
+    const std::size_t from = i >= reach ? i - reach : 0;
+    const std::size_t to = std::min(beats.size(), i + reach + 1);
+    double sk = 0, st = 0, skk = 0, skt = 0;
+    const double n = double(to - from);
+    for (std::size_t k = from; k < to; ++k) {
+      const double x = double(k) - double(i);
+      sk += x;
+      st += beats[k];
+      skk += x * x;
+      skt += x * beats[k];
+    }
+    const double slope = (n * skt - sk * st) / (n * skk - sk * sk);
+    even[i] = (st - slope * sk) / n;
+  }
+  beats = std::move(even);
+}
+
 std::array<float, 12> ChromaOver(const Features& features, double from, double to) {
   std::array<float, 12> sum{};
   const std::size_t a = features.FrameAt(from), b = std::max(a + 1, features.FrameAt(to));
@@ -147,6 +173,34 @@ void Standardise(std::vector<double>& values) {
   for (auto& v : values) v = deviation > 0 ? (v - mean) / deviation : 0;
 }
 
+/// How strong the onsets halfway between the beats of `period` frames are against those on
+/// them: near 1 when the pulse at half the period is as real as the beats, low when the
+/// halfway onsets are only lighter subdivisions. Taken over windows of some seconds, each
+/// folded at the period from its strongest phase, so that a drift does not blur it.
+double HalfwayStrength(const std::vector<float>& envelope, double frameRate, double period) {
+  const auto window = static_cast<std::size_t>(frameRate * 8);
+  const auto bins = static_cast<std::size_t>(std::max(4.0, std::round(period)));
+  double on = 0, off = 0;
+  std::vector<double> folded(bins);
+  for (std::size_t start = 0; start + window <= envelope.size(); start += window / 2) {
+    std::fill(folded.begin(), folded.end(), 0.0);
+    for (std::size_t i = start; i < start + window; ++i) {
+      const double phase = std::fmod(double(i), period) / period;
+      folded[static_cast<std::size_t>(phase * double(bins)) % bins] += envelope[i];
+    }
+    const auto smooth = [&](std::size_t b) {
+      return folded[(b + bins - 1) % bins] + folded[b] + folded[(b + 1) % bins];
+    };
+    std::size_t best = 0;
+    for (std::size_t b = 1; b < bins; ++b) {
+      if (smooth(b) > smooth(best)) best = b;
+    }
+    on += smooth(best);
+    off += smooth((best + bins / 2) % bins);
+  }
+  return on > 0 ? off / on : 0;
+}
+
 }  // namespace
 
 double EstimateBeatPeriod(const Features& features, const TempoOptions& options) {
@@ -175,11 +229,26 @@ double EstimateBeatPeriod(const Features& features, const TempoOptions& options)
     }
   }
   if (bestLag <= 0 || best <= 0) return 0;
+  // Where a period and its half both lie in the range, the repetition alone cannot tell the
+  // beat from its double or half: the beat is the faster pulse when the onsets halfway between
+  // the slower one's beats are about as strong as those on them (a backbeat), the slower one
+  // when they are only light subdivisions.
+  double slow = 0;
+  if (bestLag / 2 >= shortest) {
+    slow = bestLag;
+  } else if (bestLag * 2 <= longest) {
+    slow = bestLag * 2;
+  }
+  if (slow > 0) {
+    const bool halfwayIsABeat =
+        HalfwayStrength(envelope, features.frameRate, slow) > kHalfwayBeatStrength;
+    bestLag = halfwayIsABeat ? slow / 2 : slow;
+  }
   return bestLag / features.frameRate;
 }
 
 std::vector<double> TrackBeats(const Features& features, double period) {
-  if (period <= 0) return {};
+  if (period <= 0 || features.Frames() == 0) return {};
   const auto envelope = Envelope(features);
   const std::size_t n = envelope.size();
   const double p = period * features.frameRate;
@@ -224,6 +293,7 @@ std::vector<double> TrackBeats(const Features& features, double period) {
   }
   std::reverse(beats.begin(), beats.end());
   TrimQuietEnds(features, beats);
+  EvenOut(beats);
   return beats;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -16,34 +15,7 @@
 
 #include "audio_features.h"
 #include "beat_tracker.h"
-
-namespace {
-
-/// Written beside the target and renamed over it, so that a reader never sees half a result.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text,
-                     std::string& error) {
-  const auto partial = path.string() + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + partial;
-      std::remove(partial.c_str());
-      return false;
-    }
-  }
-  std::error_code failed;
-  std::filesystem::rename(partial, path, failed);
-  if (failed) {
-    error = "cannot write " + path.string() + ": " + failed.message();
-    std::remove(partial.c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "result_file.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Finds the beats and downbeats of a song"};
@@ -74,7 +46,7 @@ int main(int argc, char** argv) {
     }
     std::string text;
     for (const auto& beat : beats) text += fmt::format("{:.3f}\t{}\n", beat.time, beat.position);
-    if (!WriteAtomically(output, text, error)) {
+    if (!analysis::WriteResultFile(output, text, error)) {
       fmt::print(stderr, "kordo-beats: {}\n", error);
       return 1;
     }

@@ -117,12 +117,14 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
     std::string name;
     std::getline(args, name);
     name = Trim(name);
-    if (mode == "survival") {
+    if (mode == "tutorial") {
+      if (player.StartTutorial(name)) return true;
+    } else if (mode == "survival") {
       if (player.StartSurvival()) return true;
     } else if (mode != "class") {
-      error = mode == "training" || mode == "tutorial"
+      error = mode == "training"
                   ? "start " + mode + ": the menu offers no way into it yet"
-                  : "usage: start class [NAME] | start survival";
+                  : "usage: start class [NAME] | start survival | start tutorial [NAME]";
       return false;
     } else if (player.StartClass(name)) {
       return true;

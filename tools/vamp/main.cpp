@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -20,6 +19,7 @@
 
 #include "audio_features.h"
 #include "beat_tracker.h"
+#include "result_file.h"
 #include "segmenter.h"
 
 namespace {
@@ -35,29 +35,6 @@ std::string Quoted(const std::string& text) {
     if (c == '"') quoted += '"';
   }
   return quoted + "\"";
-}
-
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text,
-                     std::string& error) {
-  const auto partial = path.string() + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + partial;
-      std::remove(partial.c_str());
-      return false;
-    }
-  }
-  std::error_code failed;
-  std::filesystem::rename(partial, path, failed);
-  if (failed) {
-    error = "cannot write " + path.string() + ": " + failed.message();
-    std::remove(partial.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -113,7 +90,7 @@ int main(int argc, char** argv) {
         for (double beat : beats) row(fmt::format("{:.6f},\"{}\"", beat, tempo));
       }
     }
-    if (!WriteAtomically(output, text, error)) {
+    if (!analysis::WriteResultFile(output, text, error)) {
       fmt::print(stderr, "kordo-vamp: {}\n", error);
       return 1;
     }

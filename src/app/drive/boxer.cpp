@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/legacy/move_cue_factory.h"
+#include "vr/pause/global_pause_controller.h"
 
 namespace kordo {
 
@@ -21,6 +24,10 @@ namespace {
 
 // An answer is renewed when the cue's arrival moves by more than this (a pause, a restart).
 constexpr double kArrivalSlack = 0.05;
+// A cue that waits in front of the player is punched this soon, and again after a while if the
+// punch did not count.
+constexpr double kWaitingLead = 0.4;
+constexpr double kWaitingRetry = 1.2;
 
 // The edge boxer: a little late, slower, and landing well off the cue's centre.
 constexpr double kEdgeLate = 0.02;
@@ -72,11 +79,29 @@ Zentri::Body::BodyPose Boxer::Update(double now, const engine::Transform* space)
     return !cue || !cue->gameObject.ActiveInHierarchy() ||
            cue->_movePhase == MoveCueControllerBase::MovePhase::Destroy;
   });
-  auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance;
-  if (factory && style_ != BoxerStyle::Idle) {
-    for (const auto& ref : factory->_activeMoveCues) {
+  // The cues in flight, whichever factory sent them.
+  std::vector<engine::Ref<MoveCueControllerBase>> flying;
+  if (auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance) {
+    flying = factory->_activeMoveCues;
+  }
+  if (auto* legacy = *Zentri::MoveCueFactory::instance) {
+    flying.insert(flying.end(), legacy->_activeMoveCues.begin(), legacy->_activeMoveCues.end());
+  }
+  // While the instructor is the cues' target, the player watches it box.
+  glm::vec3 instructor;
+  const bool watching = Zentri::Kordo::CueSession::Get().AvatarHips(instructor);
+  if (style_ != BoxerStyle::Idle && !watching) {
+    for (const auto& ref : flying) {
       auto* cue = ref.Get();
-      if (!cue || cue->_paused || cue->triggered) continue;
+      if (!cue || cue->triggered) continue;
+      if (cue->_paused) {
+        // A cue held still in front of the player waits for its punch: throw it again.
+        if (cue->_movePhase == MoveCueControllerBase::MovePhase::PlayerReach &&
+            !Vorta::GlobalPauseController::IsPaused()) {
+          AnswerWaiting(*cue, now, space);
+        }
+        continue;
+      }
       if (cue->_movePhase != MoveCueControllerBase::MovePhase::Approach &&
           cue->_movePhase != MoveCueControllerBase::MovePhase::Halfway) {
         continue;
@@ -94,6 +119,19 @@ Zentri::Body::BodyPose Boxer::Update(double now, const engine::Transform* space)
     }
   }
   return body_.PoseAt(now);
+}
+
+void Boxer::AnswerWaiting(MoveCueControllerBase& cue, double now, const engine::Transform* space) {
+  auto known = std::find_if(answers_.begin(), answers_.end(),
+                            [&cue](const struct Answer& a) { return a.cue.Get() == &cue; });
+  if (known != answers_.end() && now < known->arrival + kWaitingRetry) return;
+  const double arrival = now + kWaitingLead;
+  if (known != answers_.end()) {
+    known->arrival = arrival;
+  } else {
+    answers_.push_back({cue, arrival});
+  }
+  Answer(cue, arrival, now, space);
 }
 
 void Boxer::Answer(MoveCueControllerBase& cue, double arrival, double now,

@@ -50,6 +50,8 @@ class Boxer {
   };
   void Answer(Zentri::Kordo::MoveCueControllerBase& cue, double arrival, double now,
               const engine::Transform* space);
+  void AnswerWaiting(Zentri::Kordo::MoveCueControllerBase& cue, double now,
+                     const engine::Transform* space);
 
   Zentri::Body::SimulatedBody body_;
   BoxerStyle style_ = BoxerStyle::Idle;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "app/game_host.h"
 #include "app/settings.h"
 #include "core/constants/constants.h"
@@ -41,6 +43,8 @@ constexpr int kShotHeight = 720;
 // a button is held: a person's press lasts a few frames too.
 constexpr int kAimFrames = 3;
 constexpr int kPressFrames = 3;
+// Frames a hand takes to reach out to something in the room.
+constexpr int kReachFrames = 30;
 // What a person gives a panel to open before reading it.
 constexpr double kPanelSeconds = 0.5;
 // How long a player waits for the class list to fill.
@@ -190,7 +194,20 @@ bool Player::Step() {
     space = rig->hmd->transform.Parent();
   }
   const double next = world.time.fixedTime + world.time.fixedDeltaTime;
-  const auto pose = boxer_->Update(next, space);
+  auto pose = boxer_->Update(next, space);
+  if (keysBody_) {
+    pose = *keysBody_->Update(keys_, next, true);
+    keys_.BeginFrame();
+  }
+  for (int hand = 0; hand < 2; ++hand) {
+    if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
+  }
+  if (gaze_ && space) {
+    const glm::vec3 towards = space->InverseTransformPoint(*gaze_) - pose.head.position;
+    if (glm::length(towards) > 1e-4f) {
+      pose.head.rotation = glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0, 1, 0));
+    }
+  }
   auto& headset = *host_->Scripted();
   headset.SetHead(pose.head);
   headset.SetGrip(platform::VrHand::Left, pose.hands[0]);
@@ -268,7 +285,8 @@ bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
   if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();
-  if (!still || still->CurrentSelectionState() != engine::SelectionState::Highlighted) {
+  // A control clicked before stays the selection, which its look shows over the hover.
+  if (!still || !still->IsInteractable() || !still->IsPointerInside()) {
     return Fail("the laser does not reach " + called);
   }
   Pull(platform::VrHand::Right, 1, kPressFrames);
@@ -292,6 +310,30 @@ bool Player::Point(platform::VrHand hand, const glm::vec3& target) {
     if (!Step()) return Fail("the game ended");
   }
   return true;
+}
+
+bool Player::Touch(platform::VrHand hand, const glm::vec3& target) {
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  if (!rig || !rig->hmd) return Fail("the player has no rig yet");
+  const auto& space = *rig->hmd->transform.Parent();
+  const glm::vec3 goal = space.InverseTransformPoint(target);
+  const int side = static_cast<int>(hand);
+  auto* anchor =
+      hand == platform::VrHand::Right ? rig->rightHandAnchor.Get() : rig->leftHandAnchor.Get();
+  const glm::vec3 from = anchor ? space.InverseTransformPoint(anchor->Position()) : goal;
+  // An unhurried reach, a press and a release there, and the hand back.
+  for (int i = 1; i <= kReachFrames; ++i) {
+    reach_[side] = glm::mix(from, goal, static_cast<float>(i) / kReachFrames);
+    if (!Step()) return Fail("the game ended");
+  }
+  const bool pressed = Pull(hand, 1, kPressFrames) && Pull(hand, 0, kPressFrames);
+  reach_[side].reset();
+  if (!pressed || !Step()) return Fail("the game ended");
+  return true;
+}
+
+void Player::Gaze(std::optional<glm::vec3> target) {
+  gaze_ = target;
 }
 
 bool Player::Pull(platform::VrHand hand, float value, int frames) {
@@ -380,8 +422,31 @@ bool Player::StartSurvival() {
   return UntilState("GameStateSurvival", 120);
 }
 
+bool Player::StartTutorial(const std::string& name) {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Wait(kPanelSeconds)) return false;
+  if (name.empty()) {
+    if (!Click("TutorialButton")) return false;
+    return UntilState("GameStateTutorial_original", 120);
+  }
+  if (!Click(name)) return false;
+  return UntilState("GameStateTutorial", 120);
+}
+
 void Player::Box(BoxerStyle style) {
   boxer_->SetStyle(style, host_->World().time.fixedTime);
+}
+
+void Player::PressKey(platform::Key key) {
+  if (!keysBody_) keysBody_ = std::make_unique<Zentri::DesktopBody>(host_->Scripted()->EyeHeight());
+  keys_.held.set(static_cast<int>(key));
+  keys_.pressed.set(static_cast<int>(key));
+}
+
+void Player::ReleaseKey(platform::Key key) {
+  if (!keys_.Held(key)) return;
+  keys_.held.reset(static_cast<int>(key));
+  keys_.released.set(static_cast<int>(key));
 }
 
 void Player::Throw(const Zentri::Body::Action& action) {

@@ -5,6 +5,7 @@
 // `kordo-drive` stand on it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,8 @@
 #include "app/options.h"
 #include "platform/log/log.h"
 #include "platform/vr/vr_controls.h"
+#include "platform/window/input_state.h"
+#include "vr/input/desktop_body.h"
 
 namespace engine {
 class Selectable;
@@ -73,6 +76,11 @@ class Player {
   bool PressBack();
   /// Points `hand`'s laser at a place in the world and holds it there for a few frames.
   bool Point(platform::VrHand hand, const glm::vec3& target);
+  /// Reaches `hand` out to a place in the world, pulls its trigger and lets go there, as one
+  /// presses a button in the room, and brings the hand back.
+  bool Touch(platform::VrHand hand, const glm::vec3& target);
+  /// Turns the head to look at a place in the world from now on; none looks ahead again.
+  void Gaze(std::optional<glm::vec3> target);
   /// Holds `hand`'s index trigger at `value` (0 to 1) for `frames` frames.
   bool Pull(platform::VrHand hand, float value, int frames = 2);
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
@@ -81,7 +89,15 @@ class Player {
   /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
   /// true once it runs.
   bool StartSurvival();
+  /// From the menu's home into a tutorial: the scripted one by its button, or the tutorial of
+  /// that name among those the switch `tutorialSystem` lists; true once it runs.
+  bool StartTutorial(const std::string& name = {});
   void Box(BoxerStyle style);
+  /// Presses a key of the desktop body now; from the first key on, the keys move the body
+  /// instead of the scripted boxer, as they do for a player at a window. A held key stays
+  /// down until released.
+  void PressKey(platform::Key key);
+  void ReleaseKey(platform::Key key);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
   /// Saves what the player sees, 1280 x 720, as a PNG.
@@ -113,6 +129,11 @@ class Player {
   Config config_;
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<Boxer> boxer_;
+  std::unique_ptr<Zentri::DesktopBody> keysBody_;
+  platform::InputState keys_;
+  /// Where a hand is held instead of where the body puts it, in the tracking space.
+  std::array<std::optional<glm::vec3>, 2> reach_;
+  std::optional<glm::vec3> gaze_;
   std::string failure_;
   platform::Log::HookId logHook_ = 0;
   int loggedErrors_ = 0;

@@ -331,6 +331,18 @@ bool DLCManager::IsWorkoutNew(std::string_view workoutID) const {
   return std::ranges::find(*newWorkoutsList, WithoutBlanks(workoutID)) != newWorkoutsList->end();
 }
 
+std::vector<std::string> DLCManager::AddedPackageWorkouts() const {
+  std::vector<std::string> ids;
+  if (!initialised) return ids;
+  for (const auto& package : dlcReferences) {
+    if (package.packageName == mainPackageName) continue;
+    for (const auto& workout : package.dlcPackage.workoutList) {
+      ids.push_back(WithoutBlanks(workout.workoutID));
+    }
+  }
+  return ids;
+}
+
 void DLCManager::RemoveNewWorkout(std::string_view workoutID) {
   if (!newWorkoutsList) return;
   const auto it = std::ranges::find(*newWorkoutsList, WithoutBlanks(workoutID));

@@ -105,6 +105,9 @@ class DLCManager : public engine::Component {
   std::vector<DLCFileReference>& GetDLCList() { return dlcReferences; }
 
   bool IsWorkoutNew(std::string_view workoutID) const;
+  /// The workout ids, without blanks, of every package but the main one: the classes that a
+  /// player finds new until they have played them. Empty until the packages are open.
+  std::vector<std::string> AddedPackageWorkouts() const;
   void RemoveNewWorkout(std::string_view workoutID);
 
   /// Consecutive big-endian 32-bit floats; a tail shorter than 4 bytes is ignored.

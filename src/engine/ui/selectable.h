@@ -55,6 +55,8 @@ class Selectable : public Component,
   /// Interactable, and no canvas group above forbids it.
   bool IsInteractable() const;
   SelectionState CurrentSelectionState() const;
+  /// A pointer is over the control, whether or not it is also the selection.
+  bool IsPointerInside() const { return isPointerInside_; }
   /// Makes this the event system's selection.
   void Select();
 

@@ -1,6 +1,7 @@
 #include "music/tools/ffmpeg_queue.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -21,7 +22,8 @@ FFmpegJobConvert::FFmpegJobConvert(std::string inputPath, std::string outputPath
     : FFmpegJob(std::move(inputPath), std::move(outputPath), std::move(onFinished)) {}
 
 std::string FFmpegJobConvert::PartialPath() const {
-  return _outputPath + ".part";
+  // Two conversions into one output each write a file of their own; the last to finish wins.
+  return _outputPath + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
 }
 
 std::vector<std::string> FFmpegJobConvert::GetCommand() const {
@@ -63,7 +65,11 @@ void FFmpegQueue::OnDestroy() {
 
 void FFmpegQueue::Queue(std::shared_ptr<FFmpegJob> job) {
   if (!job) return;
-  StartRoutine(Run(std::move(job)));
+  if (StartRoutine(Run(job)) != 0) return;
+  // A converter that is switched off converts nothing, and says so.
+  job->_message = "The converter is not running";
+  job->Finish(false);
+  if (job->_onFinished) job->_onFinished(*job);
 }
 
 engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
@@ -76,9 +82,7 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
   platform::ProcessOptions options;
   options.arguments = job->GetCommand();
   options.arguments.insert(options.arguments.begin(), *binaryPath);
-  std::string line;
-  for (const auto& argument : options.arguments) line += (line.empty() ? "" : " ") + argument;
-  platform::Log::Info("FFMPEG start: {}", line);
+  platform::Log::Info("FFMPEG start: {}", AudioTools::CommandLine(options.arguments));
 
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);
@@ -87,7 +91,9 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
     platform::Log::Warning("The converter failed on {} (exit {}): {}", job->_inputPath,
                            outcome->exitCode, AudioTools::Tail(*outcome));
   }
-  job->Finish(outcome->Succeeded());
+  // Moving the finished file into place, or clearing a failed one away, off the main thread.
+  co_await AudioTools::RunAside(
+      [job, succeeded = outcome->Succeeded()] { job->Finish(succeeded); });
   co_await engine::NextFrame();
   if (job->_onFinished) job->_onFinished(*job);
   platform::Log::Info("FFMEG done");

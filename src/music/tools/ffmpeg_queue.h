@@ -34,7 +34,8 @@ class FFmpegJob {
 
   /// The tool's arguments, each passed as one; the base has none.
   virtual std::vector<std::string> GetCommand() const { return {}; }
-  /// Runs on the main thread when the tool has ended, before the callback.
+  /// Runs when the tool has ended, before the callback, on a thread of its own: it may touch
+  /// files and the job, nothing of the engine.
   virtual void Finish(bool toolSucceeded) { _succeeded = toolSucceeded; }
 };
 

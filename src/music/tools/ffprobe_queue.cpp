@@ -52,7 +52,10 @@ void FFprobeQueue::StartNext() {
     auto job = std::move(waiting_.front());
     waiting_.pop_front();
     ++running_;
-    StartRoutine(Run(std::move(job)));
+    if (StartRoutine(Run(job)) != 0) continue;
+    // A prober that is switched off answers with nothing, as for a file it cannot read.
+    --running_;
+    if (job->_onFinished) job->_onFinished({});
   }
 }
 
@@ -68,9 +71,7 @@ engine::Routine FFprobeQueue::Run(std::shared_ptr<FFprobeJob> job) {
   platform::ProcessOptions options;
   options.arguments = job->GetCommand();
   options.arguments.insert(options.arguments.begin(), *BinaryPath);
-  std::string line;
-  for (const auto& argument : options.arguments) line += (line.empty() ? "" : " ") + argument;
-  platform::Log::Info("FFprobe start: {}", line);
+  platform::Log::Info("FFprobe start: {}", AudioTools::CommandLine(options.arguments));
 
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);

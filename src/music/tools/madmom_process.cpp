@@ -1,7 +1,6 @@
 #include "music/tools/madmom_process.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 
 #include "music/tools/ffmpeg_queue.h"
@@ -13,16 +12,6 @@ namespace Zentri {
 namespace {
 
 constexpr const char* kProcessError = "Process error";
-
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -56,7 +45,13 @@ void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange, ToolDone onD
   }
   busy_ = true;
   runningError_ = onError;
-  running_ = StartRoutine(Run(song, std::move(onDone), std::move(onError)));
+  running_ = StartRoutine(Run(song, std::move(onDone), onError));
+  // A runner that is switched off cannot run the tool: that too is an answer.
+  if (running_ == 0) {
+    busy_ = false;
+    runningError_ = {};
+    if (onError) onError(kProcessError);
+  }
 }
 
 engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFailed onError) {
@@ -77,16 +72,14 @@ engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFail
     options.environment.emplace_back(
         "PATH", std::string(inherited ? inherited : "") + ":" + converterFolder.string());
   }
-  std::string line;
-  for (const auto& argument : options.arguments) line += (line.empty() ? "" : " ") + argument;
-  platform::Log::Info("{}", line);
+  platform::Log::Info("{}", AudioTools::CommandLine(options.arguments));
   platform::Log::Info("Waiting for madmom");
 
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);
   platform::Log::Info("Madmom finished : error code= {}", outcome->exitCode);
 
-  _resultEntries = ReadLines(resultPath);
+  _resultEntries = AudioTools::ReadResultLines(resultPath);
   (void)platform::Remove(resultPath);
   busy_ = false;
   runningError_ = {};

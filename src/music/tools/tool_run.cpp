@@ -1,10 +1,14 @@
 #include "music/tools/tool_run.h"
 
+#include <atomic>
+#include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "core/tools/data_folders.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "platform/threads/work_tracker.h"
 
 namespace Zentri::AudioTools {
 
@@ -31,6 +35,17 @@ engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOu
   outcome->exitCode = process.ExitCode().value_or(-1);
 }
 
+engine::Routine RunAside(std::function<void()> work) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  // Detached, so that a runner destroyed meanwhile does not wait for it; it holds all it uses.
+  std::thread([work = std::move(work), done] {
+    const platform::WorkTracker::Busy busy;
+    work();
+    done->store(true, std::memory_order_release);
+  }).detach();
+  co_await engine::Until([done] { return done->load(std::memory_order_acquire); });
+}
+
 std::string FileArgument(const std::filesystem::path& path) {
   std::error_code error;
   auto absolute = std::filesystem::absolute(path, error);
@@ -48,6 +63,22 @@ std::string AnalysisTempFolder() {
     platform::Log::Error("The analysis folder {} cannot be made: {}", folder, made.ErrorMessage());
   }
   return folder;
+}
+
+std::vector<std::string> ReadResultLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string CommandLine(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const auto& argument : arguments) line += (line.empty() ? "" : " ") + argument;
+  return line;
 }
 
 std::string Tail(const ToolOutcome& outcome, std::size_t lines) {

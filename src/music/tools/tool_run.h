@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ struct ToolOutcome {
 /// The routine's first check happens right after the start.
 engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome);
 
+/// Runs `work` on a thread of its own and waits, a frame at a time, until it has finished: for
+/// file work that may take long (replacing a large file frees all its blocks). What `work`
+/// changes is safe to read once the routine goes on; it must hold what it uses.
+engine::Routine RunAside(std::function<void()> work);
+
 /// A file as one argument of a tool: made absolute, so that it can never be read as an option
 /// (a leading "-") or as a protocol address ("concat:", "http:"), whatever its name holds.
 std::string FileArgument(const std::filesystem::path& path);
@@ -46,6 +52,12 @@ std::string LocalFileArgument(const std::filesystem::path& path);
 /// The folder the analysis tools write their results to: the writable data folder + "/Temp/",
 /// made when missing.
 std::string AnalysisTempFolder();
+
+/// The non-empty lines of a tool's result file, without line ends; none when it is missing.
+std::vector<std::string> ReadResultLines(const std::filesystem::path& path);
+
+/// The arguments as one text, for the log.
+std::string CommandLine(const std::vector<std::string>& arguments);
 
 /// The last lines of a failed run, for the log.
 std::string Tail(const ToolOutcome& outcome, std::size_t lines = 5);

@@ -1,7 +1,6 @@
 #include "music/tools/vamp_process.h"
 
 #include <atomic>
-#include <fstream>
 #include <utility>
 
 #include "music/tools/tool_run.h"
@@ -11,16 +10,6 @@
 
 namespace Zentri {
 namespace {
-
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
-  return lines;
-}
 
 std::atomic<unsigned> runCount{0};
 
@@ -58,8 +47,14 @@ void VampProcess::Apply(std::string_view pluginId, const std::filesystem::path& 
   }
   isProcessComplete = false;
   runningError_ = onError;
-  running_ = StartRoutine(
-      Run(std::string(pluginId), musicFile, progress, std::move(onDone), std::move(onError)));
+  running_ =
+      StartRoutine(Run(std::string(pluginId), musicFile, progress, std::move(onDone), onError));
+  // A runner that is switched off cannot run the tool: that too is an answer.
+  if (running_ == 0) {
+    isProcessComplete = true;
+    runningError_ = {};
+    if (onError) onError(AnalysisErrorText());
+  }
 }
 
 engine::Routine VampProcess::Run(std::string pluginId, std::filesystem::path musicFile,
@@ -88,7 +83,7 @@ engine::Routine VampProcess::Run(std::string pluginId, std::filesystem::path mus
     co_return;
   }
   Report(progress, 1);
-  _resultEntries = ReadLines(outputPath);
+  _resultEntries = AudioTools::ReadResultLines(outputPath);
   (void)platform::Remove(outputPath);
   _completeEvent.Invoke();
 }

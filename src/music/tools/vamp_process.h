@@ -25,7 +25,6 @@ class VampProcess : public engine::Component, public VampRunner {
   /// name without "/" is looked up on the PATH. Set from the settings.
   static inline engine::Static<std::string> defaultToolPath{std::string("kordo-vamp")};
   static inline engine::Static<std::string> defaultPluginPath;
-  static constexpr char APO_LITERAL = '"';
 
   std::vector<std::string> _resultEntries;
   std::string outputPath;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -140,33 +141,50 @@ void LocalOnlineService::WriteLeaderboardEntry(const std::string& leaderboard, s
     json boards = ReadObject(path);
     json& entry = boards[leaderboard][std::to_string(user.id)];
     if (entry.is_object() && entry.value("score", std::int64_t{0}) >= score) return false;
-    entry = {{"name", user.name}, {"score", score}};
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    entry = {{"name", user.name}, {"score", score}, {"time", now}};
     WriteObject(path, boards);
     return true;
   });
 }
 
 void LocalOnlineService::GetLeaderboardEntries(const std::string& leaderboard, int count,
+                                               LeaderboardStart start,
                                                Callback<std::vector<LeaderboardEntry>> done) {
-  Answer<std::vector<LeaderboardEntry>>(std::move(done), [this, leaderboard, count] {
-    SignedIn();
+  Answer<std::vector<LeaderboardEntry>>(std::move(done), [this, leaderboard, count, start] {
+    const std::uint64_t viewer = SignedIn().id;
     const json boards = ReadObject(config_.folder / kLeaderboardsFile);
     std::vector<LeaderboardEntry> entries;
     if (auto board = boards.find(leaderboard); board != boards.end() && board->is_object()) {
       for (const auto& [id, entry] : board->items()) {
         if (!entry.is_object()) continue;
-        entries.push_back({0, std::strtoull(id.c_str(), nullptr, 10),
-                           entry.value("name", std::string()),
-                           entry.value("score", std::int64_t{0})});
+        const std::uint64_t userId = std::strtoull(id.c_str(), nullptr, 10);
+        entries.push_back({0, userId, entry.value("name", std::string()),
+                           entry.value("score", std::int64_t{0}), PictureUrlFor(userId),
+                           entry.value("time", std::int64_t{0})});
       }
     }
     // Ties keep a stable order by id, so ranks do not shuffle between reads.
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
       return a.score != b.score ? a.score > b.score : a.userId < b.userId;
     });
-    if (count >= 0 && entries.size() > static_cast<std::size_t>(count)) entries.resize(count);
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<int>(i) + 1;
-    return entries;
+    if (count < 0 || entries.size() <= static_cast<std::size_t>(count)) return entries;
+    std::size_t first = 0;
+    if (start == LeaderboardStart::CenteredOnViewer) {
+      const auto mine = std::find_if(entries.begin(), entries.end(),
+                                     [viewer](const auto& e) { return e.userId == viewer; });
+      if (mine != entries.end()) {
+        const auto at = static_cast<std::size_t>(mine - entries.begin());
+        first = std::min(at - std::min(at, static_cast<std::size_t>(count) / 2),
+                         entries.size() - static_cast<std::size_t>(count));
+      }
+    }
+    return std::vector<LeaderboardEntry>(
+        entries.begin() + static_cast<std::ptrdiff_t>(first),
+        entries.begin() + static_cast<std::ptrdiff_t>(first) + count);
   });
 }
 

@@ -29,7 +29,7 @@ class LocalOnlineService final : public OnlineService {
   void GetPicture(const std::string& url, Callback<UserPicture> done) override;
   void WriteLeaderboardEntry(const std::string& leaderboard, std::int64_t score,
                              Callback<bool> done) override;
-  void GetLeaderboardEntries(const std::string& leaderboard, int count,
+  void GetLeaderboardEntries(const std::string& leaderboard, int count, LeaderboardStart start,
                              Callback<std::vector<LeaderboardEntry>> done) override;
   void UnlockAchievement(const std::string& name, Callback<bool> done) override;
   void GetUnlockedAchievements(Callback<std::vector<std::string>> done) override;

@@ -40,7 +40,15 @@ struct LeaderboardEntry {
   std::uint64_t userId = 0;
   std::string userName;
   std::int64_t score = 0;
+  /// Where GetPicture finds the player's picture; empty when there is none.
+  std::string pictureUrl;
+  /// When the score was kept, in seconds since 1970 (UTC); 0 when unknown.
+  std::int64_t timestamp = 0;
 };
+
+/// Where a read of a leaderboard starts: at the best entry, or so that the signed-in user's own
+/// entry sits in the middle (at the top when they have none).
+enum class LeaderboardStart { Top, CenteredOnViewer };
 
 class OnlineService {
  public:
@@ -58,8 +66,10 @@ class OnlineService {
   /// did.
   virtual void WriteLeaderboardEntry(const std::string& leaderboard, std::int64_t score,
                                      Callback<bool> done) = 0;
-  /// The best `count` entries, highest score first.
+  /// At most `count` entries from `start`, highest score first, each with its rank on the
+  /// whole board.
   virtual void GetLeaderboardEntries(const std::string& leaderboard, int count,
+                                     LeaderboardStart start,
                                      Callback<std::vector<LeaderboardEntry>> done) = 0;
 
   /// Unlocks for the signed-in user; the value says whether it was locked before.

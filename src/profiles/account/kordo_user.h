@@ -1,6 +1,7 @@
 // The signed-in platform user as the game keeps them: id, name and picture, filled by the platform
-// manager once the platform has answered. The account is named after the id, and the scores of
-// the user's own finished workouts go to the platform's leaderboards through here.
+// manager once the platform has answered, and their two sets of leaderboards. The account is
+// named after the id, and the scores of the user's own finished workouts go to the platform's
+// leaderboards through here.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/core/statics.h"
 #include "platform/user/online_service.h"
 #include "profiles/history/save_file_stats.h"
+#include "profiles/leaderboards/leaderboards.h"
 
 namespace Zentri::Profiles {
 
@@ -23,22 +25,26 @@ class KordoUser : public engine::Component {
   platform::UserPicture userIcon;
   /// The statistics history of this device.
   engine::Ref<SaveFileStats> stats;
+  /// The boards every player shares, and the player's own (with the blank board).
+  engine::Ref<Leaderboards::Leaderboards> _globalLeaderboards;
+  engine::Ref<Leaderboards::Leaderboards> _individualLeaderboards;
 
   /// The statistics history, or null when the scene has none.
   SaveFileStats* StatsData() const { return stats.Get(); }
 
   /// Null until the component has woken.
   static inline engine::Static<KordoUser*> instance;
-  /// Writes a score to a platform leaderboard; the app connects it to the online service.
-  static inline engine::Static<std::function<void(const std::string&, std::int64_t)>>
-      leaderboardWriter;
 
   void SetUser(std::uint64_t id, std::string name, std::string pictureAddress);
 
-  /// Sends the score to the workout's leaderboard.
-  void UpdateOculusLeaderboard(const std::string& leaderboardId, std::int64_t score);
-  /// Sends the score to a survival leaderboard.
-  void UpdateLeaderboard(const std::string& leaderboardId, std::int64_t score);
+  /// Sends the score to the player's own board of that id and, when that board feeds a global
+  /// one, to the global board too. An id that no board carries is logged.
+  void UpdateLeaderboard(const std::string& localLeaderboardId, std::int64_t score);
+  /// Sends the score straight to the platform board of that name (a workout's board).
+  void UpdateOculusLeaderboard(const std::string& localLeaderboardId, std::int64_t score);
+  void UpdateSteamLeaderboard(const std::string& localLeaderboardId, std::int64_t score);
+  /// The console's boards are numbered; a negative number means board 0.
+  void UpdateSonyLeaderboard(std::int32_t sonyLBID, std::int64_t score);
 
   void Awake() override;
   void OnDestroy() override;

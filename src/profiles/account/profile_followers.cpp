@@ -50,6 +50,12 @@ void ProfileFollowers::Awake() {
         auto* manager = *AccountManager::instance;
         auto* profile = Current();
         if (!manager || !manager->isReady || !profile) return std::nullopt;
+        if (!profile->GetNewWorkoutsList()) {
+          // A profile that has never had marks begins with the added packages' classes new.
+          const auto* packages = *DLC::DLCManager::instance;
+          if (!packages || !packages->initialised) return std::nullopt;
+          profile->SetNewWorkouts(packages->AddedPackageWorkouts());
+        }
         return profile->GetNewWorkoutsList().value_or(std::vector<std::string>{});
       },
       .write =

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/legacy/move_cue_factory.h"
 #include "rhythm/scoring/scoring_detector.h"
 #include "rhythm/visuals/hint_glove.h"
 #include "rhythm/visuals/move_cue_effect_controller.h"
@@ -55,6 +56,8 @@ engine::Routine MoveCueControllerBase::ReturnAfter(double seconds) {
     co_await engine::NextFrame();
   }
   if (auto* factory = *MoveCueFactoryKordo::instance) factory->OnCueFinished(*this);
+  // A cue of the name-based factory goes back to its own pool.
+  if (auto* legacy = *MoveCueFactory::instance) legacy->OnCueFinished(*this);
 }
 
 void MoveCueControllerBase::Trigger() {

@@ -194,6 +194,11 @@ void MoveCueFactoryKordo::Spawn(const MoveAction& moveAction) {
   cue->PlayerReach = playerReach;
   _activeMoveCues.emplace_back(*cue);
   cue->Trigger();
+  // An action performed after it fell due starts its cue as far along as it would be by now.
+  if (const double late = *MusicActions::MusicActionSequencer::performingLateBy; late > 0) {
+    cue->_distanceNormalized = static_cast<float>(late) * cue->_speedNormalized;
+    cue->transform.SetLocalPosition(cue->CalcPos());
+  }
 }
 
 void MoveCueFactoryKordo::Park(MoveCueControllerBase& cue) {
@@ -235,6 +240,24 @@ void MoveCueFactoryKordo::PauseAll(bool on) {
   for (auto& cue : _activeMoveCues) {
     if (auto* c = cue.Get()) c->_paused = on;
   }
+  // A paused cue halts where it is, out of sight: its glow would shine through the pause menu
+  // in front of it. It shows again where it halted when play resumes.
+  if (on) {
+    for (auto& cue : _activeMoveCues) {
+      auto* c = cue.Get();
+      if (!c) continue;
+      for (auto* renderer : c->gameObject.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+        if (!renderer->IsEnabled()) continue;
+        renderer->SetEnabled(false);
+        hiddenWhilePaused_.emplace_back(*renderer);
+      }
+    }
+    return;
+  }
+  for (auto& renderer : hiddenWhilePaused_) {
+    if (auto* r = renderer.Get()) r->SetEnabled(true);
+  }
+  hiddenWhilePaused_.clear();
 }
 
 void MoveCueFactoryKordo::SwitchStance() {

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "music/moves/move_action.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 
@@ -89,6 +90,8 @@ class MoveCueFactoryKordo : public engine::Component {
   MoveCueControllerBase* GetMoveFromCache(const MusicActions::MoveAction& moveAction);
   void Park(MoveCueControllerBase& cue);
   bool filling_ = false;
+  /// The looks of the cues in flight put out of sight by a pause, to show again on resume.
+  std::vector<engine::Ref<engine::MeshRenderer>> hiddenWhilePaused_;
 };
 
 }  // namespace Zentri::Kordo

@@ -24,7 +24,8 @@ void MoveCueBlock::AddHitScore(engine::Collider& other, float /*score*/) {
 }
 
 void MoveCueBlock::OnCueEnter(engine::Collider& other) {
-  if (isHit) return;
+  // Once the flight is decided (a miss counted), fists that meet the passing shield add nothing.
+  if (isHit || triggered) return;
   auto* tracker = other.gameObject.GetComponentInChildren<Vorta::ControllerMotionTracker>(true);
   if (!tracker) return;
   const int slot = static_cast<int>(tracker->_hand);

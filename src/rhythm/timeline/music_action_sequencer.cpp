@@ -173,11 +173,11 @@ void MusicActionSequencer::Update() {
   const double fireTime = FireTime(*action);
   if (now > fireTime) {
     ++currentActionIndex_;
-    Fire(*action, fireTime);
+    Fire(*action, fireTime, now);
   }
 }
 
-void MusicActionSequencer::Fire(MusicAction& action, double fireTime) {
+void MusicActionSequencer::Fire(MusicAction& action, double fireTime, double now) {
   if (auto* audio = dynamic_cast<MusicActionAudio*>(&action)) {
     auto* manager = audioSourceManager.Get();
     if (!manager) {
@@ -197,7 +197,9 @@ void MusicActionSequencer::Fire(MusicAction& action, double fireTime) {
     warnedNoPerformer_ = true;
     return;
   }
+  performingLateBy = now - fireTime;
   action.Perform(*performer);
+  performingLateBy = 0.0;
 }
 
 engine::Routine MusicActionSequencer::LoadAndSchedule(std::shared_ptr<MusicActionList> keep,

@@ -29,6 +29,10 @@ class MusicActionSequencer : public engine::Component {
   /// How much earlier the whole timeline fires; survival raises it, PlaySequence clears it.
   static inline engine::Static<double> travelTimeCue{0.0};
   static inline engine::Static<MusicActionSequencer*> instance{nullptr};
+  /// While an action is being performed, how long ago it fell due, in seconds; zero at any
+  /// other time. Actions fire in the frame after they fall due, so a cue spawned for one starts
+  /// that far into its flight and still meets the player on its beat.
+  static inline engine::Static<double> performingLateBy{0.0};
 
   /// The source pool below the sequencer's object, found when it starts.
   engine::Ref<AudioSourceManager> audioSourceManager;
@@ -78,7 +82,7 @@ class MusicActionSequencer : public engine::Component {
   void SeekTimeLine();
   /// Puts the music of every audio action already due where the timeline now stands.
   void RealignMusic();
-  void Fire(MusicAction& action, double fireTime);
+  void Fire(MusicAction& action, double fireTime, double now);
 
   bool isRunning_ = false;
   std::shared_ptr<MusicActionList> actionsList_;

@@ -43,8 +43,15 @@ namespace {
 constexpr float kSlabHalfWidth = 0.2f;
 constexpr float kSlabThickness = 0.05f;
 constexpr float kScoringRadius = 0.17f;
+// The height of the band a block's fists must be in; with the glove's radius it reaches from the
+// brow to just above the chin.
+constexpr float kBlockBandHeight = 0.2f;
 // How deep a dodge or squat volume is along the flight: it sweeps over a head held in place.
 constexpr float kHeadVolumeDepth = 0.6f;
+// The block's and the head cues' volumes trail their cue by this much along the flight: they
+// take a head or fists that are in place from the moment the cue reaches the player until a
+// little after, not long before it comes.
+constexpr float kBodyVolumeTrail = 0.15f;
 
 /// The meshes and materials every cue shares, made once per world.
 class CueKit final : public engine::Service {
@@ -354,6 +361,7 @@ engine::Template EffectTemplate(MoveType moveType, CueHand hand, CueLook look) {
 engine::Template PunchDetection(MoveType moveType) {
   return [moveType](Transform* parent) -> GameObject& {
     auto& detection = engine::CreateObject("HitDetection", parent);
+    detection.tag = "Cue";
     if (moveType == MoveType::Boxing_Jab) {
       auto& slab = detection.AddComponent<engine::BoxCollider>();
       slab.isTrigger = true;
@@ -368,11 +376,15 @@ engine::Template PunchDetection(MoveType moveType) {
   };
 }
 
+/// Where both fists must be for a block: in front of the face, fists together. It stops short of
+/// the chin, so fists waiting in guard below it do not block; a block takes raising them.
 GameObject& BlockDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
-  box.size = {0.7f, 0.5f, 0.3f};
+  box.size = {0.5f, kBlockBandHeight, 0.3f};
+  box.center = {0, 0, kBodyVolumeTrail};
   detection.AddComponent<MoveCueCollider>();
   return detection;
 }
@@ -380,9 +392,11 @@ GameObject& BlockDetection(Transform* parent) {
 /// Where the head must be: the cue's own origin, a head-sized volume along the flight.
 GameObject& HeadDetection(Transform* parent) {
   auto& detection = engine::CreateObject("HitDetection", parent);
+  detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = {0.24f, 0.26f, kHeadVolumeDepth};
+  box.center = {0, 0, kBodyVolumeTrail};
   detection.AddComponent<MoveCueCollider>();
   return detection;
 }
@@ -446,11 +460,11 @@ void AddHints(Transform& cue, MoveType moveType, CueHand hand) {
            s, true, 0.25f);
       break;
     case MoveType::Boxing_Block:
-      // Both gloves rise into guard behind the shield.
+      // Both gloves rise from the guard to cover the face behind the shield.
       for (float g : {-1.0f, 1.0f}) {
         Hint(cue,
-             Path({g * 0.25f, -0.38f, -0.35f}, {g * 0.24f, -0.15f, -0.3f},
-                  {g * 0.14f, -0.02f, -0.15f}, {g * 0.12f, 0, -0.08f}),
+             Path({g * 0.2f, -0.3f, -0.3f}, {g * 0.18f, -0.18f, -0.26f},
+                  {g * 0.11f, -0.04f, -0.14f}, {g * 0.09f, 0, -0.08f}),
              g, true);
       }
       break;
@@ -479,6 +493,8 @@ Kind& CueRoot(const char* name, Transform* parent, MoveType moveType, CueHand ha
   auto& object = engine::CreateObject(name, parent);
   auto& cue = object.AddComponent<Kind>();
   cue.effectTemplate = EffectTemplate(moveType, hand, look);
+  // In the tutorial a cue that waits for its punch shows the glove that throws it.
+  cue.hintOnPlayerArrivalTutorial = true;
   return cue;
 }
 
@@ -534,6 +550,7 @@ engine::Template CueTemplateFor(MoveType moveType, CueHand hand, CueLook look) {
     case MoveType::StanceChange:
       return [moveType](Transform* parent) -> GameObject& {
         auto& object = engine::CreateObject("PassCue", parent);
+        object.tag = "Cue";
         if (moveType == MoveType::Rest) {
           object.AddComponent<MoveCueRest>();
         } else {

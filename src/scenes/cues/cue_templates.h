@@ -24,7 +24,8 @@ struct Layout {
   float jabX = 0.18f;        // in front of each shoulder
   float hookX = 0.3f;        // outside the shoulder, coming in
   float uppercutX = 0.12f;
-  float blockY = 1.38f;
+  /// A block covers the face: both fists up in front of the eyes, above where a guard waits.
+  float blockY = 1.51f;
   /// A dodge asks the head this far to the side; a squat asks it this far down.
   float dodgeX = 0.32f;
   float squatDrop = 0.32f;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/panels/child_switch.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -33,6 +36,13 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
+
+// The stance panel and the power meter stand low to either side, inside the view of a window as
+// of a headset, clear of the lanes; the power meter mirrors the stance panel.
+constexpr glm::vec3 kStancePanelAt{-0.5f, 1.04f, 1.5f};
+constexpr float kPowerRaise = 0.07f;
+// The footwork signs stand beside the stance panel, on its outer side.
+constexpr glm::vec3 kFootworkAt{-0.24f, 0, -0.01f};
 
 const Kit::Theme& T() {
   return Kit::Theme::Current();
@@ -93,10 +103,74 @@ void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
   message.tweenInVal = glm::vec3(1);
 }
 
+engine::Ref<engine::Mesh> Sole();
+
+/// One footwork sign of a stance change: two footprints on a small plate that step past each
+/// other, the foot that will lead going forward and the other back, then the sign folds away.
+/// `lead` is -1 when the left foot comes to lead, 1 for the right.
+void FootworkSign(Transform& anchor, const char* name, float lead,
+                  const engine::Ref<engine::Mesh>& sole) {
+  constexpr float kStep = 0.06f;   // how far each print moves from the middle, metres
+  constexpr float kApart = 0.04f;  // half the gap between the feet
+  constexpr float kSwap = 0.55f;   // seconds the feet take to pass each other
+  constexpr float kShown = 1.6f;   // seconds the sign stays before it folds away
+  constexpr float kFold = 0.25f;
+  auto& world = engine::World::Current();
+  auto& sign = engine::CreateObject(name, &anchor);
+  sign.transform.SetLocalPosition(kFootworkAt);
+  auto paint = world.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
+  paint->SetColor("_Color", T().palette.accent);
+  auto toeMesh = world.Own(std::make_unique<engine::Mesh>());
+  engine::shapes::Sphere(*toeMesh, 0.012f, 10, 6);
+  auto& feet = engine::CreateObject("Feet", &sign.transform);
+  for (float side : {-1.0f, 1.0f}) {
+    auto& foot = engine::CreateObject(side < 0 ? "LeftFoot" : "RightFoot", &feet.transform);
+    // Lying in the sign's face, toes up.
+    foot.transform.SetLocalEulerAngles({-90, 0, 0});
+    foot.transform.SetLocalScale(glm::vec3(0.45f));
+    auto& renderer = foot.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = sole;
+    renderer.material = paint;
+    renderer.castShadows = false;
+    // A row of toes ahead of the sole, so that the print reads as a foot and shows its way.
+    for (int toe = 0; toe < 4; ++toe) {
+      auto& print = engine::CreateObject("Toe", &foot.transform);
+      const float across = (static_cast<float>(toe) - 1.5f) * 0.026f - side * 0.006f * toe;
+      print.transform.SetLocalPosition({across, 0, 0.16f - 0.012f * std::abs(toe - 1.5f)});
+      print.transform.SetLocalScale(glm::vec3(toe == (side < 0 ? 3 : 0) ? 1.3f : 1.0f));
+      auto& toeRenderer = print.AddComponent<engine::MeshRenderer>();
+      toeRenderer.mesh = toeMesh;
+      toeRenderer.material = paint;
+      toeRenderer.castShadows = false;
+    }
+  }
+
+  auto controller = std::make_shared<engine::AnimatorController>();
+  // At rest the sign is folded away: it shows only while a change is played.
+  auto folded = std::make_unique<engine::AnimationClip>("Folded");
+  const auto zero = engine::AnimationCurve::Constant(0, 0.1f, 0);
+  folded->SetScale("Feet", zero, zero, zero);
+  controller->AddState("Folded", world.Own(std::move(folded)));
+  auto change = std::make_unique<engine::AnimationClip>("Stance_Change_LeftFront_to_Back");
+  const engine::AnimationCurve size{
+      {0, 0, 0, 0}, {0.15f, 1, 0, 0}, {kShown, 1, 0, 0}, {kShown + kFold, 0, 0, 0}};
+  change->SetScale("Feet", size, size, size);
+  for (float side : {-1.0f, 1.0f}) {
+    const float from = side == lead ? -kStep : kStep;
+    const engine::AnimationCurve along{
+        {0, from, 0, 0}, {0.25f, from, 0, 0}, {0.25f + kSwap, -from, 0, 0}};
+    change->SetPosition(side < 0 ? "Feet/LeftFoot" : "Feet/RightFoot",
+                        engine::AnimationCurve::Constant(0, kShown, side * kApart), along,
+                        engine::AnimationCurve::Constant(0, kShown, 0));
+  }
+  controller->AddState("Stance_Change_LeftFront_to_Back", world.Own(std::move(change)));
+  sign.AddComponent<engine::Animator>().SetController(controller);
+}
+
 void StanceLabel(Transform& root, const FeedbackLinks& links) {
   auto& anchor = engine::CreateObject("PlayPanelAnchor", &root);
   // Low on the left, below the side readouts, tipped up to the eyes.
-  anchor.transform.SetLocalPosition({-0.5f, 0.86f, 1.5f});
+  anchor.transform.SetLocalPosition(kStancePanelAt);
   anchor.transform.SetLocalEulerAngles({20, -24, 0});
   auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
   auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
@@ -104,6 +178,10 @@ void StanceLabel(Transform& root, const FeedbackLinks& links) {
   auto& value = panel.Label("", Kit::TextRole::Display);
   value.gameObject.name = "StanceValue";
   value.SetAlignment(engine::TextAnchor::MiddleCenter);
+  // The footwork of a change to the left stance and of one to the right, above the label.
+  const auto sole = Sole();
+  FootworkSign(anchor.transform, "Stance_Right_to_Left", -1, sole);
+  FootworkSign(anchor.transform, "Stance_Left_to_Right", 1, sole);
   auto& view = anchor.AddComponent<StanceTextView>();
   view._label = value;
   if (links.stance) view._stance = *links.stance;
@@ -169,8 +247,12 @@ void FloorStand(Transform& root, const FeedbackLinks& links) {
 
 void PowerGauge(Transform& root, const FeedbackLinks& links) {
   constexpr int kSegments = 10;
+  // Short segments keep the meter as low as the stance panel it mirrors.
+  constexpr float kSegmentHeight = 8;
   auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
-  panel.Object().transform.SetLocalPosition({0.5f, 0.86f, 1.5f});
+  // Taller than the stance panel, so its top stands higher and its foot as low.
+  panel.Object().transform.SetLocalPosition(
+      {-kStancePanelAt.x, kStancePanelAt.y + kPowerRaise, kStancePanelAt.z});
   panel.Object().transform.SetLocalEulerAngles({20, 24, 0});
   auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -181,10 +263,10 @@ void PowerGauge(Transform& root, const FeedbackLinks& links) {
   std::vector<engine::Ref<engine::Image>> segments(kSegments);
   for (int i = kSegments - 1; i >= 0; --i) {
     auto& segment = engine::CreateObject("Segment", &column.Object().transform);
-    segment.AddComponent<engine::RectTransform>().SetSizeDelta({110, 14});
+    segment.AddComponent<engine::RectTransform>().SetSizeDelta({110, kSegmentHeight});
     auto& size = segment.AddComponent<engine::LayoutElement>();
-    size.preferredHeight = 14;
-    size.minHeight = 14;
+    size.preferredHeight = kSegmentHeight;
+    size.minHeight = kSegmentHeight;
     auto& image = segment.AddComponent<engine::Image>();
     image.SetCornerRadius(4);
     image.SetColor(meter.unlitColour);

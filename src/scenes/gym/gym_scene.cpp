@@ -11,6 +11,8 @@
 #include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
+#include "scenes/tutorial/instructor_figure.h"
+#include "session/environments/environment_manager.h"
 #include "session/environments/game_environment.h"
 
 namespace Zentri {
@@ -293,6 +295,11 @@ void BuildGym(const GymLight& light, const char* name, bool match = false) {
   BuildShell(hall, a, light);
   BuildFittings(hall, a, match);
   BuildLight(hall, a, light);
+  // The tutorial the instructor leads is boxed here, with the instructor beside the lanes.
+  auto* environments = *EnvironmentManager::instance;
+  if (environments && environments->currentEnvironment() == EnvironmentManager::GymTutorialVevedu) {
+    Tutorial::BuildInstructorAnchor(root.transform, {1.0f, 0, 4.0f}, -30);
+  }
   if (!match) return;
   static engine::Static<engine::Ref<engine::Mesh>> numbers;
   if (!*numbers) numbers = MakeRoomMesh(MatNumbers);

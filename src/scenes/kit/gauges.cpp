@@ -1,6 +1,7 @@
 #include "scenes/kit/gauges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_element.h"
@@ -68,6 +69,12 @@ RadialGauge& Panel::RadialGauge(float fraction, const std::string& figure,
   gauge.figure = engine::Ref<engine::Text>(figureText);
   auto& captionText = StyledText(Child("Caption", middle), caption, TextRole::Caption);
   captionText.SetAlignment(engine::TextAnchor::MiddleCenter);
+  // A long word gives up a little size rather than its line, never below the
+  // smallest size a player reads.
+  auto& fit = captionText.EditSettings();
+  fit.bestFit = true;
+  fit.maxSize = fit.fontSize;
+  fit.minSize = std::ceil(UnitsForDegrees(1.02f));
   gauge.caption = engine::Ref<engine::Text>(captionText);
 
   gauge.Set(fraction, figure, false);

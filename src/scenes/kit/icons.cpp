@@ -102,6 +102,10 @@ bool IconCovers(Icon icon, vec2 p) {
       return Chevron(p, 1);
     case Icon::Previous:
       return Chevron(p, -1);
+    case Icon::Up:  // the sideways chevrons turned a quarter, y up
+      return Chevron({p.y, p.x}, 1);
+    case Icon::Down:
+      return Chevron({p.y, p.x}, -1);
     case Icon::Exit:  // the power sign: an open ring and its stroke
       return Ring(p, {0.5f, 0.46f}, 0.32f, kStroke, 125, 55) ||
              Line(p, {0.5f, 0.5f}, {0.5f, 0.88f});

@@ -29,6 +29,8 @@ enum class Icon {
   Close,
   Music,
   Person,
+  Up,
+  Down,
   Heart,
   Ring,  // the track of a radial gauge
 };

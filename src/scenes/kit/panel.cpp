@@ -163,6 +163,20 @@ engine::Image& Panel::IconImage(Kit::Icon icon, float size) const {
   return image;
 }
 
+engine::Button& Parts::ArrowButton(engine::GameObject& row, Icon icon) {
+  auto& slot = Child("ArrowSlot", row);
+  auto& size = slot.AddComponent<engine::LayoutElement>();
+  size.minWidth = size.preferredWidth = T().ControlHeight();
+  size.minHeight = size.preferredHeight = T().ControlHeight();
+  size.flexibleWidth = size.flexibleHeight = 0;
+  auto& button = MakeButton(slot, "", icon, ButtonStyle::Secondary);
+  auto& rect = *button.gameObject.GetComponent<engine::RectTransform>();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  button.gameObject.GetComponent<engine::LayoutElement>()->ignoreLayout = true;
+  return button;
+}
+
 engine::Button& Parts::MakeButton(engine::GameObject& parent, const std::string& label,
                                   std::optional<Icon> icon, ButtonStyle style) {
   const bool iconOnly = label.empty() && icon;

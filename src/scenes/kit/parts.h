@@ -54,4 +54,8 @@ engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colou
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& label,
                            std::optional<Icon> icon, ButtonStyle style);
 
+/// A square arrow button in a slot of its own, so that its row keeps its shape when the arrow
+/// hides.
+engine::Button& ArrowButton(engine::GameObject& row, Icon icon);
+
 }  // namespace Kit::Parts

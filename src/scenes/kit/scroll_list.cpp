@@ -11,30 +11,11 @@ namespace Kit {
 
 using namespace Parts;
 
-namespace {
-
-/// An arrow in a slot of its own, so that the list keeps its place when the arrow hides.
-engine::Button& Arrow(engine::GameObject& row, Icon icon) {
-  auto& slot = Child("ArrowSlot", row);
-  auto& size = slot.AddComponent<engine::LayoutElement>();
-  size.minWidth = size.preferredWidth = T().ControlHeight();
-  size.minHeight = size.preferredHeight = T().ControlHeight();
-  size.flexibleWidth = size.flexibleHeight = 0;
-  auto& button = MakeButton(slot, "", icon, ButtonStyle::Secondary);
-  auto& rect = *button.gameObject.GetComponent<engine::RectTransform>();
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  button.gameObject.GetComponent<engine::LayoutElement>()->ignoreLayout = true;
-  return button;
-}
-
-}  // namespace
-
 ScrollList Panel::ScrollList(const std::string& name, glm::vec2 itemSize, int visible) const {
   auto row = Row(name);
   auto* group = row.Object().GetComponent<engine::HorizontalLayoutGroup>();
   group->childAlignment = engine::TextAnchor::MiddleCenter;
-  auto& previous = Arrow(row.Object(), Icon::Previous);
+  auto& previous = ArrowButton(row.Object(), Icon::Previous);
 
   const float gap = T().spacing.normal;
   const float pad = T().spacing.tight;
@@ -55,7 +36,7 @@ ScrollList Panel::ScrollList(const std::string& name, glm::vec2 itemSize, int vi
   auto& fit = content.AddComponent<engine::ContentSizeFitter>();
   fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
-  auto& next = Arrow(row.Object(), Icon::Next);
+  auto& next = ArrowButton(row.Object(), Icon::Next);
   auto& snap = viewport.AddComponent<Zentri::ScrollRectDragSnap>();
   snap._contentRect = engine::Ref<engine::RectTransform>(rect);
   snap._scrollArrowPrev = engine::Ref<engine::Button>(previous);

@@ -13,7 +13,10 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
+#include "scenes/menus/new_marks.h"
 #include "scenes/menus/results_panel.h"
+#include "scenes/menus/trainers_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_category_details_view.h"
@@ -99,11 +102,8 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   view.onListChanged.Add(pager, [&pager](int count) { pager.SetItemCount(count); });
   pager.onPageShown.Add(view, [&view](int first) { view.SetPage(first); });
 
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   auto footer = panel.Row("Footer");
-  Keep(footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(view, [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
   // The last class's results and the statistics, a press away from the classes.
   const auto open = [](const char* id) {
     return [id] {
@@ -116,9 +116,13 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   Keep(footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame), "STATS_TITLE",
        "Statistics")
       .onClick.Add(view, open(kStatsPanel));
-  Keep(footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music), "WORKOUTS_TITLE",
-       "Every class")
-      .onClick.Add(view, open(kWorkoutsPanel));
+  auto& every = Keep(footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music),
+                     "WORKOUTS_TITLE", "Every class");
+  every.onClick.Add(view, open(kWorkoutsPanel));
+  TagNewClasses(every);
+  Keep(footer.Button(Localised("TRAINERS_TITLE", "Trainers"), Icon::Person), "TRAINERS_TITLE",
+       "Trainers")
+      .onClick.Add(view, open(kTrainersPanel));
   return view;
 }
 

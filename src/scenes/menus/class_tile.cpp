@@ -104,6 +104,22 @@ void KeepTitle(const Panel& panel, const std::string& key, const std::string& en
   }
 }
 
+void StartsClass(engine::Button& button, Zentri::Kordo::UI::WorkoutButton& view) {
+  view.button = button;
+  view.afterClick = [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");
+  };
+}
+
+void KeepOnOneLine(engine::Text& title) {
+  auto& name = title.EditSettings();
+  name.bestFit = true;
+  name.maxSize = T().FontSize(TextRole::Body);
+  name.minSize = T().FontSize(TextRole::Caption);
+  auto& nameSize = title.gameObject.AddComponent<engine::LayoutElement>();
+  nameSize.minHeight = nameSize.preferredHeight = std::ceil(name.maxSize * 1.2f);
+}
+
 Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   TileContent content;
   content.badge = Localised("CLASSES_NEW_LABEL", "NEW");
@@ -111,13 +127,7 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   tile.gameObject.name = "ClassTile";
   auto& view = tile.gameObject.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
   view._workoutNameLabel = tile.title;
-  // A long name shrinks to stay on its one line, never below the caption's size.
-  auto& name = tile.title->EditSettings();
-  name.bestFit = true;
-  name.maxSize = T().FontSize(TextRole::Body);
-  name.minSize = T().FontSize(TextRole::Caption);
-  auto& nameSize = tile.title->gameObject.AddComponent<engine::LayoutElement>();
-  nameSize.minHeight = nameSize.preferredHeight = std::ceil(name.maxSize * 1.2f);
+  KeepOnOneLine(*tile.title);
   view._instructorLabel = tile.subtitle;
   view._instructorImage = tile.picture;
   view.instructorPicture = [](const std::string& name) {
@@ -154,11 +164,52 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   fill.raycastTarget = false;
   gauge._percentageImage = fill;
 
-  auto& button = *tile.button;
-  button.onClick.Add(view, &Zentri::Kordo::UI::WorkoutButton::OnClick);
-  button.onClick.Add(view, [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");
-  });
+  StartsClass(*tile.button, view);
+  return view;
+}
+
+Zentri::Kordo::UI::WorkoutButton& BuildClassInfoTile(const Panel& grid) {
+  auto cell = grid.Row("ClassInfo");
+  auto& object = cell.Object();
+  auto& row = *object.GetComponent<engine::HorizontalLayoutGroup>();
+  row.padding = {T().spacing.loose, T().spacing.normal, T().spacing.tight, T().spacing.tight};
+  row.childAlignment = engine::TextAnchor::MiddleLeft;
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  button.colors = T().SecondaryTints();
+  auto& view = object.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
+
+  auto words = cell.Column("Words");
+  words.Object().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+  words.Object().GetComponent<engine::VerticalLayoutGroup>()->spacing = 0;
+  view._workoutNameLabel = words.Label("", TextRole::Body);
+  KeepOnOneLine(*view._workoutNameLabel);
+  auto line = words.Row("Line");
+  line.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
+      engine::TextAnchor::MiddleLeft;
+  view._instructorLabel = line.Label("", TextRole::Caption);
+  line.IconImage(Icon::Clock, T().FontSize(TextRole::Caption));
+  view._timeLabel = line.Label("", TextRole::Caption);
+  for (auto* text : {view._instructorLabel.Get(), view._timeLabel.Get()}) {
+    text->EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    text->SetColor(T().palette.mutedText);
+  }
+
+  // The best finished result's hit rates, or 0% until there is one.
+  object.AddComponent<Zentri::Kordo::UI::WorkoutBestStatsView>();
+  auto gauges = cell.Row("Gauges");
+  gauges.Object().GetComponent<engine::HorizontalLayoutGroup>()->spacing = T().spacing.loose;
+  for (const auto& group : ResultMoveGroups()) {
+    // Each as wide as its caption in the player's language, so no name runs into the next.
+    BuildMoveGauge(gauges.Object().transform, group.moves,
+                   {.diameter = 116,
+                    .background = T().palette.raised,
+                    .caption = Localised(group.key, group.english)});
+  }
+  StartsClass(button, view);
   return view;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
 #include "session/environments/environment_picker.h"
 
@@ -109,6 +110,9 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   actions.Button(Localised("ENVIRONMENT_BACK", "Back")).onClick.Add(selector, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
+  // The chosen class's board, a press away before it starts.
+  actions.Button(Localised("ENVIRONMENT_LEADERBOARD", "Leaderboard"), Icon::Star)
+      .onClick.Add(selector, [] { ShowCurrentClassLeaderboards(); });
   auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
   start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);
   selector.startButton = start;

@@ -11,6 +11,8 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
+#include "scenes/menus/new_marks.h"
+#include "scenes/tutorial/tutorial_panels.h"
 #include "ui/menu/exit_game.h"
 #include "ui/menu/menu_select_button.h"
 
@@ -64,6 +66,7 @@ void BuildHomePanel(engine::Transform& menu) {
   auto& classes = actions.Button(MenuString("HOME_CLASSES", "Classes"), Kit::Icon::Play,
                                  Kit::ButtonStyle::Primary);
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
+  Kit::CountNewClasses(classes);
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   auto& together =
@@ -123,6 +126,8 @@ void BuildHomePanel(engine::Transform& menu) {
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
+
+  Tutorial::BuildTutorialRow(panel);
 
   auto& hint = panel.Label("", Kit::TextRole::Caption);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -12,10 +12,14 @@
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/class_of_the_day_panel.h"
 #include "scenes/menus/environment_panel.h"
+#include "scenes/menus/leaderboards_panel.h"
+#include "scenes/menus/main_buttons.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/stats_panel.h"
+#include "scenes/menus/trainers_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -47,8 +51,15 @@ const std::vector<MenuPanel>& MainMenuPanels() {
        [](engine::Transform& menu) { Kit::BuildResultsPanel(&menu, Kit::ResultsPlace::Menu); }},
       {Kit::kStatsPanel, [](engine::Transform& menu) { Kit::BuildStatsPanel(&menu); }},
       {Kit::kWorkoutsPanel, [](engine::Transform& menu) { Kit::BuildWorkoutList(&menu); }},
+      {Kit::kBestPanel, [](engine::Transform& menu) { Kit::BuildBestList(&menu); }},
+      {Kit::kTrainersPanel, [](engine::Transform& menu) { Kit::BuildTrainersPanel(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kActivityPanel, [](engine::Transform& menu) { Kit::BuildActivityPanel(&menu); }},
+      {Kit::kLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
+      {Kit::kClassLeaderboardsPanel,
+       [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
       {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
       {Kit::kNewsPanel, [](engine::Transform& menu) { Kit::BuildNewsPanel(&menu); }},
       {Kit::kMultiplayerRoomPanel,
@@ -75,6 +86,7 @@ void BuildMainMenu(glm::vec3 position) {
   switcher.menuControllerSteam = MenuPanelController(ids, Kit::kMetresPerUnit);
   menu.AddComponent<engine::Animator>();
   menu.AddComponent<MenuPanelShower>().panelIds = ids;
+  BuildMainButtons(menu.transform);
   for (const auto& panel : MainMenuPanels()) {
     panel.build(menu.transform);
     // The home panel shows first; the others wait for their trigger.

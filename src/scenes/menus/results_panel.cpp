@@ -10,11 +10,14 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/menus/class_tile.h"
+#include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "scenes/menus/stat_gauge.h"
+#include "scenes/menus/workout_panel.h"
 #include "services/sound/ui_sound_effect_player.h"
+#include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
-#include "ui/results/lifetime_stats_views.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 
@@ -27,13 +30,6 @@ using Zentri::Kordo::UI::MoveStatsView;
 /// The width inside the panel's padding.
 constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
-
-void BackButton(const Panel& row) {
-  Keep(row.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(row.Object(), [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
-}
 
 }  // namespace
 
@@ -93,9 +89,17 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
+  if (afterClass) {
+    // Where the player stands among everyone who played the class.
+    Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
+         "LEADERBOARDS_TITLE", "Leaderboards");
+    auto& board = BuildLeaderboardBoard(figures, kInner, 3);
+    board._nameLabel->gameObject.SetActive(false);
+    view._leaderboardView = board;
+  }
 
-  auto buttons = panel.Row("Buttons");
   if (place == ResultsPlace::AfterClass) {
+    auto buttons = panel.Row("Buttons");
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterSessionPosition);
     panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
@@ -109,47 +113,9 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
                       "RESULTS_CONTINUE_BUTTON", "Continue");
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
-    BackButton(buttons);
+    Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   }
   return view;
-}
-
-Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
-  auto panel = Panel::Create(kStatsPanel, {kResultsWidth, 0},
-                             Localised("STATS_TITLE", "Statistics"), parent);
-  KeepTitle(panel, "STATS_TITLE", "Statistics");
-  auto& stats = panel.Add<Zentri::Kordo::UI::AdditionalStatsPanel>();
-  auto& week = panel.Add<Zentri::Kordo::UI::ActivityButtonView>();
-
-  const float third = (kInner - 2 * 16) / 3;
-  Keep(panel.Label(Localised("STATS_TODAY_LABEL", "Today"), TextRole::Headline),
-       "STATS_TODAY_LABEL", "Today");
-  auto goal = panel.Row("Goal");
-  stats._actualMinutesToday = Figure(goal, "STATS_GOAL_LABEL", "Of the daily goal", third);
-  stats._totalTimeSpentInGameToday = Figure(goal, "STATS_MINUTES_LABEL", "Minutes", third);
-  stats._goalMinutesToday = Figure(goal, "STATS_GOALMINUTES_LABEL", "Daily goal, minutes", third);
-  auto today = panel.Row("Today");
-  stats._numberOfWorkoutsToday = Figure(today, "STATS_CLASSES_LABEL", "Classes", third);
-  stats._totalCaloriesOverallToday = Figure(today, "RESULTS_CALORIES_LABEL", "Calories", third);
-  week._totalCaloriesThisWeek =
-      Figure(today, "STATS_WEEKCALORIES_LABEL", "Calories this week", third);
-
-  Keep(panel.Label(Localised("STATS_ALLTIME_LABEL", "Every class so far"), TextRole::Headline),
-       "STATS_ALLTIME_LABEL", "Every class so far");
-  auto overall = panel.Row("Overall");
-  stats._overallWorkoutsDone = Figure(overall, "STATS_CLASSES_LABEL", "Classes", third);
-  stats._overallCaloriesBurnt = Figure(overall, "RESULTS_CALORIES_LABEL", "Calories", third);
-  stats._overallTimeSpent = Figure(overall, "STATS_HOURS_LABEL", "Hours", third);
-
-  auto lifetime = panel.Column("Lifetime");
-  lifetime.Add<Zentri::Kordo::UI::TotalStatsView>();
-  Keep(lifetime.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
-       "RESULTS_HITRATE_LABEL", "Hit rate");
-  MoveGauges(lifetime);
-
-  auto buttons = panel.Row("Buttons");
-  BackButton(buttons);
-  return stats;
 }
 
 }  // namespace Kit

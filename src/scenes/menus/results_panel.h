@@ -24,7 +24,9 @@ class Panel;
 inline constexpr const char* kResultsPanel = "Panel_RESULTS";
 inline constexpr const char* kStatsPanel = "Panel_STATS";
 
+/// The results and statistics panels' width, and the width inside their padding.
 inline constexpr float kResultsWidth = 1800;
+inline constexpr float kResultsInner = kResultsWidth - 80;
 /// Where results stand in a workout room: where the menus stand in the lobby.
 inline constexpr glm::vec3 kAfterSessionPosition{0, 1.5f, 2.0f};
 
@@ -40,6 +42,7 @@ enum class ResultsPlace { AfterClass, Menu };
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place);
+/// The statistics panel (built in stats_panel.cpp, beside the activity page).
 Zentri::Kordo::UI::AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent);
 
 }  // namespace Kit

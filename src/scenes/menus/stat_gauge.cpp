@@ -81,7 +81,10 @@ Zentri::Kordo::UI::MoveStatsView& BuildMoveGauge(engine::Transform& parent,
   auto& value = Child("Value", ring.transform);
   value.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
   value.GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
-  const auto role = look.diameter >= 140 ? TextRole::Headline : TextRole::Body;
+  // The figure fits inside its ring even at "100%".
+  const auto role = look.diameter >= 140   ? TextRole::Headline
+                    : look.diameter >= 130 ? TextRole::Body
+                                           : TextRole::Caption;
   view._percentageValue = Styled(value, role, theme.palette.text);
   view._percentageValue->EditSettings().bold = true;
   view._percentageValue->SetText("0%");

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "core/panels/game_object_prototype.h"
-#include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +18,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/main_buttons.h"
 #include "ui/browser/workout_button.h"
 #include "ui/browser/workout_view.h"
 
@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kVisibleRows = 2;
+constexpr int kInfoColumns = 1;
+constexpr int kInfoVisibleRows = 3;
 
 engine::LayoutElement& Fix(engine::GameObject& object, glm::vec2 size) {
   auto& layout = object.AddComponent<engine::LayoutElement>();
@@ -71,22 +73,32 @@ engine::Slider& Scrollbar(const Panel& row, float height) {
   return slider;
 }
 
-}  // namespace
+/// What tells one class list from another: its panel, title, the tile it clones and the shape
+/// of its window.
+struct ListShape {
+  const char* id;
+  const char* titleKey;
+  const char* title;
+  int columns;
+  int visibleRows;
+  glm::vec2 tileSize;
+  Zentri::Kordo::UI::WorkoutButton& (*buildTile)(const Panel& grid);
+};
 
-Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
+template <class View>
+View& BuildClassList(engine::Transform* parent, const ListShape& shape) {
   const auto& theme = Theme::Current();
   const float gap = theme.spacing.tight;
-  const glm::vec2 window{kColumns * kClassTileSize.x + (kColumns - 1) * gap,
-                         kVisibleRows * kClassTileSize.y + (kVisibleRows - 1) * gap};
+  const glm::vec2 window{shape.columns * shape.tileSize.x + (shape.columns - 1) * gap,
+                         shape.visibleRows * shape.tileSize.y + (shape.visibleRows - 1) * gap};
   const float width =
       window.x + theme.spacing.normal + theme.spacing.loose + 2 * theme.spacing.panelPadding;
-  auto panel =
-      Panel::Create(kWorkoutsPanel, {width, 0}, Localised("WORKOUTS_TITLE", "Every class"), parent);
-  KeepTitle(panel, "WORKOUTS_TITLE", "Every class");
-  auto& view = panel.Add<Zentri::Kordo::UI::WorkoutView>();
-  view.columns = kColumns;
-  view.visibleRows = kVisibleRows;
-  view.rowPitch = kClassTileSize.y + gap;
+  auto panel = Panel::Create(shape.id, {width, 0}, Localised(shape.titleKey, shape.title), parent);
+  KeepTitle(panel, shape.titleKey, shape.title);
+  auto& view = panel.Add<View>();
+  view.columns = shape.columns;
+  view.visibleRows = shape.visibleRows;
+  view.rowPitch = shape.tileSize.y + gap;
 
   auto& squats =
       panel.Toggle(Localised("WORKOUTS_HIDESQUATS_LABEL", "Hide classes with squats"), false);
@@ -115,7 +127,7 @@ Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
   Fix(viewport.Object(), window);
   viewport.Object().GetComponent<engine::VerticalLayoutGroup>()->SetEnabled(false);
   viewport.Object().AddComponent<engine::RectMask>();
-  auto grid = viewport.Grid("Classes", kColumns, kClassTileSize);
+  auto grid = viewport.Grid("Classes", shape.columns, shape.tileSize);
   auto& gridRect = *grid.Object().GetComponent<engine::RectTransform>();
   gridRect.SetAnchors({0, 1}, {1, 1});
   gridRect.SetPivot({0.5f, 1});
@@ -126,19 +138,29 @@ Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
   grid.Object().GetComponent<engine::GridLayoutGroup>()->childAlignment =
       engine::TextAnchor::UpperLeft;
   view.contentGrid = gridRect;
-  auto& prototype = BuildClassTile(grid);
+  auto& prototype = shape.buildTile(grid);
   view.workoutPrototype = prototype.gameObject.AddComponent<Zentri::GameObjectPrototype>();
 
   auto& scrollbar = Scrollbar(list, window.y);
   view.workoutScrollbar = scrollbar;
   scrollbar.onValueChanged.Add(view, [&view](float) { view.OnScrollWorkoutList(); });
 
-  auto footer = panel.Row("Footer");
-  Keep(footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back")
-      .onClick.Add(view, [] {
-        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-      });
+  Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   return view;
+}
+
+}  // namespace
+
+Zentri::Kordo::UI::WorkoutView& BuildWorkoutList(engine::Transform* parent) {
+  return BuildClassList<Zentri::Kordo::UI::WorkoutView>(
+      parent, {kWorkoutsPanel, "WORKOUTS_TITLE", "Every class", kColumns, kVisibleRows,
+               kClassTileSize, &BuildClassTile});
+}
+
+Zentri::Kordo::UI::WorkoutButtonInfoView& BuildBestList(engine::Transform* parent) {
+  return BuildClassList<Zentri::Kordo::UI::WorkoutButtonInfoView>(
+      parent, {kBestPanel, "BEST_TITLE", "Best by class", kInfoColumns, kInfoVisibleRows,
+               kClassInfoTileSize, &BuildClassInfoTile});
 }
 
 }  // namespace Kit

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "scenes/cues/scoring_glove.h"
 #include "scenes/rig/glove_model.h"
 #include "vr/calibration/glove_position_persistance.h"
@@ -16,6 +17,7 @@
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/events/global_events.h"
 #include "vr/input/controller_motion_tracker.h"
+#include "vr/pointer/button_vr.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -29,6 +31,7 @@ constexpr float kBeamStart = 0.05f;
 // Until the pointer first measures it.
 constexpr float kIdleBeamLength = 3.0f;
 constexpr float kGloveColliderRadius = 0.065f;
+constexpr float kControllerColliderRadius = 0.045f;
 
 engine::Ref<engine::Material> HandMaterial(glm::vec4 colour) {
   auto material = engine::World::Current().Own(std::make_unique<engine::Material>());
@@ -48,6 +51,13 @@ void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide s
   auto& model =
       world.CreateObject(left ? "quest_l_controller" : "quest_r_controller", &anchor.transform);
   BuildControllerModel(model, side);
+  // What a touchable button in the room feels: the controller's body, and which hand it is.
+  model.tag = left ? Vorta::ButtonVr::kLeftControllerTag : Vorta::ButtonVr::kRightControllerTag;
+  auto& body = model.AddComponent<engine::SphereCollider>();
+  body.radius = kControllerColliderRadius;
+  model.AddComponent<engine::Rigidbody>();
+  model.AddComponent<Vorta::TrackedController>().hand =
+      left ? platform::VrHand::Left : platform::VrHand::Right;
 
   // The grip angle turns this holder, and the glove's own pose stays the profile's.
   auto& holder = world.CreateObject(
@@ -71,6 +81,12 @@ void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide s
 }
 
 }  // namespace
+
+void GlovePaintLink::Awake() {
+  Kordo::MoveCueColorSwatch::onSwatchChanged->Add(*this, [this] {
+    if (auto* rig = gameObject.GetComponent<Vorta::KordoCameraRig>()) rig->OnSwatchChanged();
+  });
+}
 
 engine::GameObject& BuildLaserPointer(engine::Transform* parent) {
   auto& world = engine::World::Current();
@@ -129,6 +145,7 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
 
   root.AddComponent<Vorta::RigTracking>();
   root.AddComponent<Vorta::KordoCameraRig>().pointerPrefab = &BuildLaserPointer;
+  root.AddComponent<GlovePaintLink>();
   return root;
 }
 

@@ -3,10 +3,18 @@
 // on each hand.
 #pragma once
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace Zentri {
+
+/// Repaints the rig's gloves whenever the cue colour swatch changes, so a glove always wears its
+/// hand's colour as the cues show it.
+class GlovePaintLink : public engine::Component {
+ public:
+  void Awake() override;
+};
 
 /// The rig's root, named "KordoCameraRig", below `parent`.
 engine::GameObject& BuildCameraRig(engine::Transform* parent);

@@ -5,6 +5,7 @@
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/events/event_hub.h"
+#include "core/registry/global.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "music/tools/ffmpeg_queue.h"
@@ -13,6 +14,8 @@
 #include "music/tools/vamp_process.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/legacy/move_cue_factory.h"
+#include "rhythm/legacy/move_pattern_importer.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
@@ -21,8 +24,11 @@
 #include "scenes/menus/survival_results_panel.h"
 #include "scenes/startup/profile_links.h"
 #include "scenes/startup/startup_scene.h"
+#include "scenes/tutorial/scripted_tutorial.h"
+#include "scenes/tutorial/tree_tutorials.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/logs/player_log.h"
+#include "session/counters/hud_texts.h"
 #include "session/exercise/game_state_exercise.h"
 #include "session/exercise/game_state_exercise_prepare.h"
 #include "session/exercise/game_state_exercise_results.h"
@@ -141,6 +147,16 @@ EventHub& BuildStates() {
   resultsPanel.SetActive(false);
   results._resultsView = resultsPanel;
   inGame(results);
+  // The scripted tutorial, boxed in its own room.
+  inGame(Tutorial::BuildScriptedTutorial(machineObject));
+  // The tutorials the instructor leads, and the name-based cues they throw.
+  inGame(Tutorial::BuildTutorialSystem(machineObject));
+  Tutorial::BuildLegacyCueFactory(nullptr);
+  MovePatternImporter::ServeContentRegistry();
+  *MoveCueFactory::currentStance = [] {
+    const auto* stance = Global::Get<StanceValue>();
+    return stance ? stance->value() : Stance::Left;
+  };
 
   // Survival, in the same workout room and play area.
   inGame(engine::CreateObject("GameStateSurvivalPrepare", &machineObject.transform)

@@ -3,6 +3,7 @@
 #include "online/rooms/multiplayer_network_manager.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/multiplayer_panels.h"
+#include "scenes/startup/home_button.h"
 #include "scenes/startup/startup_scene.h"
 
 namespace Zentri {
@@ -15,6 +16,7 @@ constexpr glm::vec3 kMenuPosition{0, 1.5f, 2.0f};
 
 void BuildMainMenuScene(engine::Scene&) {
   BuildMainMenu(kMenuPosition);
+  BuildHomeButton();
 }
 
 void BuildNetworkingScene(engine::Scene&) {

@@ -10,6 +10,10 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
 #include "profiles/account/profile_followers.h"
+#include "profiles/achievements/achievement_manager.h"
+#include "profiles/leaderboards/leaderboard_wrapper.h"
+#include "profiles/leaderboards/leaderboards.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/analytics/analytics_manager.h"
 #include "vr/pause/pause_links.h"
 
@@ -61,6 +65,15 @@ void AccountPauseLink::OnDestroy() {
   Vorta::PauseLinks::forceAccountSave = nullptr;
 }
 
+void SwatchLink::Awake() {
+  AccountManager::profileChanged->Add(*this, [] {
+    auto* manager = *AccountManager::instance;
+    auto* profile = manager ? manager->CurrentProfile() : nullptr;
+    auto* swatch = *Kordo::MoveCueColorSwatch::instance;
+    if (profile && swatch) swatch->SetPlayerColours(profile->settings.kordo.colourSwatchName);
+  });
+}
+
 void ProfileCalibrationLink::ProfileChanged() {
   auto* manager = *AccountManager::instance;
   auto* profile = manager ? manager->CurrentProfile() : nullptr;
@@ -95,16 +108,47 @@ void ProfileCalibrationLink::StoreValues(bool markDirty) {
   if (markDirty) manager->SaveChanges();
 }
 
+namespace {
+
+/// A board of the platform, by its id and its label.
+Leaderboards::SteamLeaderboardWrapper& Board(engine::Transform& parent, const std::string& id,
+                                             const std::string& displayName) {
+  auto& board = engine::CreateObject("Leaderboard " + id, &parent)
+                    .AddComponent<Leaderboards::SteamLeaderboardWrapper>();
+  board._leaderboardId = id;
+  board._displayName = displayName;
+  return board;
+}
+
+/// The boards every player shares, and the player's own: survival's board, and the blank one
+/// that shows the board of whichever class the player looks at.
+void BuildLeaderboards(KordoUser& user) {
+  auto& global = engine::CreateObject("GlobalLeaderboards", &user.transform);
+  user._globalLeaderboards = global.AddComponent<Leaderboards::Leaderboards>();
+  Board(global.transform, kSurvivalLeaderboard, "Survival");
+
+  auto& own = engine::CreateObject("IndividualLeaderboards", &user.transform);
+  auto& boards = own.AddComponent<Leaderboards::Leaderboards>();
+  user._individualLeaderboards = boards;
+  Board(own.transform, kSurvivalLeaderboard, "Survival");
+  boards.blankLeaderBoard = Board(own.transform, "", "");
+}
+
+}  // namespace
+
 void BuildProfiles() {
   auto& user = engine::CreateObject("KordoUser");
   auto& kordoUser = user.AddComponent<KordoUser>();
   user.AddComponent<PlatformUserLink>();
   kordoUser.stats = user.AddComponent<Profiles::SaveFileStats>();
+  BuildLeaderboards(kordoUser);
   auto& account = engine::CreateObject("AccountManager");
   account.AddComponent<AccountManager>();
   account.AddComponent<ProfileCalibrationLink>();
   account.AddComponent<AccountPauseLink>();
+  account.AddComponent<SwatchLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
+  engine::CreateObject("AchievementManager").AddComponent<Kordo::AchievementManager>();
   auto& analytics = engine::CreateObject("AnalyticsManager");
   auto& manager = analytics.AddComponent<Analytics::AnalyticsManager>();
   // The web clients stand beside it, each only when the settings give it somewhere to go.

@@ -11,6 +11,9 @@
 
 namespace Zentri {
 
+/// Survival's board, which its results are written to.
+inline constexpr const char* kSurvivalLeaderboard = "kordo_survival";
+
 /// Sits beside the KordoUser it fills.
 class PlatformUserLink : public engine::Component, public Vorta::PlatformUserRecord {
  public:
@@ -42,6 +45,13 @@ class AccountPauseLink : public engine::Component {
  public:
   void Awake() override;
   void OnDestroy() override;
+};
+
+/// Gives the cues and the gloves the current profile's colour swatch whenever the profile
+/// changes; a name the swatch library lacks leaves the colours as they are.
+class SwatchLink : public engine::Component {
+ public:
+  void Awake() override;
 };
 
 /// Builds the objects of the account, the signed-in user and their links under "Main".

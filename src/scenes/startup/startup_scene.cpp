@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "scenes/rig/camera_rig_template.h"
+#include "scenes/startup/splash_logos.h"
 #include "services/sound/sound_designs.h"
 #include "services/sound/sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
@@ -103,6 +104,11 @@ void BuildLoadingScreen(engine::Transform& setup) {
   version.SetAlignment(engine::TextAnchor::MiddleCenter);
   version.SetColor(engine::Hex(0x9a918a));
   version.gameObject.AddComponent<AppVersionView>()._label = version;
+
+  // Above the title, the marks of the house come up one after the other.
+  BuildSplashLogos(screen.transform)
+      .GetComponent<engine::RectTransform>()
+      ->SetAnchoredPosition({0, 360});
 
   screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
   auto& splash = screen.AddComponent<SplashController>();

@@ -7,9 +7,19 @@
 #include "session/counters/hud_texts.h"
 #include "session/counters/score.h"
 #include "session/stats/current_workout.h"
+#include "session/tutorial/avatar_anchor.h"
 #include "vr/events/global_events.h"
 
 namespace Zentri {
+
+bool SessionCueLink::AvatarHips(glm::vec3& hips) const {
+  return TutorialSystem::AvatarAnchor::AimPoint(hips);
+}
+
+void SessionCueLink::AvatarSquatHit() {
+  auto* anchor = *TutorialSystem::AvatarAnchor::instance;
+  if (auto* controller = anchor ? anchor->avatarController.Get() : nullptr) controller->SquatHit();
+}
 
 void SessionCueLink::Awake() {
   Kordo::CueSession::current = this;
@@ -25,15 +35,26 @@ void SessionCueLink::OnDestroy() {
   if (*Kordo::CueSession::current == this) Kordo::CueSession::current = nullptr;
 }
 
+namespace {
+/// While the instructor demonstrates, what its cues do is its own, not the player's.
+bool InstructorLeads() {
+  glm::vec3 hips;
+  return TutorialSystem::AvatarAnchor::AimPoint(hips);
+}
+}  // namespace
+
 void SessionCueLink::AddHitStreak(int hits) {
+  if (InstructorLeads()) return;
   if (auto* streak = Global::Get<HitStreak>()) streak->Add(hits);
 }
 
 void SessionCueLink::ResetHitStreak() {
+  if (InstructorLeads()) return;
   if (auto* streak = Global::Get<HitStreak>()) streak->Reset();
 }
 
 void SessionCueLink::AddScore(int points) {
+  if (InstructorLeads()) return;
   if (auto* score = Global::Get<Score>()) score->Add(points);
 }
 

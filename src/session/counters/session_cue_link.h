@@ -19,6 +19,9 @@ class SessionCueLink : public engine::Component, public Kordo::CueSession {
   void AddPunchSpeed(float metresPerSecond) override;
   /// Through the global message event that the in-game feedback shows.
   void DisplayMessage(const std::string& key, int position) override;
+  /// The instructor of the tree tutorials, while the cues aim at it.
+  bool AvatarHips(glm::vec3& hips) const override;
+  void AvatarSquatHit() override;
 
   void Awake() override;
   void OnDestroy() override;

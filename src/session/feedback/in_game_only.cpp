@@ -5,10 +5,8 @@
 
 namespace Zentri {
 
-void InGameOnly::Update() {
-  const auto phase = *GlobalStateTracking::globalState;
-  const bool show = phase == GlobalStateTracking::GlobalStates::PreWorkout ||
-                    phase == GlobalStateTracking::GlobalStates::Workout;
+void PhaseOnly::Update() {
+  const bool show = ShownIn(*GlobalStateTracking::globalState);
   if (show == showing_) return;
   showing_ = show;
   if (show) {

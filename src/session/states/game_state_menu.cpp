@@ -1,6 +1,7 @@
 #include "session/states/game_state_menu.h"
 
 #include "core/constants/constants.h"
+#include "core/panels/menu_child_switch.h"
 #include "core/registry/global.h"
 #include "engine/core/application.h"
 #include "services/sound/sound_effect_manager.h"
@@ -48,6 +49,13 @@ void GameStateMenu::OnDisableGameState() {
   }
   inputListener_ = 0;
   SoundEffects::SoundEffectManager::PlaySingle(SoundEffects::SoundEffectId::Kordo_SceneChange);
+}
+
+void GameStateMenu::OnExitToMainMenu() {
+  auto* menus = *MenuChildSwitch::instance;
+  if (!ready_ || !menus) return;
+  const std::string home(MenuChildSwitch::kRootPanel);
+  if (menus->history.empty() || menus->history.back() != home) menus->Select(home);
 }
 
 void GameStateMenu::OnExitClicked() {

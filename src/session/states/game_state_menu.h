@@ -19,6 +19,8 @@ class GameStateMenu : public GameState {
 
   void OnEnableGameState() override;
   void OnDisableGameState() override;
+  /// In the menu already, the way out to the main menu leads to its home panel.
+  void OnExitToMainMenu() override;
 
  private:
   engine::Routine Open();

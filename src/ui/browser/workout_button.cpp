@@ -6,6 +6,7 @@
 #include "content/workouts/workout_playlist.h"
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/localisation/localisation_manager.h"
@@ -67,6 +68,15 @@ void WorkoutButton::Set(WorkoutDefinition::WorkoutPlaylist* workoutPlaylist) {
     if (auto* name = _workoutNameLabel.Get()) name->SetText(workout_->definition->workoutName);
   }
   if (IsActiveAndEnabled()) StartRoutine(Refresh());
+}
+
+void WorkoutButton::Awake() {
+  if (auto* pressed = button.Get()) {
+    pressed->onClick.Add(*this, [this] {
+      OnClick();
+      if (afterClick) afterClick();
+    });
+  }
 }
 
 void WorkoutButton::OnEnable() {

@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -40,6 +41,11 @@ class WorkoutButton : public engine::Component {
   engine::Ref<engine::GameObject> flagAsNew;
   engine::Ref<engine::GameObject> gradient;
   engine::Ref<engine::Text> flagNewTitle;
+  /// The button that picks the class. It is wired when the tile wakes, so that a tile cloned
+  /// from a template picks its own class too (a clone's events start empty).
+  engine::Ref<engine::Button> button;
+  /// What a press does once the class is current: the scene opens the environment panel.
+  std::function<void()> afterClick;
 
   /// The class shown; the catalogue owns it.
   WorkoutDefinition::WorkoutPlaylist* workout() const { return workout_; }
@@ -49,6 +55,7 @@ class WorkoutButton : public engine::Component {
   /// button's navigation then opens the environment panel.
   void OnClick();
 
+  void Awake() override;
   void OnEnable() override;
 
  private:

@@ -32,19 +32,33 @@ std::string Localised(std::string_view key, std::string_view fallback, std::stri
 void WorkoutCategoryDetailsView::Awake() {
   LocalisationManager::onChangeLocaleEvent->Add(*this,
                                                 &WorkoutCategoryDetailsView::OnLanguageChange);
-  StartRoutine(WaitForCatalogue());
+}
+
+void WorkoutCategoryDetailsView::OnEnable() {
+  // A routine ends with its object: a panel shown and hidden again before the catalogue came
+  // would otherwise keep empty tiles for good.
+  if (!listShown_ && !waiting_) StartRoutine(WaitForCatalogue());
 }
 
 engine::Routine WorkoutCategoryDetailsView::WaitForCatalogue() {
+  waiting_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{waiting_};
   // The tiles are counted on a frame after the panel woke, never while it is being put together.
   co_await engine::NextFrame();
   co_await engine::Until(CatalogueLoaded);
   if (auto* packages = *DLC::DLCManager::instance) {
-    packages->onDLCUpdatedEvent.Add(*this, &WorkoutCategoryDetailsView::OnDLCAdded);
+    if (!dlcListener_) {
+      dlcListener_ =
+          packages->onDLCUpdatedEvent.Add(*this, &WorkoutCategoryDetailsView::OnDLCAdded);
+    }
   }
   CollectRows();
   co_await engine::NextFrame();
   UpdateFilters(static_cast<int>(WorkoutCategories::ALL));
+  listShown_ = true;
 }
 
 void WorkoutCategoryDetailsView::CollectRows() {

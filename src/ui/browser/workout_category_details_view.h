@@ -63,6 +63,8 @@ class WorkoutCategoryDetailsView : public engine::Component {
   bool RowsCollected() const { return rowsCollected_; }
 
   void Awake() override;
+  /// Waits for the catalogue again when the panel was hidden before its list first showed.
+  void OnEnable() override;
 
  private:
   engine::Routine WaitForCatalogue();
@@ -71,6 +73,9 @@ class WorkoutCategoryDetailsView : public engine::Component {
   void ShowCategory(WorkoutCategories category);
 
   bool rowsCollected_ = false;
+  bool waiting_ = false;
+  bool listShown_ = false;
+  engine::ListenerId dlcListener_ = 0;
 };
 
 }  // namespace Zentri::Kordo::UI

@@ -13,15 +13,18 @@
 
 namespace Zentri::Kordo::UI {
 
-void WorkoutView::Awake() {
-  StartRoutine(BuildTiles());
+void WorkoutListView::OnEnable() {
+  if (built_) {
+    UpdateFilters();
+  } else if (!waiting_) {
+    // A routine ends with its object: a list hidden before the catalogue came waits again.
+    StartRoutine(BuildTiles());
+  }
 }
 
-void WorkoutView::OnEnable() {
-  if (built_) UpdateFilters();
-}
-
-engine::Routine WorkoutView::BuildTiles() {
+engine::Routine WorkoutListView::BuildTiles() {
+  waiting_ = true;
+  const Waiting done{waiting_};
   co_await engine::Until(CatalogueLoaded);
   buttons.clear();
   if (auto* prototype = workoutPrototype.Get()) {
@@ -38,7 +41,7 @@ engine::Routine WorkoutView::BuildTiles() {
   UpdateFilters();
 }
 
-void WorkoutView::UpdateFilters() {
+void WorkoutListView::UpdateFilters() {
   const auto* constants = *Constants::instance;
   const ListFilter filter{.hideSquats = hideSquats,
                           .showEndurance = showEndurance,
@@ -62,18 +65,18 @@ void WorkoutView::UpdateFilters() {
   MoveGridTo(0);
 }
 
-void WorkoutView::OnScrollWorkoutList() {
+void WorkoutListView::OnScrollWorkoutList() {
   const auto* bar = workoutScrollbar.Get();
   MoveGridTo(bar ? FirstVisibleRow(scroll_, bar->NormalizedValue()) : 0);
 }
 
-void WorkoutView::ToggleOptions() {
+void WorkoutListView::ToggleOptions() {
   if (const auto* toggle = toggleSquats.Get()) hideSquats = toggle->IsOn();
   if (const auto* toggle = toggleEndurance.Get()) showEndurance = toggle->IsOn();
   UpdateFilters();
 }
 
-void WorkoutView::MoveGridTo(int firstRow) {
+void WorkoutListView::MoveGridTo(int firstRow) {
   if (auto* grid = contentGrid.Get()) {
     grid->SetAnchoredPosition({grid->AnchoredPosition().x, firstRow * rowPitch});
   }

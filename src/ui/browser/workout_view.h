@@ -1,6 +1,7 @@
-// A scrolling list with a tile for every class of the catalogue, and two switches: hide the
-// classes with squats, show the endurance classes. The list snaps a row at a time, and its
-// scrollbar reaches the last row however many classes there are.
+// The scrolling class lists: a tile for every class of the catalogue, and two switches: hide the
+// classes with squats, show the endurance classes. A list snaps a row at a time, and its
+// scrollbar reaches the last row however many classes there are. The lists differ only in the
+// panel that holds them and the tile each clones.
 #pragma once
 
 #include <vector>
@@ -26,7 +27,7 @@ namespace Zentri::Kordo::UI {
 
 class WorkoutButton;
 
-class WorkoutView : public engine::Component {
+class WorkoutListView : public engine::Component {
  public:
   /// The hidden tile that each class's tile is cloned from, below the grid.
   engine::Ref<GameObjectPrototype> workoutPrototype;
@@ -56,7 +57,6 @@ class WorkoutView : public engine::Component {
   int ShownCount() const { return shown_; }
   bool TilesBuilt() const { return built_; }
 
-  void Awake() override;
   void OnEnable() override;
 
  private:
@@ -66,6 +66,13 @@ class WorkoutView : public engine::Component {
   ListScroll scroll_;
   int shown_ = 0;
   bool built_ = false;
+  bool waiting_ = false;
 };
+
+/// Every class, as compact tiles.
+class WorkoutView final : public WorkoutListView {};
+
+/// Every class with the player's best hit rates on each tile.
+class WorkoutButtonInfoView final : public WorkoutListView {};
 
 }  // namespace Zentri::Kordo::UI

@@ -1,11 +1,14 @@
 #include "ui/results/activity_totals.h"
 
+#include "ui/results/results_queries.h"
+
 namespace Zentri::Kordo::UI {
 
 ActivityTotals SumActivity(const std::vector<Profiles::WorkoutResults>& results,
                            const FileTimeWindow& today, const FileTimeWindow& thisWeek) {
   ActivityTotals totals;
   for (const auto& result : results) {
+    if (!IsGameResult(result)) continue;
     totals.caloriesOverall += result.caloriesBurned;
     totals.secondsOverall += result.duration;
     ++totals.workoutsOverall;

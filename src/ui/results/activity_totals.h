@@ -19,6 +19,7 @@ struct ActivityTotals {
   int workoutsOverall = 0;
 };
 
+/// Of the game's results only.
 ActivityTotals SumActivity(const std::vector<Profiles::WorkoutResults>& results,
                            const FileTimeWindow& today, const FileTimeWindow& thisWeek);
 

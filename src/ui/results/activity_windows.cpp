@@ -30,8 +30,16 @@ FileTimeWindow Between(engine::Clock::WallTime start, engine::Clock::WallTime en
 }  // namespace
 
 FileTimeWindow TodayWindow(engine::Clock::WallTime now) {
+  return DayWindow(now, 0);
+}
+
+FileTimeWindow DayWindow(engine::Clock::WallTime now, int dayShift) {
   const std::tm local = Tools::SystemTime::Local(now);
-  return Between(LocalMidnight(local, 0), LocalMidnight(local, 1));
+  return Between(LocalMidnight(local, dayShift), LocalMidnight(local, dayShift + 1));
+}
+
+engine::Clock::WallTime LocalMidnight(engine::Clock::WallTime now, int dayShift) {
+  return LocalMidnight(Tools::SystemTime::Local(now), dayShift);
 }
 
 FileTimeWindow ThisWeekWindow(engine::Clock::WallTime now) {
@@ -50,7 +58,7 @@ std::string PlayTimeText(double seconds) {
 }
 
 std::string GoalPercentText(double secondsToday, int goalMinutes) {
-  if (goalMinutes <= 0) return "100%";
+  if (goalMinutes <= 0) return secondsToday > 0 ? "100%" : "0%";
   const double share = std::floor(std::max(secondsToday, 0.0) / 60 / goalMinutes * 100);
   return fmt::format("{}%", static_cast<long long>(std::min(share, 100.0)));
 }

@@ -18,17 +18,21 @@ struct FileTimeWindow {
 
 /// From local midnight of `now`'s date to the next local midnight less one tick.
 FileTimeWindow TodayWindow(engine::Clock::WallTime now);
+/// The same for the day `dayShift` days after `now`'s date (before it when negative).
+FileTimeWindow DayWindow(engine::Clock::WallTime now, int dayShift);
+/// Local midnight of the day `dayShift` days after `now`'s date.
+engine::Clock::WallTime LocalMidnight(engine::Clock::WallTime now, int dayShift);
 /// From local midnight of the latest Monday on or before `now`'s date to the next Monday's
 /// midnight less one tick.
 FileTimeWindow ThisWeekWindow(engine::Clock::WallTime now);
 
 /// Whole minutes and "m": 59.9 s reads "0m".
 std::string MinutesText(double seconds);
-/// Every whole hour, days included, a point and the minutes in two digits: 25 h 3 min reads
-/// "25.03h".
+/// Every whole hour, days included, then two digits of minutes: 25 h 3 min reads "25.03h", never
+/// "1.3h" with the days dropped.
 std::string PlayTimeText(double seconds);
 /// Today's minutes as a whole share of the daily goal, at most "100%". A goal of no minutes is
-/// met already.
+/// met by any minute trained, and reads "0%" before.
 std::string GoalPercentText(double secondsToday, int goalMinutes);
 
 }  // namespace Zentri::Kordo::UI

@@ -27,7 +27,7 @@ std::string Whole(double value) {
 
 ActivityTotals TotalsNow() {
   const auto now = Tools::SystemTime::Now();
-  return SumActivity(AllResults().results, TodayWindow(now), ThisWeekWindow(now));
+  return SumActivity(StoredResults(), TodayWindow(now), ThisWeekWindow(now));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "profiles/results/workout_results.h"
+#include "ui/menu/global_ui_settings.h"
 #include "ui/results/hit_rate.h"
 
 namespace Zentri::Kordo::UI {
+
+void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet) {
+  UpdateView(resultsSet, GlobalUISettings::StatsAnimTime(), GlobalUISettings::StatsEasing());
+}
 
 void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time,
                                engine::Ease ease) {
@@ -21,9 +26,13 @@ void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, fl
 }
 
 void MoveStatsView::ShowCounts(int hits, int generated, float time, engine::Ease ease) {
+  ShowRate(HitRate(hits, generated), time, ease);
+}
+
+void MoveStatsView::ShowRate(float rate, float time, engine::Ease ease) {
   Stop();
   Show(1, kNoRateText);
-  rate_ = HitRate(hits, generated);
+  rate_ = rate;
   if (time <= 0) {
     Show(rate_, PercentText(rate_));
     return;

@@ -23,10 +23,6 @@ struct WorkoutResultsSet;
 
 namespace Zentri::Kordo::UI {
 
-/// How long the figures take to grow, and along which ease, unless a scene says otherwise.
-inline constexpr float kStatsAnimTime = 1.0f;
-inline constexpr engine::Ease kStatsEasing = engine::Ease::OutCirc;
-
 class MoveStatsView : public engine::Component {
  public:
   engine::Ref<engine::Image> _percentageImage;
@@ -34,13 +30,16 @@ class MoveStatsView : public engine::Component {
   /// The moves this gauge groups.
   std::vector<MusicActions::MoveAction> _moves;
 
-  /// Shows the share of this gauge's moves hit over every result of the set.
-  void UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time = kStatsAnimTime,
-                  engine::Ease ease = kStatsEasing);
+  /// Shows the share of this gauge's moves hit over every result of the set, growing over the
+  /// scene's statistics time along its ease.
+  void UpdateView(const Profiles::WorkoutResultsSet& resultsSet);
+  void UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time, engine::Ease ease);
   /// Shows `hits` of `generated` cues, the fill growing over `time` seconds along `ease`; a
   /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
-  void ShowCounts(int hits, int generated, float time = kStatsAnimTime,
-                  engine::Ease ease = kStatsEasing);
+  void ShowCounts(int hits, int generated, float time, engine::Ease ease);
+  /// Shows a share of 0 to 1 as the counts do: the text from the first frame, the fill growing
+  /// over `time` seconds along `ease`.
+  void ShowRate(float rate, float time, engine::Ease ease);
   /// Stops the animation, empties the fill and reads "0%".
   void Reset();
   /// While there is nothing to show yet: an empty fill that reads "-".

@@ -6,8 +6,12 @@
 #include "core/tools/format.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "profiles/account/kordo_user.h"
 #include "profiles/account/profile.h"
+#include "profiles/leaderboards/leaderboard_wrapper.h"
+#include "profiles/leaderboards/leaderboards.h"
 #include "session/states/game_state_manager.h"
+#include "ui/leaderboards/leaderboard_view.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/results_queries.h"
 
@@ -54,6 +58,22 @@ void PostWorkoutStatsView::Init() {
   Write(_PreviousHighScoreLabel, std::to_string(result.kordo.highestStreak));
   for (auto& ref : _moveStatsViews) {
     if (auto* gauge = ref.Get()) gauge->UpdateView(last);
+  }
+  ShowBoard(workout->definition->leaderboardId, workout->definition->workoutName);
+}
+
+void PostWorkoutStatsView::ShowBoard(const std::string& leaderboardId, const std::string& name) {
+  auto* view = _leaderboardView.Get();
+  auto* user = *Profiles::KordoUser::instance;
+  auto* boards = user ? user->_individualLeaderboards.Get() : nullptr;
+  if (!view || !boards) return;
+  if (auto* own = boards->GetByName(leaderboardId)) {
+    view->Set(*own);
+  } else if (auto* blank = boards->blankLeaderBoard.Get()) {
+    // A class's board is written by name and has no board of its own in the scene: the blank
+    // board shows it, as it does from the class.
+    blank->PointAt(leaderboardId, name);
+    view->Set(*blank);
   }
 }
 

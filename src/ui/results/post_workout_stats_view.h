@@ -14,6 +14,10 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace Zentri::Leaderboards {
+class LeaderboardView;
+}
+
 namespace Zentri::Kordo::UI {
 
 class MoveStatsView;
@@ -31,6 +35,8 @@ class PostWorkoutStatsView : public engine::Component {
   engine::Ref<engine::GameObject> figures;
   /// Says why nothing is shown.
   engine::Ref<engine::Text> emptyText;
+  /// The class's board, when the panel has one.
+  engine::Ref<Leaderboards::LeaderboardView> _leaderboardView;
   /// The gauges among the panel's active children, found by Init.
   std::vector<engine::Ref<MoveStatsView>> _moveStatsViews;
 
@@ -46,6 +52,7 @@ class PostWorkoutStatsView : public engine::Component {
 
  private:
   void ShowNothing();
+  void ShowBoard(const std::string& leaderboardId, const std::string& name);
 
   bool showing_ = false;
 };

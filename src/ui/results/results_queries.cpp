@@ -16,6 +16,12 @@ Profiles::WorkoutResultsSet AllResults() {
   return profile->GetWorkoutResultsSet(Profiles::WorkoutResults::kGameId);
 }
 
+const std::vector<Profiles::WorkoutResults>& StoredResults() {
+  static const std::vector<Profiles::WorkoutResults> none;
+  const auto* profile = CurrentProfile();
+  return profile ? profile->workoutResults : none;
+}
+
 const Profiles::WorkoutResults* BestFinishedResult(const Profiles::Profile& profile,
                                                    const std::string& workoutId) {
   const auto* best = profile.GetBestWorkout(workoutId, Profiles::WorkoutResults::kGameId);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "profiles/results/workout_results.h"
 
@@ -17,6 +18,12 @@ const Profiles::Profile* CurrentProfile();
 
 /// Every stored result of the game, in stored order; empty without a profile.
 Profiles::WorkoutResultsSet AllResults();
+/// Every stored result of the profile, without a copy: sums skip those of another game
+/// (IsGameResult). Empty without a profile.
+const std::vector<Profiles::WorkoutResults>& StoredResults();
+inline bool IsGameResult(const Profiles::WorkoutResults& result) {
+  return result.gameId == Profiles::WorkoutResults::kGameId;
+}
 
 /// The best result of a workout when it counts: finished, and with calories burned.
 const Profiles::WorkoutResults* BestFinishedResult(const Profiles::Profile& profile,

@@ -14,7 +14,9 @@ std::optional<Body::BodyPose> DesktopBody::Update(const platform::InputState& in
     if (input.Pressed(binding.code)) {
       // A key starts the move at once; a held one stays until the key comes up.
       const double hold = binding.held ? std::numeric_limits<double>::max() / 4 : 0.15;
-      body_.Perform(binding.action, now + body_.Lead(binding.action), now, std::nullopt, {}, hold);
+      const Body::Manner manner{.speed = kKeyPace};
+      body_.Perform(binding.action, now + body_.Lead(binding.action, manner), now, std::nullopt,
+                    manner, hold);
     }
     if (binding.held && input.Released(binding.code)) body_.Release(binding.action.move, now);
   }

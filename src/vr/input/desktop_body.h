@@ -13,7 +13,12 @@ namespace Zentri {
 
 class DesktopBody {
  public:
-  explicit DesktopBody(float eyeHeight) : body_(eyeHeight) {}
+  /// How much quicker than a person's a key's move is: a key cannot see the beat coming, so its
+  /// jab, block, dodge or squat must land in the moments after the press, while the cue is
+  /// still within reach. Hooks and uppercuts still swing out or drop first.
+  static constexpr float kKeyPace = 2.5f;
+
+  explicit DesktopBody(float eyeHeight) : body_(eyeHeight, Body::Rest::Covered) {}
 
   /// Reads this frame's body keys at `now` (seconds on any steady clock) and, while `playing`
   /// (the gloves are shown), gives the body's pose for the next frame.

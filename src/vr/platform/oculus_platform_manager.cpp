@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "platform/log/log.h"
+#include "profiles/leaderboards/oculus_score_manager.h"
 #include "vr/platform/online_host.h"
 #include "vr/platform/platform_user_record.h"
 
@@ -18,6 +20,8 @@ using Vorta::PlatformUserRecord;
 void OculusPlatformManager::Awake() {
   platformStatus(PlatformStatus::starting);
   AppId = kAppId;
+  // The workouts' scores are written by name through it.
+  gameObject.AddComponent<Vorta::OculusScoreManager>().Init();
   auto* service = Vorta::OnlineHost::Current();
   if (!service) {
     OnOculusInitComplete({"no online service is available", {}});

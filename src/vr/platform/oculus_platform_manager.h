@@ -18,8 +18,6 @@ class OculusPlatformManager : public PlatformManager {
   static constexpr const char* kAppId = "4217305968120471";
 
   std::string AppId;
-  // The leaderboard writer that this manager adds to its object (oculusScoreManager) arrives
-  // with the leaderboards.
   std::uint64_t userId = 0;
   std::string userName;
   std::string imageUrl;

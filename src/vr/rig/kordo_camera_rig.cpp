@@ -158,7 +158,8 @@ void KordoCameraRig::Apply(ControllerState state) {
       row = {false, true, true, false, false};
       break;
     case ControllerState::adjustGloves:
-      row = {true, false, true, true, false};
+      // The laser stays, so that the adjustment panel's own controls can be worked.
+      row = {true, false, true, true, true};
       break;
     default:
       return;

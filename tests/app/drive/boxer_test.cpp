@@ -49,5 +49,46 @@ TEST(Boxer, EachStyleEarnsWhatItDeserves) {
   EXPECT_EQ(idle.points, 0);
 }
 
+// Quick combinations with one hand: a jab and the next punch half a beat apart at a brisk
+// tempo, a hook or an uppercut and the next a beat apart. The fist still on its way back from
+// one punch draws back and drives through the next.
+TEST(Boxer, CleanHitsQuickCombinationsOfOneHand) {
+  const MoveType punches[] = {MoveType::Boxing_Jab, MoveType::Boxing_Hook,
+                              MoveType::Boxing_UpperCut};
+  for (MoveType first : punches) {
+    for (MoveType second : punches) {
+      for (MoveChannel channel : {MoveChannel::Kordo_Back, MoveChannel::Kordo_Front_Low}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(first)) + " then " +
+                     std::to_string(static_cast<int>(second)));
+        CueRange range(72, 1.66f);
+        Boxer boxer(Zentri::Body::EyeHeightFor(1.66f));
+        boxer.SetStyle(BoxerStyle::Clean, range.Now());
+        range.body = [&](double t) { return boxer.Update(t, &range.TrackingSpace()); };
+        range.Run(0.5);
+        range.Spawn(first, channel);
+        range.Run(first == MoveType::Boxing_Jab ? 0.25 : 0.45);
+        range.Spawn(second, channel);
+        range.Run(3);
+        EXPECT_EQ(range.Counts().hit, 2);
+      }
+    }
+  }
+}
+
+// Fists held up in guard, waiting, play no cue: a block takes raising them to cover the face.
+TEST(Boxer, AGuardHeldUpPlaysNothing) {
+  for (float height : {1.5f, 2.0f}) {
+    SCOPED_TRACE(std::to_string(height) + " m");
+    CueRange range(72, height);
+    const Zentri::Body::SimulatedBody guard(Zentri::Body::EyeHeightFor(height),
+                                            Zentri::Body::Rest::Guard);
+    range.body = [&](double t) { return guard.PoseAt(t); };
+    range.Run(0.5);
+    const auto tally = range.Class();
+    EXPECT_EQ(tally.hit, 0);
+    EXPECT_EQ(tally.points, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kordo::testing

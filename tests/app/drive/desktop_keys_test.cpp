@@ -2,6 +2,7 @@
 // simulated body so that the real rig and recognition score the move it names, and only that.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/drive/cue_range_fixture.h"
@@ -38,6 +39,9 @@ std::pair<MoveType, MoveChannel> CueFor(const Zentri::Body::Action& action) {
   }
   return {};
 }
+
+/// The pace a key throws its move at.
+constexpr Zentri::Body::Manner kKeyManner{.speed = Zentri::DesktopBody::kKeyPace};
 
 struct KeyRun {
   CueRange range;
@@ -76,13 +80,43 @@ TEST(DesktopKeys, EachKeyScoresItsOwnCue) {
       KeyRun run(height);
       const auto [type, channel] = CueFor(bindings[i].action);
       const double beat = run.range.Spawn(type, channel);
-      const double lead = run.desktop.Simulated().Lead(bindings[i].action);
+      // The move's lead, and the frame in which the key is read.
+      const double lead =
+          run.desktop.Simulated().Lead(bindings[i].action, kKeyManner) + run.range.FrameSeconds();
       run.Play(bindings[i], beat - lead, beat + 0.2);
       run.range.Run(1.5);
       const auto tally = run.range.Counts();
       EXPECT_EQ(tally.spawned, 1);
       EXPECT_EQ(tally.hit, 1);
       EXPECT_GT(tally.points, 0);
+    }
+  }
+}
+
+// A key pressed as its cue reaches the player, on its beat, plays it: a jab, a block, a dodge
+// or a squat lands in the moments after the press, while the cue is still in reach. A hook or an
+// uppercut swings out or drops first, and is pressed that much before. Pressed a good while
+// before or after, no key plays its cue.
+TEST(DesktopKeys, AKeyPressedOnItsBeatPlaysItsCueAndOneWellOffDoesNot) {
+  const auto keys = Zentri::DesktopBodyKeys();
+  const auto bindings = Zentri::DesktopBodyBindings();
+  for (double offset : {-0.02, 0.0, -0.35, 0.35}) {
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+      SCOPED_TRACE(std::string(keys[i].key) + " pressed " + std::to_string(offset) + " s off");
+      KeyRun run(1.66f);
+      const auto& action = bindings[i].action;
+      const auto [type, channel] = CueFor(action);
+      const double beat = run.range.Spawn(type, channel);
+      const bool swings = action.move == Move::Hook || action.move == Move::Uppercut;
+      // The swing's lead, and the frame in which the key is read.
+      const double swing =
+          swings ? run.desktop.Simulated().Lead(action, kKeyManner) + run.range.FrameSeconds()
+                 : 0.0;
+      // A held block or squat let go well before the cue comes plays nothing either.
+      const double hold = offset < -0.1 ? 0.15 : 0.4;
+      run.Play(bindings[i], beat - swing + offset, beat - swing + offset + hold);
+      run.range.Run(1.5);
+      EXPECT_EQ(run.range.Counts().hit, std::abs(offset) < 0.1 ? 1 : 0);
     }
   }
 }
@@ -109,7 +143,7 @@ TEST(DesktopKeys, APunchIsNotAnotherPunch) {
           binding.action.level != c.thrown.level) {
         continue;
       }
-      run.Play(binding, beat - run.desktop.Simulated().Lead(binding.action), 0);
+      run.Play(binding, beat - run.desktop.Simulated().Lead(binding.action, kKeyManner), 0);
     }
     run.range.Run(1.5);
     EXPECT_EQ(run.range.Counts().hit, 0) << static_cast<int>(c.thrown.move);

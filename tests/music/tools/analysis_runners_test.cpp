@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "music/beats/beat_structure_madmom.h"
 #include "music/tools/audio_tools_fixture.h"
 
 namespace kordo::testing {
@@ -87,8 +88,33 @@ TEST_F(Tracker, ExitCodesAndMissingLinesDecideTheOutcome) {
   EXPECT_EQ(Track(song).error.value_or(""), "Process error");
 }
 
-TEST_F(Tracker, SilenceIsAFailure) {
-  EXPECT_EQ(Track(MakeSound("quiet.wav", 6, "0")).error.value_or(""), "Process error");
+TEST_F(Tracker, SongsWithoutARhythmFail) {
+  const auto text = folders.temp / "letter.wav";
+  DataFolders::Write(text, "Dear diary");
+  const auto empty = folders.temp / "empty.wav";
+  DataFolders::Write(empty, "");
+  for (const auto& song : {MakeSound("quiet.wav", 6, "0"), text, empty}) {
+    EXPECT_EQ(Track(song).error.value_or(""), "Process error") << song;
+  }
+}
+
+TEST_F(Tracker, TheStandInsBuildTheBeatStructureOfASong) {
+  auto& energies = world.CreateObject("Energies").AddComponent<VampProcess>();
+  auto& segments = world.CreateObject("Segments").AddComponent<VampProcess>();
+  const auto song = MakeClicks("clicks.wav", 20);
+  std::string error;
+  Zentri::BeatStructureMadmom structure(
+      SongToAnalyse{.filePath = song, .sourceFileName = "clicks.wav", .lengthSeconds = 20}, tracker,
+      segments, energies, [&error](const std::string& e) { error = e; });
+  structure.Build();
+  StepUntil([&] { return structure.IsBuilt() || !error.empty(); });
+  ASSERT_TRUE(structure.IsBuilt()) << error;
+  EXPECT_NEAR(structure.AverageBpm, 120, 1);
+  EXPECT_EQ(structure._barList._bars.size(), 10u);
+  EXPECT_FALSE(structure._segmentList._segments.empty());
+  // Every beat heard the clicks' energy.
+  for (const auto& beat : structure._beatList._beats)
+    EXPECT_GT(beat._magnitude, 0) << beat.ToString();
 }
 
 class Vamp : public AudioTools {
@@ -170,6 +196,36 @@ TEST_F(Vamp, DestroyingTheRunnerEndsItsTool) {
   // Ended and reaped: nothing of that id is left, and nobody was told of a result.
   EXPECT_NE(::kill(pid, 0), 0);
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kordo::testing
+
+namespace kordo::testing {
+namespace {
+
+TEST_F(AudioTools, RunnersThatAreSwitchedOffAnswerAtOnceWithAFailure) {
+  auto& converter = tools.AddComponent<Zentri::FFmpegQueue>();
+  auto& prober = tools.AddComponent<Zentri::FFprobeQueue>();
+  auto& tracker = tools.AddComponent<MadmomProcess>();
+  auto& host = tools.AddComponent<VampProcess>();
+  Step();
+  tools.SetActive(false);
+  const auto song = MakeSound("song.mp3", 1);
+  std::vector<std::string> answers;
+  converter.Queue(std::make_shared<Zentri::FFmpegJobConvert>(
+      song.string(), (folders.temp / "song.wav").string(), [&answers](Zentri::FFmpegJob& job) {
+        answers.push_back(job._succeeded ? "wav" : "no wav");
+      }));
+  prober.Queue(std::make_shared<Zentri::JobAudioDuration>(
+      song.string(), [&answers](const std::string& text) { answers.push_back("[" + text + "]"); }));
+  tracker.Apply(SongToAnalyse{.filePath = song, .sourceFileName = "song", .lengthSeconds = 1}, {},
+                nullptr, [&answers](const std::string& error) { answers.push_back(error); });
+  host.Apply(Zentri::kEnergyPlugin, song, {}, nullptr,
+             [&answers](const std::string&) { answers.push_back("analysis error"); });
+  EXPECT_EQ(answers, (std::vector<std::string>{"no wav", "[]", "Process error", "analysis error"}));
+  EXPECT_EQ(prober.Running(), 0);
+  EXPECT_TRUE(host.isProcessComplete);
 }
 
 }  // namespace

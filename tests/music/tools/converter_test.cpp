@@ -68,8 +68,9 @@ TEST_F(Converter, NamesThatLookLikeOptionsOrAddressesAreReadAsPlainFiles) {
     const auto format = ReadWavFormat(target);
     EXPECT_EQ(format.rate, 44100);
     EXPECT_EQ(format.bits, 16);
-    EXPECT_FALSE(platform::Exists(target.string() + ".part"));
   }
+  // Nothing but the conversions is left.
+  EXPECT_EQ(platform::ListFolder(folders.writable / "TrackData")->size(), 6u);
 }
 
 TEST_F(Converter, AFailedConversionLeavesNoWavButStillCallsBack) {
@@ -80,7 +81,7 @@ TEST_F(Converter, AFailedConversionLeavesNoWavButStillCallsBack) {
   const auto job = Convert(text, target);
   EXPECT_FALSE(job->_succeeded);
   EXPECT_FALSE(platform::Exists(target));
-  EXPECT_FALSE(platform::Exists(target.string() + ".part"));
+  EXPECT_TRUE(platform::ListFolder(target.parent_path())->empty());
 
   *FFmpegQueue::binaryPath = (folders.temp / "no-such-converter").string();
   const auto unstarted = Convert(MakeSound("fine.mp3", 1), folders.temp / "fine.wav");

@@ -129,7 +129,7 @@ TEST_F(LocalOnlineServiceTest, LeaderboardKeepsEachUsersBestAcrossRuns) {
   Ask<bool>(bo, [&](auto done) { bo.WriteLeaderboardEntry("class_1", 600, done); });
   Ask<bool>(bo, [&](auto done) { bo.WriteLeaderboardEntry("survival", 9000, done); });
   auto entries = Ask<std::vector<LeaderboardEntry>>(
-      bo, [&](auto done) { bo.GetLeaderboardEntries("class_1", 10, done); });
+      bo, [&](auto done) { bo.GetLeaderboardEntries("class_1", 10, LeaderboardStart::Top, done); });
   ASSERT_TRUE(entries.Ok()) << entries.error;
   ASSERT_EQ(entries.value.size(), 2u);
   EXPECT_EQ(entries.value[0].userName, "ana");
@@ -139,12 +139,38 @@ TEST_F(LocalOnlineServiceTest, LeaderboardKeepsEachUsersBestAcrossRuns) {
   EXPECT_EQ(entries.value[1].rank, 2);
 
   auto top = Ask<std::vector<LeaderboardEntry>>(
-      bo, [&](auto done) { bo.GetLeaderboardEntries("class_1", 1, done); });
+      bo, [&](auto done) { bo.GetLeaderboardEntries("class_1", 1, LeaderboardStart::Top, done); });
   EXPECT_EQ(top.value.size(), 1u);
   auto none = Ask<std::vector<LeaderboardEntry>>(
-      bo, [&](auto done) { bo.GetLeaderboardEntries("unknown", 5, done); });
+      bo, [&](auto done) { bo.GetLeaderboardEntries("unknown", 5, LeaderboardStart::Top, done); });
   EXPECT_TRUE(none.Ok() && none.value.empty());
   EXPECT_FALSE(fs::exists(folder / "leaderboards.json.tmp"));
+}
+
+TEST_F(LocalOnlineServiceTest, AReadCentredOnTheViewerKeepsTheirEntryInTheMiddle) {
+  // Ten players: p0 scores 1000, p1 900, ... p9 100, so p<n> holds rank n + 1.
+  for (int i = 0; i < 10; ++i) {
+    auto player = Started("p" + std::to_string(i));
+    Ask<bool>(player, [&](auto done) { player.WriteLeaderboardEntry("b", 1000 - 100 * i, done); });
+  }
+  const auto ranks = [&](const std::string& viewer) {
+    auto service = Started(viewer);
+    auto read = Ask<std::vector<LeaderboardEntry>>(service, [&](auto done) {
+      service.GetLeaderboardEntries("b", 4, LeaderboardStart::CenteredOnViewer, done);
+    });
+    std::vector<int> out;
+    for (const auto& entry : read.value) out.push_back(entry.rank);
+    if (!read.value.empty()) {
+      EXPECT_EQ(read.value.front().pictureUrl,
+                LocalOnlineService::PictureUrlFor(read.value.front().userId));
+      EXPECT_GT(read.value.front().timestamp, 0);
+    }
+    return out;
+  };
+  EXPECT_EQ(ranks("p5"), (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(ranks("p9"), (std::vector<int>{7, 8, 9, 10})) << "the window stays on the board";
+  EXPECT_EQ(ranks("p0"), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(ranks("nobody"), (std::vector<int>{1, 2, 3, 4})) << "no entry: from the top";
 }
 
 TEST_F(LocalOnlineServiceTest, AchievementsUnlockOncePerUser) {

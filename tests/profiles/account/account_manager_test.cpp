@@ -1,4 +1,5 @@
 #include "profiles/account/account_manager.h"
+#include "profiles/online_boards_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +222,7 @@ TEST_F(AccountManagerTest, OnlyCompletedWorkoutsOfTheUsersOwnProfileReachTheLead
   dynamite.definition->leaderboardId = "LB_DYNAMITE";
   catalogue.workoutList = std::make_shared<WorkoutDefinition::WorkoutList>();
   catalogue.workoutList->push_back(dynamite);
-  std::vector<std::pair<std::string, std::int64_t>> sent;
-  KordoUser::leaderboardWriter = [&sent](const std::string& board, std::int64_t score) {
-    sent.emplace_back(board, score);
-  };
+  kordo::testing::OnlineBoards online(folders.writable / "online", *user);
 
   SessionSummary session;
   session.completed = true;
@@ -235,12 +233,18 @@ TEST_F(AccountManagerTest, OnlyCompletedWorkoutsOfTheUsersOwnProfileReachTheLead
   accounts.SaveWorkoutResults(session);
   session.workoutId = "Dynamite";
   session.completed = false;
+  session.score = 900;
   accounts.SaveWorkoutResults(session);
   session.completed = true;
   accounts.CreateProfile("Guest", "en-EN");
   accounts.SaveWorkoutResults(session);
+  online.service.Pump();
 
-  EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::int64_t>>{{"LB_DYNAMITE", 700}}));
+  const auto board = online.Read("LB_DYNAMITE");
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_EQ(board[0].score, 700);
+  EXPECT_EQ(board[0].userName, "Robin");
+  EXPECT_TRUE(log.Contains("Oculus leaderboard updated"));
 }
 
 TEST_F(AccountManagerTest, QuittingWritesTheChangedAccount) {

@@ -51,7 +51,28 @@ TEST_F(ProfileFollowersTest, TheServicesFollowEachNewCurrentProfile) {
 
   const auto& marks = *DLC::DLCManager::newWorkoutMarks;
   ASSERT_TRUE(marks.read && marks.write);
-  EXPECT_EQ(marks.read(), std::vector<std::string>{});  // never set: no entries
+  // Never set: the marks wait for the packages, then the added packs' classes are new.
+  EXPECT_EQ(marks.read(), std::nullopt);
+  EXPECT_FALSE(guest->GetNewWorkoutsList());
+  auto& packages = engine::CreateObject("Packages").AddComponent<DLC::DLCManager>();
+  *DLC::DLCManager::instance = &packages;
+  for (const auto& [pack, workout] : {std::pair{"KordoMainPackage.vtl", "Quick Start"},
+                                      std::pair{"DLCPack_1.vtl", "Blue Steel"}}) {
+    DLC::DLCFileReference reference;
+    reference.packageName = pack;
+    DLC::PackageWorkout listed;
+    listed.workoutName = listed.workoutID = workout;
+    reference.dlcPackage.workoutList.push_back(listed);
+    packages.dlcReferences.push_back(std::move(reference));
+  }
+  EXPECT_EQ(marks.read(), std::nullopt) << "not until every package is open";
+  packages.initialised = true;
+  manager->isDirty = false;
+  EXPECT_EQ(marks.read(), std::vector<std::string>{"BlueSteel"});
+  EXPECT_TRUE(manager->isDirty) << "kept in the profile";
+  // Once set, a list stays the player's, even when empty.
+  marks.write({});
+  EXPECT_EQ(marks.read(), std::vector<std::string>{});
   marks.write({"Blitz", ""});
   EXPECT_EQ(guest->GetNewWorkoutsList(), std::vector<std::string>{"Blitz"});
 }

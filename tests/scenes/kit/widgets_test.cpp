@@ -26,10 +26,10 @@
 namespace Kit {
 namespace {
 
-constexpr Icon kIcons[] = {Icon::Play,  Icon::Back,  Icon::Next,     Icon::Previous,
-                           Icon::Exit,  Icon::Help,  Icon::Settings, Icon::Clock,
-                           Icon::Flame, Icon::Star,  Icon::Lock,     Icon::Check,
-                           Icon::Close, Icon::Music, Icon::Person,   Icon::Ring};
+constexpr Icon kIcons[] = {Icon::Play, Icon::Back,     Icon::Next,  Icon::Previous, Icon::Exit,
+                           Icon::Help, Icon::Settings, Icon::Clock, Icon::Flame,    Icon::Star,
+                           Icon::Lock, Icon::Check,    Icon::Close, Icon::Music,    Icon::Person,
+                           Icon::Up,   Icon::Down,     Icon::Heart, Icon::Ring};
 
 float Coverage(Icon icon) {
   int in = 0;
@@ -54,6 +54,9 @@ TEST(Icons, EachIsAShapeNotABlankOrABlockAndKeepsItsTellingParts) {
                                                             {Icon::Play, {0.15f, 0.85f}, false},
                                                             {Icon::Next, {0.64f, 0.5f}, true},
                                                             {Icon::Previous, {0.36f, 0.5f}, true},
+                                                            {Icon::Up, {0.5f, 0.64f}, true},
+                                                            {Icon::Up, {0.5f, 0.36f}, false},
+                                                            {Icon::Down, {0.5f, 0.36f}, true},
                                                             {Icon::Ring, {0.94f, 0.5f}, true},
                                                             {Icon::Ring, {0.5f, 0.5f}, false},
                                                             {Icon::Lock, {0.5f, 0.36f}, false},

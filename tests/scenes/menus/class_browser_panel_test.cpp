@@ -108,6 +108,7 @@ TEST_F(ClassBrowserPanel, NoTextIsClippedAndAPictureIsSaved) {
   camera.targetTexture = target;
   Run(1.5);  // the tiles' figures have counted up
   for (auto* text : view->gameObject.GetComponentsInChildren<engine::Text>()) {
+    if (!text->IsEnabled()) continue;  // a hidden mark shows nothing to clip
     SCOPED_TRACE(text->GetText());
     EXPECT_TRUE(text->Layout().fits);
     EXPECT_GT(DegreesForUnits(text->FontSizeUsed()), 1.0f);

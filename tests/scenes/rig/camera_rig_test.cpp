@@ -10,8 +10,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "rig_fixture.h"
 #include "vr/calibration/glove_trigger.h"
+#include "vr/events/global_events.h"
+#include "vr/pointer/button_vr.h"
 #include "vr/rig/hand_colours.h"
 
 namespace kordo::testing {
@@ -63,7 +66,8 @@ TEST_F(RigTest, EachStateShowsItsParts) {
   const Case cases[] = {
       {State::showLaser, false, true, true, false, false},
       {State::showGloves, true, false, false, true, false},
-      {State::adjustGloves, true, true, false, false, true},
+      // The laser stays while adjusting, for the adjustment panel's own controls.
+      {State::adjustGloves, true, true, true, false, true},
       {State::hidden, false, false, false, true, false},
   };
   for (const auto& c : cases) {
@@ -132,17 +136,23 @@ TEST_F(RigTest, MissingGlovesAreReportedAndHoldStateChanges) {
   EXPECT_FALSE(Active(rig.laserPointerLeft));
 }
 
+// The player picks a swatch; the rig hears of it by itself and both gloves take its colours.
 TEST_F(RigTest, ASwatchChangeRepaintsBothGloves) {
+  auto& swatch = engine::CreateObject("Swatch").AddComponent<Zentri::Kordo::MoveCueColorSwatch>();
   auto& rig = BuildRig();
-  const glm::vec4 left(0.1f, 0.9f, 0.2f, 1), right(0.8f, 0.1f, 0.7f, 1);
-  Vorta::currentHandColours = Vorta::HandColours{left, right};
-  rig.OnSwatchChanged();
+  ASSERT_TRUE(swatch.SetPlayerColours("contrast"));
+  const auto& chosen = swatch.colourOptions;
+  ASSERT_NE(chosen.left1, Zentri::Kordo::MoveCueColorSwatch::DefaultLibrary().front().left1);
   for (const auto& [glove, colour] :
-       {std::pair{rig.boxingGloveLeft, left}, {rig.boxingGloveRight, right}}) {
+       {std::pair{rig.boxingGloveLeft, chosen.left1}, {rig.boxingGloveRight, chosen.right1}}) {
     const auto& material = *glove->GetComponent<engine::MeshRenderer>()->material;
     EXPECT_EQ(material.GetColor("_Color"), colour);
     EXPECT_EQ(material.GetColor("_EmissionColor"), colour);
   }
+  EXPECT_FALSE(swatch.SetPlayerColours("no such swatch"));
+  EXPECT_EQ(rig.boxingGloveLeft->GetComponent<engine::MeshRenderer>()->material->GetColor("_Color"),
+            chosen.left1)
+      << "an unknown swatch leaves the gloves as they were";
 }
 
 TEST_F(RigTest, HeadAndHandsFollowTheHeadset) {
@@ -198,6 +208,55 @@ TEST_F(RigTest, CueTriggersSeeAPunchingGlove) {
   runtime.SetGrip(VrHand::Right, {{0.2f, 1.4f, 0.9f}, glm::quat(1, 0, 0, 0)});
   Step();
   EXPECT_EQ(touches.tags, std::vector<std::string>{"Glove"});
+}
+
+// A touchable button feels a controller, not a glove: it lights and swells while one is inside,
+// and letting go of that controller's trigger there sends the game back to the main menu.
+TEST_F(RigTest, AButtonInTheRoomIsPressedByLettingGoOfTheTriggerInsideIt) {
+  auto& events = engine::CreateObject("GlobalEvents").AddComponent<Zentri::GlobalEvents>();
+  int exits = 0;
+  events.exitToMainMenu = [&] { ++exits; };
+  auto& rig = BuildRig();
+  rig.controllerState(State::showLaser);
+  auto& object = engine::CreateObject("Button");
+  object.transform.SetPosition({0.4f, 1.0f, 0.4f});
+  object.AddComponent<engine::BoxCollider>().isTrigger = true;
+  object.GetComponent<engine::BoxCollider>()->size = glm::vec3(0.15f);
+  auto& button = object.AddComponent<Vorta::ButtonVr>();
+  Step(2);
+
+  const Pose inside{{0.4f, 1.0f, 0.4f}, glm::quat(1, 0, 0, 0)};
+  const Pose away{{0.2f, 1.2f, 0.1f}, glm::quat(1, 0, 0, 0)};
+  // A release away from the button does nothing.
+  runtime.SetGrip(VrHand::Right, away);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 0);
+
+  runtime.SetGrip(VrHand::Right, inside);
+  Step(2);
+  EXPECT_FLOAT_EQ(object.transform.LocalScale().x, button._enteredScale);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  EXPECT_EQ(exits, 0) << "pulling the trigger is not yet the press";
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 1);
+
+  runtime.SetGrip(VrHand::Right, away);
+  Step(2);
+  EXPECT_FLOAT_EQ(object.transform.LocalScale().x, 1) << "back to its size once left";
+
+  // Gloves out for boxing: the controllers are put away, and a glove presses nothing.
+  rig.controllerState(State::showGloves);
+  runtime.SetGrip(VrHand::Right, inside);
+  runtime.SetIndexTrigger(VrHand::Right, 1);
+  Step(2);
+  runtime.SetIndexTrigger(VrHand::Right, 0);
+  Step(2);
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

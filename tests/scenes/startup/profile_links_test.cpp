@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "profiles/account/account_fixture.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "vr/calibration/profile_calibration.h"
 #include "vr/pause/pause_links.h"
 
@@ -61,6 +62,29 @@ TEST_F(ProfileLinksTest, AnotherProfileBringsItsOwnCalibration) {
   ProfileCalibration::MarkDirty();
   EXPECT_EQ(guest->settings.kordo.boxingGripAngle, 5);
   EXPECT_EQ(manager->GetAccount()->profiles[0].settings.kordo.boxingGripAngle, 31);
+}
+
+// Each profile brings its own cue colours: selecting one hands its swatch to the cues and the
+// gloves; a swatch the library lacks leaves the colours as they are.
+TEST_F(ProfileLinksTest, AnotherProfileBringsItsOwnSwatch) {
+  auto& swatch = engine::CreateObject("Swatch").AddComponent<Kordo::MoveCueColorSwatch>();
+  manager->gameObject.AddComponent<SwatchLink>();
+  Step();
+  auto* guest = manager->CreateProfile("Guest", "en-EN");
+  ASSERT_NE(guest, nullptr);
+  guest->settings.kordo.colourSwatchName = "contrast";
+  manager->SelectProfile(*guest);
+  EXPECT_EQ(swatch.colourOptions.name, "contrast");
+
+  auto* other = manager->CreateProfile("Other", "en-EN");
+  ASSERT_NE(other, nullptr);
+  other->settings.kordo.colourSwatchName = "no such swatch";
+  const std::string before = swatch.colourOptions.name;
+  int told = 0;
+  Kordo::MoveCueColorSwatch::onSwatchChanged->Add([&told] { ++told; });
+  manager->SelectProfile(*other);
+  EXPECT_EQ(swatch.colourOptions.name, before);
+  EXPECT_EQ(told, 0);
 }
 
 }  // namespace

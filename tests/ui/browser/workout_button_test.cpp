@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panels/game_object_prototype.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "session/states/game_state_manager.h"
 #include "session/stats/current_workout.h"
@@ -50,6 +52,30 @@ TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickMakesItCurrent
   EXPECT_EQ(machine._nextGameState, "GameStateExercisePrepare");
   ASSERT_TRUE(current._workout);
   EXPECT_EQ(current._workout->definition->workoutName, "Full Round") << "a copy of the class";
+}
+
+TEST_F(WorkoutButtonTest, ATileClonedFromItsTemplatePicksItsOwnClass) {
+  auto& first = AddClass("Quick Start", 120);
+  auto& second = AddClass("Guard Up", 130);
+  auto& machine = world.CreateObject("States").AddComponent<GameStateManager>();
+  auto& current = machine.gameObject.AddComponent<CurrentWorkout>();
+  auto& list = world.CreateObject("List");
+  auto& object = world.CreateObject("Tile", &list.transform);
+  auto& tile = object.AddComponent<WorkoutButton>();
+  tile.button = object.AddComponent<engine::Button>();
+  int opened = 0;
+  tile.afterClick = [&opened] { ++opened; };
+  auto& prototype = object.AddComponent<GameObjectPrototype>();
+  Step();
+  auto& copy = prototype.Instantiate<WorkoutButton>({0, 0, 0}, list.transform);
+  copy.Set(&second);
+  tile.Set(&first);
+  Step();
+  copy.button->onClick.Invoke();
+  ASSERT_TRUE(current._workout);
+  EXPECT_EQ(current._workout->definition->workoutName, "Guard Up");
+  EXPECT_EQ(opened, 1) << "and then the scene's navigation";
+  EXPECT_EQ(machine._nextGameState, "GameStateExercisePrepare");
 }
 
 }  // namespace

@@ -2,49 +2,24 @@
 #include "ui/results/activity_windows.h"
 
 #include "profiles/results/file_time.h"
+#include "ui/support/time_zone.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
-#include <string>
 
 namespace Zentri::Kordo::UI {
 namespace {
 
 using engine::Clock;
 
-/// Runs the test in a fixed zone, one hour east of UTC with summer time, and restores the zone.
+/// Runs the test in a fixed zone, one hour east of UTC with summer time.
 class ActivityWindows : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
-  /// A local time in the test's zone.
   static Clock::WallTime Local(int year, int month, int day, int hour, int minute) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    return kordo::testing::TimeZone::Local(year, month, day, hour, minute);
   }
 
  private:
-  std::optional<std::string> saved_;
+  kordo::testing::TimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(ActivityWindows, ADayEndsOneTickBeforeLocalMidnight) {
@@ -77,7 +52,8 @@ TEST_F(ActivityWindows, Texts) {
   EXPECT_EQ(PlayTimeText(0), "0.00h");
   EXPECT_EQ(GoalPercentText(15 * 60, 30), "50%");
   EXPECT_EQ(GoalPercentText(45 * 60, 30), "100%");
-  EXPECT_EQ(GoalPercentText(0, 0), "100%");
+  EXPECT_EQ(GoalPercentText(0, 0), "0%") << "no goal and no minutes";
+  EXPECT_EQ(GoalPercentText(60, 0), "100%");
 }
 
 }  // namespace

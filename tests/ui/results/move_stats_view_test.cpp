@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "profiles/results/workout_results.h"
 #include "support/world_fixture.h"
+#include "ui/menu/global_ui_settings.h"
 
 namespace Zentri::Kordo::UI {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(MoveStatsViewTest, ANewRateReplacesTheRunningAnimation) {
   Step();
   EXPECT_EQ(text->GetText(), "0%");
   EXPECT_FLOAT_EQ(fill->FillAmount(), 0);
+}
+
+TEST_F(MoveStatsViewTest, GrowsOverTheScenesStatisticsTime) {
+  auto& settings = world.CreateObject("Settings").AddComponent<GlobalUISettings>();
+  settings.statsAnimTime = 0.2f;
+  settings.statsEasing = engine::Ease::Linear;
+  Step();
+  Profiles::WorkoutResultsSet set;
+  set.results.resize(1);
+  set.results[0].kordo.moveStats = {{EntryMoveIdStats::StatType::Boxing_Jab, {2, 1}}};
+  gauge->UpdateView(set);
+  Run(0.1);
+  EXPECT_NEAR(fill->FillAmount(), 0.25f, 0.05f) << "half way along a straight ease";
+  Run(0.15);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.5f);
 }
 
 TEST_F(MoveStatsViewTest, NoAnimationTimeShowsTheRateAtOnce) {

@@ -112,7 +112,7 @@ class NoUserService : public platform::OnlineService {
   }
   void GetPicture(const std::string&, Callback<platform::UserPicture>) override {}
   void WriteLeaderboardEntry(const std::string&, std::int64_t, Callback<bool>) override {}
-  void GetLeaderboardEntries(const std::string&, int,
+  void GetLeaderboardEntries(const std::string&, int, platform::LeaderboardStart,
                              Callback<std::vector<platform::LeaderboardEntry>>) override {}
   void UnlockAchievement(const std::string&, Callback<bool>) override {}
   void GetUnlockedAchievements(Callback<std::vector<std::string>>) override {}

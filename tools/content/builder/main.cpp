@@ -2,6 +2,7 @@
 // the calls in parallel and repeat each only when its sources change.
 //   kordo-content package NAME DISPLAY --classes DIR --songs DIR --out FILE
 //   kordo-content collections --content DIR --classes DIR --out DIR
+//   kordo-content prompts --script FILE --out DIR
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "collections.h"
 #include "content/page_writer.h"
 #include "package_build.h"
+#include "prompts.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Builds the classes, packages and sequence collections of the game"};
@@ -31,12 +33,19 @@ int main(int argc, char** argv) {
   collections->add_option("--classes", classes, "Folder of class sources")->required();
   collections->add_option("--out", outDir, "Folder of the packed data")->required();
 
+  std::filesystem::path script;
+  CLI::App* prompts = app.add_subcommand("prompts", "The instructor's spoken prompts");
+  prompts->add_option("--script", script, "The prompts' text")->required();
+  prompts->add_option("--out", outDir, "Folder of the voice clips")->required();
+
   CLI11_PARSE(app, argc, argv);
   try {
     if (*package) {
       builder::ClassLibrary library = builder::ReadClassLibrary(classes);
       builder::SongShelf shelf = builder::ReadSongShelf(songs);
       Tabrix::IO::WritePackage(out, builder::BuildPackageEntries(name, display, library, shelf));
+    } else if (*prompts) {
+      builder::WritePrompts(script, outDir);
     } else {
       builder::WriteCollections(content, builder::ReadClassLibrary(classes), outDir);
     }

@@ -14,15 +14,22 @@ constexpr float kJabX = 0.18f;
 constexpr float kHookX = 0.3f;
 constexpr float kUppercutX = 0.12f;
 constexpr float kUppercutDrop = 0.08f;
-constexpr float kBlockX = 0.1f;
-constexpr float kBlockDrop = 0.17f;
-constexpr float kBlockReach = 0.32f;
+// A block covers the face, fists together; the guard waits lower and wider, below the band the
+// block's fists must reach.
+constexpr float kBlockX = 0.09f;
+constexpr float kBlockDrop = 0.04f;
+constexpr float kBlockReach = 0.3f;
 constexpr float kDodgeX = 0.32f;
 constexpr float kDodgeDrop = 0.06f;
 constexpr float kSquatDrop = 0.34f;
+// A jab drives at least this far forward to its mark; a fist nearer than that is first drawn
+// back this far behind the mark.
+constexpr float kMinDrive = 0.14f;
+constexpr float kChamberDepth = 0.22f;
 
 // Seconds of each leg at a clean pace.
 constexpr double kStrike = 0.15;
+constexpr double kChamber = 0.1;
 constexpr double kLoad = 0.2;
 constexpr double kSweep = 0.17;
 constexpr double kRecover = 0.32;
@@ -45,6 +52,7 @@ double Pace(double seconds, const Manner& manner) {
 glm::vec3 RestHand(Side side, Rest rest, float eyeHeight) {
   const float s = Sign(side);
   if (rest == Rest::Relaxed) return {s * 0.24f, eyeHeight - 0.78f, 0.05f};
+  if (rest == Rest::Covered) return {s * 0.16f, eyeHeight - 0.25f, 0.05f};
   return {s * 0.16f, eyeHeight - 0.25f, 0.2f};
 }
 
@@ -104,13 +112,23 @@ Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::v
       break;
     }
     default: {
-      // Straight out from where the fist is, a little past the mark, and back.
-      const glm::vec3 towards = mark - from;
+      // Straight out from where the fist is, a little past the mark, and back. A fist that is
+      // not well behind the mark (still out from the punch before) is drawn back first, so
+      // that the jab drives forward through the cue.
+      stroke.legs.clear();
+      glm::vec3 start = from;
+      if (mark.z - from.z < kMinDrive) {
+        start = {from.x, from.y, mark.z - kChamberDepth};
+        stroke.legs.push_back({start, Pace(kChamber, manner)});
+      }
+      const glm::vec3 towards = mark - start;
       const float length = glm::length(towards);
       const glm::vec3 beyond =
           mark + (length > 1e-4f ? towards / length : glm::vec3(0, 0, 1)) * 0.08f;
-      stroke.legs = {{beyond, Pace(kStrike, manner)}, {rest, Pace(kRecover, manner)}};
-      stroke.markTime = TimeOfFraction(stroke, 0, length / glm::length(beyond - from));
+      const std::size_t strike = stroke.legs.size();
+      stroke.legs.push_back({beyond, Pace(kStrike, manner)});
+      stroke.legs.push_back({rest, Pace(kRecover, manner)});
+      stroke.markTime = TimeOfFraction(stroke, strike, length / glm::length(beyond - start));
       break;
     }
   }

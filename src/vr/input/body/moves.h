@@ -25,9 +25,10 @@ struct Action {
   }
 };
 
-/// How the fists wait between moves: up in a boxer's guard, or hanging at the sides of someone
+/// How the fists wait between moves: up in a boxer's guard; covered, tucked up by the cheeks so
+/// that a punch set off late has the whole way to its cue; or hanging at the sides of someone
 /// who is not playing.
-enum class Rest { Guard, Relaxed };
+enum class Rest { Guard, Covered, Relaxed };
 
 /// How a move is thrown: `speed` scales its pace (1 is a brisk, clean punch) and `offset` moves
 /// its mark away from the aimed point.

@@ -69,7 +69,7 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
     if (aim) {
       mark = *aim;
       // A block's fists sit either side of the point aimed at.
-      if (action.move == Move::Block) mark.x += (side == Side::Left ? -1.0f : 1.0f) * 0.1f;
+      if (action.move == Move::Block) mark.x += MarkOf(action, eyeHeight_, side).x;
     }
     const glm::vec3 rest = RestOf(limb);
     const auto stroke = [&](glm::vec3 from) {
@@ -77,8 +77,12 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
       if (action.move == Move::Block) return BlockStroke(from, mark, rest, holdSeconds, manner);
       return PunchStroke(action.move, side, from, mark, rest, manner);
     };
-    // The lead is taken from rest; starting elsewhere changes the path, not the timing.
-    const double start = std::max(now, markTime - stroke(rest).markTime);
+    // The lead is taken from where the limb will be when the move starts, which may still be
+    // in the move before; a few rounds settle the start.
+    double start = std::max(now, markTime - stroke(rest).markTime);
+    for (int round = 0; round < 3; ++round) {
+      start = std::max(now, markTime - stroke(PositionAt(limb, start)).markTime);
+    }
     Schedule(limb, start, stroke(PositionAt(limb, start)));
     first = std::min(first, start);
   }

@@ -1,0 +1,187 @@
+// The desktop keys through a whole shipped class in the real game: a player at a window who
+// presses each cue's key on its beat (a hook or an uppercut its swing before) plays every cue;
+// one who presses each a good while late plays none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "journeys/journey_fixture.h"
+#include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
+#include "vr/input/desktop_body.h"
+#include "vr/input/desktop_body_keys.h"
+
+namespace kordo::testing {
+namespace {
+
+using Zentri::Body::Action;
+using Zentri::Body::Level;
+using Zentri::Body::Move;
+using Zentri::Body::Side;
+using Zentri::Kordo::CueHand;
+using Zentri::Kordo::MoveCueControllerBase;
+using Zentri::MusicActions::MoveChannel;
+using Zentri::MusicActions::MoveType;
+using CueEvent = MoveCueControllerBase::MoveCueEvent;
+
+/// The move a cue asks for, as the keys name it; none for rests and stance changes.
+std::optional<Action> ActionFor(const MoveCueControllerBase& cue) {
+  const auto channel = cue.moveAction.moveChannel;
+  const bool low = channel == MoveChannel::Kordo_Front_Low ||
+                   channel == MoveChannel::Kordo_Center_Low ||
+                   channel == MoveChannel::Kordo_Back_Low;
+  const Side side = cue.hand == CueHand::Left ? Side::Left : Side::Right;
+  const Level level = low ? Level::Low : Level::High;
+  switch (cue.moveAction.moveType) {
+    case MoveType::Boxing_Jab:
+      return Action{Move::Jab, side, level};
+    case MoveType::Boxing_Hook:
+      return Action{Move::Hook, side, level};
+    case MoveType::Boxing_UpperCut:
+      return Action{Move::Uppercut, side, level};
+    case MoveType::Boxing_Block:
+      return Action{Move::Block};
+    case MoveType::Boxing_Dodge:
+      return Action{cue.hand == CueHand::Left ? Move::DodgeLeft : Move::DodgeRight};
+    case MoveType::Boxing_Squat:
+      return Action{Move::Squat};
+    default:
+      return std::nullopt;
+  }
+}
+
+const Zentri::DesktopBodyBinding& BindingFor(const Action& action) {
+  for (const auto& binding : Zentri::DesktopBodyBindings()) {
+    const auto& a = binding.action;
+    const bool sided = action.IsPunch();
+    if (a.move == action.move && (!sided || (a.side == action.side && a.level == action.level))) {
+      return binding;
+    }
+  }
+  return Zentri::DesktopBodyBindings().front();
+}
+
+class DesktopKeysJourney : public JourneyFromMenu {
+ protected:
+  struct Press {
+    double at;
+    double release;  // held keys only
+    platform::Key key;
+    bool down = false;
+  };
+
+  /// Plays the shortest class by keys alone, each pressed `late` seconds after its time;
+  /// counts what the cues that ask for a move did.
+  void Play(double late) {
+    MoveCueControllerBase::onMoveCueEvent->Add([this, late](
+                                                   CueEvent event,
+                                                   const Zentri::MusicActions::MoveAction&) {
+      if (event != CueEvent::spawned) return;
+      auto& cue = (*Zentri::Kordo::MoveCueFactoryKordo::instance)->latestCue();
+      const auto action = ActionFor(cue);
+      if (!action) return;
+      ++asked;
+      const double now = World().time.fixedTime;
+      const double beat = now + (1.0 - cue._distanceNormalized) / cue._speedNormalized;
+      const bool swings = action->move == Move::Hook || action->move == Move::Uppercut;
+      const double frame = World().time.fixedDeltaTime;
+      const double swing =
+          swings ? body.Simulated().Lead(*action, {.speed = Zentri::DesktopBody::kKeyPace}) + frame
+                 : 0.0;
+      const auto& binding = BindingFor(*action);
+      asks.push_back({engine::Ref<MoveCueControllerBase>(cue), beat, binding.code, binding.held});
+      // A block or a squat is held through its cue; a late one only briefly, so that it does
+      // not stand in for the next cue's.
+      const double hold = late > 0 ? 0.1 : 0.3;
+      presses.push_back(
+          {beat - swing + late, binding.held ? beat + late + hold : -1, binding.code});
+    });
+    // The cue that raised `hit` has just ended its flight; one that missed is still flying.
+    MoveCueControllerBase::onMoveCueEvent->Add([this](CueEvent event,
+                                                      const Zentri::MusicActions::MoveAction&) {
+      for (auto& ask : asks) {
+        auto* cue = ask.cue.Get();
+        if (!cue || ask.decided || !cue->triggered) continue;
+        ask.decided = true;
+        ask.hit =
+            event == CueEvent::hit && cue->_movePhase == MoveCueControllerBase::MovePhase::Destroy;
+      }
+    });
+    ASSERT_TRUE(player->StartClass()) << player->Failure();
+    const double frame = World().time.fixedDeltaTime;
+    const double end = World().time.time + 900;
+    while (player->State() != "GameStateExerciseResults") {
+      ASSERT_LT(World().time.time, end) << "the class ends";
+      const double next = World().time.fixedTime + frame;
+      for (auto& press : presses) {
+        if (!press.down && press.at <= next) {
+          player->PressKey(press.key);
+          press.down = true;
+        }
+        if (press.down && press.release > 0 && press.release <= next) {
+          player->ReleaseKey(press.key);
+          press.release = -1;
+        }
+      }
+      std::erase_if(presses, [](const Press& p) { return p.down && p.release < 0; });
+      if (asked == 12 && !looked) looked = Look("desktop-keys") >= 0;
+      ASSERT_TRUE(player->Wait(frame)) << player->Failure();
+    }
+    EXPECT_EQ(player->State(), "GameStateExerciseResults");
+  }
+
+  /// Cues asking for a punch or a dodge that no other cue asks of the same key within `apart`
+  /// seconds.
+  int Lone(double apart, bool onlyHit) const {
+    int n = 0;
+    for (const auto& ask : asks) {
+      if (ask.held) continue;
+      bool alone = true;
+      for (const auto& other : asks) {
+        if (&other != &ask && other.key == ask.key && std::abs(other.beat - ask.beat) < apart) {
+          alone = false;
+        }
+      }
+      if (alone && (!onlyHit || ask.hit)) ++n;
+    }
+    return n;
+  }
+  int Played() const {
+    return static_cast<int>(
+        std::count_if(asks.begin(), asks.end(), [](const Ask& a) { return a.hit; }));
+  }
+
+  struct Ask {
+    engine::Ref<MoveCueControllerBase> cue;
+    double beat;
+    platform::Key key;
+    bool held;
+    bool decided = false;
+    bool hit = false;
+  };
+  Zentri::DesktopBody body{1.55f};
+  std::vector<Press> presses;
+  std::vector<Ask> asks;
+  int asked = 0;
+  bool looked = false;
+};
+
+TEST_F(DesktopKeysJourney, KeysPressedOnTheBeatPlayEveryCueOfAClass) {
+  Play(0);
+  EXPECT_GT(asked, 20);
+  EXPECT_EQ(Played(), asked);
+}
+
+// A late press may still be in time for the next cue that asks for the same key, so only the
+// punches and dodges that stand alone in their key are told.
+TEST_F(DesktopKeysJourney, KeysPressedWellLatePlayNone) {
+  Play(0.35);
+  EXPECT_GT(Lone(1.0, false), 10);
+  EXPECT_EQ(Lone(1.0, true), 0);
+}
+
+}  // namespace
+}  // namespace kordo::testing

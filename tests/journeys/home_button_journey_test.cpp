@@ -1,0 +1,36 @@
+// The button on the post at the player's right hand in the locker room: touched with the
+// controller and let go of, it brings the menu home from wherever it was.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
+#include "journeys/journey_fixture.h"
+#include "scenes/startup/home_button.h"
+
+namespace kordo::testing {
+namespace {
+
+TEST_F(JourneyFromMenu, TouchingTheHomeButtonBringsTheMenuHome) {
+  auto* cap = World().Find("HomeButton/Stand/Cap");
+  ASSERT_NE(cap, nullptr);
+  const glm::vec3 button = cap->transform.Position();
+  ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  ASSERT_FALSE(Shown("Panel_HOME"));
+
+  player->Gaze(button);
+  ASSERT_TRUE(player->Wait(0.3));
+  Look("home-button");
+  ASSERT_TRUE(player->Touch(platform::VrHand::Right, button)) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_TRUE(Shown("Panel_HOME")) << "the home panel is back";
+  player->Gaze(std::nullopt);
+  ASSERT_TRUE(player->Wait(0.5));
+
+  // It belongs to the locker room: in a class it is not there.
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  EXPECT_FALSE(Shown("HomeButton/Stand"));
+}
+
+}  // namespace
+}  // namespace kordo::testing
