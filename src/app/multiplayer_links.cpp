@@ -2,9 +2,11 @@
 
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "online/arcade/arcade.h"
 #include "online/presence/pluto_interface.h"
 #include "online/rooms/multiplayer_network_manager.h"
 #include "online/web/web_settings.h"
+#include "profiles/account/account_manager.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/score.h"
@@ -13,6 +15,7 @@
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
 #include "session/stats/current_workout.h"
+#include "session/survival/game_state_survival.h"
 
 namespace kordo {
 
@@ -62,6 +65,16 @@ void ConnectMultiplayer(const Settings& settings) {
     auto* manager = *MultiplayerNetworkManager::instance;
     return !manager || !manager->IsInRoom() || manager->CanRunWorkout();
   };
+  // An arcade turn's score goes to the scoreboard when its survival run ends.
+  Zentri::GameStateSurvival::onRunEnded->Add([](int score) {
+    auto* client = *Zentri::Arcade::Client::instance;
+    if (!client) return;
+    std::string name = *Zentri::Arcade::Client::playerName;
+    if (auto* accounts = name.empty() ? *Zentri::Profiles::AccountManager::instance : nullptr) {
+      if (auto* profile = accounts->CurrentProfile()) name = profile->profileName;
+    }
+    client->RegisterNewScore(name, score);
+  });
   Zentri::CountdownTimer::inRoom = InRoom;
   Zentri::InGamePauseMenuController::isInRoom = InRoom;
 }

@@ -61,6 +61,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kClassLeaderboardsPanel,
        [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
       {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
+      {Kit::kArcadeServerPanel,
+       [](engine::Transform& menu) { Kit::BuildArcadeServerPanel(&menu); }},
       {Kit::kNewsPanel, [](engine::Transform& menu) { Kit::BuildNewsPanel(&menu); }},
       {Kit::kMultiplayerRoomPanel,
        [](engine::Transform& menu) { Kit::BuildMultiplayerRoomPanel(&menu); }},

@@ -7,11 +7,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
+#include "online/arcade/arcade.h"
 #include "scenes/kit/pager.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
+#include "ui/multiplayer/arcade_server_panel.h"
 #include "ui/multiplayer/multiplayer_views.h"
 
 namespace Kit {
@@ -168,6 +170,45 @@ void BuildMultiplayerScoreBoard() {
     view.playerScoreEntries.push_back(entry);
   }
   panel.Object().SetActive(false);
+}
+
+}  // namespace Kit
+
+namespace Kit {
+
+void BuildArcadeServerPanel(engine::Transform* menu) {
+  auto panel = Panel::Create(kArcadeServerPanel, {1100, 0},
+                             Localised("ARCADE_TABLE_TITLE", "Best scores"), menu);
+  auto& view = panel.Add<Zentri::Arcade::ArcadeScoreView>();
+  view.emptyText = engine::Ref<engine::Text>(panel.EmptyMessage(
+      Localised("ARCADE_TABLE_EMPTY", "No turns yet. Each finished survival turn lands here.")));
+  // Three columns of ten: the whole table in sight.
+  auto columns = panel.Row("Columns");
+  for (int c = 0; c < 3; ++c) {
+    auto column = columns.Column("Column" + std::to_string(c));
+    Widen(column.Object(), 320);
+    for (int r = 0; r < 10; ++r) {
+      auto row = column.Row("Entry" + std::to_string(c * 10 + r));
+      Zentri::Arcade::ArcadeScoreView::Entry entry;
+      entry.object = engine::Ref<engine::GameObject>(row.Object());
+      entry.rank = engine::Ref<engine::Text>(row.Label("-", TextRole::Caption));
+      auto& name = row.Label("-", TextRole::Body);
+      Widen(name.gameObject, 170);
+      entry.playerId = engine::Ref<engine::Text>(name);
+      auto& score = row.Label("0", TextRole::Body);
+      score.SetAlignment(engine::TextAnchor::MiddleRight);
+      entry.score = engine::Ref<engine::Text>(score);
+      view.entries.push_back(entry);
+    }
+  }
+}
+
+void BuildArcadeScene() {
+  auto& arcade = engine::CreateObject("ArcadeNetworking");
+  arcade.AddComponent<Zentri::Arcade::Server>();
+  arcade.AddComponent<Zentri::Arcade::Client>();
+  arcade.AddComponent<Zentri::Arcade::Discovery>();
+  arcade.AddComponent<Zentri::Arcade::ArcadeServerPanelSelector>();
 }
 
 }  // namespace Kit

@@ -17,3 +17,14 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu);
 void BuildMultiplayerScoreBoard();
 
 }  // namespace Kit
+
+namespace Kit {
+
+inline constexpr const char* kArcadeServerPanel = "ArcadeServerPanel";
+
+/// The scoreboard machine's table of the best arcade scores.
+void BuildArcadeServerPanel(engine::Transform* menu);
+/// The arcade's server, discovery and client, loaded only under their switches.
+void BuildArcadeScene();
+
+}  // namespace Kit
