@@ -45,7 +45,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string text;
-    for (const auto& beat : beats) text += fmt::format("{:.3f}\t{}\n", beat.time, beat.position);
+    for (const auto& beat : beats) {
+      // A path laid back from the first onset can land a hair before the song starts; the game
+      // reads no beat before 0 s.
+      if (beat.time < 0) continue;
+      text += fmt::format("{:.3f}\t{}\n", beat.time, beat.position);
+    }
     if (!analysis::WriteResultFile(output, text, error)) {
       fmt::print(stderr, "kordo-beats: {}\n", error);
       return 1;

@@ -121,10 +121,10 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
       if (player.StartTutorial(name)) return true;
     } else if (mode == "survival") {
       if (player.StartSurvival()) return true;
+    } else if (mode == "training") {
+      if (player.StartTraining()) return true;
     } else if (mode != "class") {
-      error = mode == "training"
-                  ? "start " + mode + ": the menu offers no way into it yet"
-                  : "usage: start class [NAME] | start survival | start tutorial [NAME]";
+      error = "usage: start class [NAME] | start survival | start training | start tutorial [NAME]";
       return false;
     } else if (player.StartClass(name)) {
       return true;

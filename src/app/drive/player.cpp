@@ -52,6 +52,13 @@ constexpr double kListSeconds = 30;
 // The browser's tiles and the room picker's buttons, as the menus name them.
 constexpr const char* kClassTile = "ClassTile";
 constexpr const char* kRoomPrefix = "Environment ";
+// The controls of the panel of the player's own music.
+constexpr const char* kMyMusic = "MyMusic";
+constexpr const char* kNewPlaylist = "NewPlaylistButton";
+constexpr const char* kAddTrack = "AddTrackButton";
+constexpr const char* kFirstPick = "PickTrack 1";
+constexpr const char* kTrain = "PlayButton";
+constexpr const char* kChooseRoom = "ChooseRoom";
 constexpr const char* kStartClass = "Start class";
 constexpr const char* kSurvivalTab = "Category Survival";
 // How long the headset's own quit may take before the game is ended regardless.
@@ -394,6 +401,10 @@ bool Player::StartClass(const std::string& name) {
   return UntilState("GameStateExercise", 120);
 }
 
+bool Player::ChooseRoomAndStart(const std::string& state) {
+  return ChooseRoomAndStart() && UntilState(state, 120);
+}
+
 bool Player::ChooseRoomAndStart() {
   // The first room offered, as a player who does not mind where they box.
   engine::Selectable* room = nullptr;
@@ -403,6 +414,31 @@ bool Player::ChooseRoomAndStart() {
   if (!room) return Fail("the menu offers no room to box in");
   if (!ClickOn(*room, NameOf(room->gameObject)) || !Wait(kPanelSeconds)) return false;
   return Click(kStartClass);
+}
+
+bool Player::StartTraining() {
+  if (!UntilState("GameStateMenu", 60)) return false;
+  if (!Click(kMyMusic) || !Wait(kPanelSeconds)) return false;
+  const auto offered = [](const char* name) {
+    for (auto* s : Clickable()) {
+      if (NameOf(s->gameObject) == name) return true;
+    }
+    return false;
+  };
+  // The playlists come in with the library; then a player trains to the first one, or makes
+  // one and gives it a song from the library when there is none to train to.
+  StepUntil([&] { return offered(kNewPlaylist) || offered(kAddTrack); }, kListSeconds);
+  if (!Wait(kPanelSeconds)) return false;
+  if (!offered(kTrain)) {
+    if (!offered(kAddTrack) && (!Click(kNewPlaylist) || !Wait(kPanelSeconds))) return false;
+    if (!Click(kAddTrack) || !Wait(kPanelSeconds)) return false;
+    StepUntil([&] { return offered(kFirstPick); }, kListSeconds);
+    if (!Click(kFirstPick) || !Wait(kPanelSeconds)) return false;
+    StepUntil([&] { return offered(kTrain); }, kListSeconds);
+  }
+  if (!Click(kTrain) || !Wait(kPanelSeconds)) return false;
+  if (!Click(kChooseRoom) || !Wait(kPanelSeconds)) return false;
+  return ChooseRoomAndStart("GameStateTraining");
 }
 
 bool Player::StartSurvival() {

@@ -86,6 +86,12 @@ class Player {
   /// From the menu's home into a class by the clicks a player makes: Classes, the class of that
   /// title (the shortest when empty), the first room offered, Start class; true once it runs.
   bool StartClass(const std::string& name = {});
+  /// From the menu's home into training by the clicks a player makes: My music, the first
+  /// playlist (one made, with the library's first song, when there is none to train to), Train,
+  /// the first room, Start; true once it runs.
+  bool StartTraining();
+  /// On the room picker: takes the first room offered and starts; true once `state` runs.
+  bool ChooseRoomAndStart(const std::string& state);
   /// From the menu's home into survival: Classes, Survival, Yes, the first room offered, Start;
   /// true once it runs.
   bool StartSurvival();

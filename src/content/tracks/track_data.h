@@ -88,8 +88,8 @@ class TrackData {
   std::string WavFilePath() const;
 
   /// Asks for the track data of an audio file: Loading, then the stored record of the file's id
-  /// when there is one. A file that was never analysed fails: analysing new music is the import's
-  /// work. The outcome is Ready or Failed with the events raised, within the call.
+  /// when there is one (within the call), else the outcome of the library's import of the file,
+  /// once it has been converted and analysed: Ready or Failed, with the events raised.
   void PopulateTrackDataFromAudioFile(const std::string& filePath, LocationMode mode,
                                       Game gameType);
   /// The same from a track id.
@@ -112,6 +112,7 @@ class TrackData {
 
  private:
   PendingRequest wavRequest_;
+  PendingRequest importRequest_;
 };
 
 /// The stored text of a track's data at that place; empty when there is none or the id does

@@ -120,12 +120,40 @@ class TrackDataManager : public engine::Component {
   /// The outside audio tools' output folder, where the legacy analysis lies: ".../Temp/".
   static std::string AnalysisFolder();
 
+  /// Told the new track data, or why there is none: exactly once per import.
+  using ImportAnswer = std::function<void(const TrackData* created, const std::string& error)>;
+  /// The sources an import takes, by their exact extension.
+  static bool IsImportable(const std::string& filePath);
+  /// Imports a player's audio file: a ".wav" is copied into the location's track folder under
+  /// its id, an ".mp3", ".m4a" or ".ogg" is converted there first; then the wav is analysed
+  /// and stored as new track data and a new definition. Any failure (a file of another kind, a
+  /// conversion or analysis that fails, a busy analyser) reaches `answer` and
+  /// onTrackDatafailed.
+  void PopulateTrackDataFromAudioFile(const std::string& filePath, LocationMode locationMode,
+                                      ImportAnswer answer = {});
+  /// Stores an analysed track: its track data and definition in the files of `locationMode`,
+  /// titled by the tags of `source` (the player's file), else by that file's name. A track
+  /// imported again replaces its entry in the player's list.
+  TrackData NewTrackData(const std::string& trackDataName, const std::string& originalFilePath,
+                         const BeatStructureMadmom& bsm, float duration, LocationMode locationMode,
+                         const std::string& source);
+  /// The name of the last converted source, without extension.
+  std::string originalFileNameBackup;
+
   static std::shared_ptr<BeatStructureMadmom> ReadBeatStructureFromJSON(const std::string& json);
   static std::string BeatStructureToJSON(const BeatStructureMadmom& structure);
 
  private:
   /// In lookup order.
   std::array<const TrackDefinitionList*, 4> Lists() const;
+  /// Analyses the wav `wavPath` made from `source`.
+  void ImportWav(const std::string& wavPath, LocationMode locationMode, const std::string& source,
+                 ImportAnswer answer);
+  void ConvertToWav(const std::string& source, const std::string& target, LocationMode locationMode,
+                    ImportAnswer answer);
+  /// Tells `answer` and the shared event the player's sentence; the log keeps the detail.
+  void ImportFailed(const std::string& error, const std::string& detail,
+                    const ImportAnswer& answer);
   /// Adds the definition of `text` to `list` unless its id is known already.
   void AddDefinition(std::string_view text, std::string_view source, LocationMode mode,
                      TrackDefinitionList& list);

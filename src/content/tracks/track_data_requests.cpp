@@ -8,11 +8,26 @@ namespace Zentri::WorkoutDefinition {
 
 void TrackData::PopulateTrackDataFromAudioFile(const std::string& filePath, LocationMode mode,
                                                Game gameType) {
-  // Answered here, from the stored analysis or not at all: a record does not wait on the
-  // library's shared import events, whose outcome may be another track's.
+  // A record hears the outcome of its own file's import, never the library's shared events,
+  // whose outcome may be another track's.
   trackDataState = TrackDataState::Loading;
   if (!TrackDataManager::DoesTrackDataExist(filePath, mode, gameType)) {
-    OnTrackDataFailed("no analysis of " + filePath + " is stored");
+    auto* library = *TrackDataManager::instance;
+    if (!library) {
+      OnTrackDataFailed("the track library is not there");
+      return;
+    }
+    library->PopulateTrackDataFromAudioFile(
+        filePath, mode,
+        [this, open = importRequest_.Begin()](const TrackData* created, const std::string& error) {
+          if (open.expired()) return;
+          importRequest_.End();
+          if (created) {
+            OnTrackDataCreated(*created);
+          } else {
+            OnTrackDataFailed(error);
+          }
+        });
     return;
   }
   LoadTrackData(TrackId::FromFilePath(filePath).trackId, mode);

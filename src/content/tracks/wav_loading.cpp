@@ -1,7 +1,10 @@
 // The track library's wav loader: a converted or shipped track's audio as a clip, reported on the
 // library's events.
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <span>
+#include <thread>
 
 #include "content/paths/packed_resources.h"
 #include "content/paths/paths.h"
@@ -9,6 +12,7 @@
 #include "engine/core/world.h"
 #include "platform/audio_files/sound_file.h"
 #include "platform/log/log.h"
+#include "platform/threads/work_tracker.h"
 
 namespace Zentri::WorkoutDefinition {
 
@@ -45,7 +49,19 @@ engine::Routine TrackDataManager::LoadWavFromDataPath(std::string wavPath,
                                                       LocationMode locationMode, WavAnswer answer) {
   std::ranges::replace(wavPath, '\\', '/');
   co_await engine::NextFrame();
-  auto decoded = platform::ReadAudioFile(wavPath);
+  // A song of a few minutes takes a good part of a second to read: it is read beside the game,
+  // which goes on drawing frames meanwhile.
+  struct Reading {
+    std::atomic<bool> done{false};
+    platform::DecodedAudio decoded;
+  };
+  auto reading = std::make_shared<Reading>();
+  std::thread([reading, wavPath, busy = std::make_unique<platform::WorkTracker::Busy>()] {
+    reading->decoded = platform::ReadAudioFile(wavPath);
+    reading->done.store(true, std::memory_order_release);
+  }).detach();
+  co_await engine::Until([reading] { return reading->done.load(std::memory_order_acquire); });
+  auto decoded = std::move(reading->decoded);
   if (!decoded) {
     WavLoadFailed(decoded.error, answer);
     co_return;

@@ -236,6 +236,9 @@ void PlaylistManager::ProcessHead() {
     return;
   }
   entry.trackData = std::make_shared<TrackData>();
+  failure_.clear();
+  entry.trackData->onTrackDataFailure.Add(
+      [this](TrackData&, const std::string& error) { failure_ = error; });
   entry.trackData->PopulateTrackDataFromAudioFile(entry.originalFilePath, entry.location,
                                                   Game::Kordo);
   StartRoutine(AwaitAnalysis());
@@ -249,6 +252,7 @@ engine::Routine PlaylistManager::AwaitAnalysis() {
     AddAndExport(entry, data->trackId.trackId);
   } else {
     platform::Log::Warning("TrackData failed");
+    onTrackAdditionFailed.Invoke(entry.originalFilePath, failure_);
   }
   FinishEntry();
 }

@@ -48,6 +48,8 @@ class PlaylistManager : public engine::Component {
   bool isProcessing = false;
   /// Raised once each time the queue runs empty; its listeners are then dropped.
   engine::Event<> onTrackAdditionComplete;
+  /// Raised with the file and the reason when a song could not be added.
+  engine::Event<const std::string&, const std::string&> onTrackAdditionFailed;
 
   void Awake() override;
   void Start() override;
@@ -116,6 +118,8 @@ class PlaylistManager : public engine::Component {
   bool IsListed(const Playlist& playlist) const;
 
   std::deque<PlaylistToAdd> playlistQueue_;
+  /// Why the song being added failed.
+  std::string failure_;
 };
 
 }  // namespace Zentri::WorkoutDefinition

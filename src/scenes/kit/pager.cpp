@@ -16,6 +16,13 @@ void Pager::SetItemCount(int count) {
   Show();
 }
 
+void Pager::SetItemCount(int count, int page) {
+  itemCount_ = count < 0 ? 0 : count;
+  const int last = Pages() - 1;
+  page_ = page < 0 ? 0 : (page > last ? (last < 0 ? 0 : last) : page);
+  Show();
+}
+
 void Pager::Up() {
   page_ = NextPage(page_, Pages());
   Show();

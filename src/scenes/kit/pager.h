@@ -29,6 +29,9 @@ class Pager : public engine::Component {
   int Pages() const;
   /// A new list (or a new filter) starts on the first page.
   void SetItemCount(int count);
+  /// A changed list that keeps its place: shows `page`, or the last page when the list has
+  /// fewer now.
+  void SetItemCount(int count, int page);
   void Up();
   void Down();
 

@@ -69,6 +69,15 @@ void BuildHomePanel(engine::Transform& menu) {
   Kit::CountNewClasses(classes);
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  // Training to the player's own music, beside the classes.
+  auto& music = actions.Button(MenuString("HOME_MYMUSIC", "My music"), Kit::Icon::Music);
+  Localise(*music.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MYMUSIC", "My music");
+  music.gameObject.name = "MyMusic";
+  music.onClick.Add(music, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_MYCLASSES");
+    }
+  });
   auto& together =
       actions.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
   Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",

@@ -15,11 +15,13 @@
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/main_buttons.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/playlist_panel.h"
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
 #include "scenes/menus/stats_panel.h"
 #include "scenes/menus/trainers_panel.h"
+#include "scenes/menus/training_prep_panel.h"
 #include "scenes/menus/workout_panel.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -30,6 +32,7 @@
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/playlists/playlist_manager_view.h"
 
 namespace Zentri {
 
@@ -55,6 +58,9 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kTrainersPanel, [](engine::Transform& menu) { Kit::BuildTrainersPanel(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kPlaylistPanel, [](engine::Transform& menu) { Kit::BuildPlaylistPanel(&menu); }},
+      {Zentri::Kordo::PlaylistManagerView::kPreparePanel,
+       [](engine::Transform& menu) { Kit::BuildTrainingPrepPanel(&menu); }},
       {Kit::kActivityPanel, [](engine::Transform& menu) { Kit::BuildActivityPanel(&menu); }},
       {Kit::kLeaderboardsPanel,
        [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},

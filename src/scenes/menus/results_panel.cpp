@@ -19,6 +19,7 @@
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
 #include "ui/results/move_stats_view.h"
+#include "ui/results/post_training_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
 
 namespace Kit {
@@ -67,12 +68,18 @@ void MoveGauges(const Panel& panel) {
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
-  const bool afterClass = place == ResultsPlace::AfterClass;
-  const std::string titleKey = afterClass ? "RESULTS_TITLE" : "CLASSES_LASTRESULT_BUTTON";
-  const std::string title = afterClass ? "Class complete" : "Last class";
+  const bool training = place == ResultsPlace::AfterTraining;
+  const bool afterClass = place == ResultsPlace::AfterClass || training;
+  const std::string titleKey = training     ? "RESULTS_TRAINING_TITLE"
+                               : afterClass ? "RESULTS_TITLE"
+                                            : "CLASSES_LASTRESULT_BUTTON";
+  const std::string title = training     ? "Training complete"
+                            : afterClass ? "Class complete"
+                                         : "Last class";
   auto panel = Panel::Create(kResultsPanel, {kResultsWidth, 0}, Localised(titleKey, title), parent);
   KeepTitle(panel, titleKey, title);
-  auto& view = panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
+  auto& view = training ? panel.Add<Zentri::Kordo::UI::PostTrainingStatsView>()
+                        : panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
       panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
 
@@ -89,7 +96,8 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
        "RESULTS_HITRATE_LABEL", "Hit rate");
   MoveGauges(figures);
-  if (afterClass) {
+  // Training on the player's own songs has no board to stand on.
+  if (afterClass && !training) {
     // Where the player stands among everyone who played the class.
     Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
          "LEADERBOARDS_TITLE", "Leaderboards");
@@ -98,7 +106,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     view._leaderboardView = board;
   }
 
-  if (place == ResultsPlace::AfterClass) {
+  if (afterClass) {
     auto buttons = panel.Row("Buttons");
     // After a class the panel stands where the menus stand in the lobby, and sounds its button.
     panel.Object().transform.SetLocalPosition(kAfterSessionPosition);

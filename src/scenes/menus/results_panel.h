@@ -38,7 +38,7 @@ void MoveGauges(const Panel& panel);
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.
-enum class ResultsPlace { AfterClass, Menu };
+enum class ResultsPlace { AfterClass, Menu, AfterTraining };
 
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place);

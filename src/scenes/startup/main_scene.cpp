@@ -1,6 +1,8 @@
 #include "content/legacy/content_registry.h"
 #include "content/packages/dlc_manager.h"
 #include "content/paths/packed_resources.h"
+#include "content/tracks/music_analysis_progress.h"
+#include "content/tracks/song_parser.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/workouts/playlist_manager.h"
 #include "content/workouts/workout_definition_manager.h"
@@ -37,8 +39,11 @@
 #include "session/survival/game_state_survival.h"
 #include "session/survival/game_state_survival_prepare.h"
 #include "session/survival/game_state_survival_results.h"
+#include "session/training/game_state_training.h"
+#include "session/training/game_state_training_prepare.h"
 #include "ui/results/post_survival_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
+#include "ui/training/training_preprocess_view.h"
 #include "vr/cameras/hd_camera_switch.h"
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/cameras/smooth_camera_tracker.h"
@@ -113,9 +118,34 @@ void BuildContent() {
   // makes the analysis folder, then one Vamp runner for the energies and one for the segments.
   auto& tools = engine::CreateObject("AudioTools", &content.transform);
   engine::CreateObject("FFprobeQueue", &tools.transform).AddComponent<FFprobeQueue>();
-  engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
-  engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
-  engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
+  auto& tracker =
+      engine::CreateObject("MadmomProcess", &tools.transform).AddComponent<MadmomProcess>();
+  auto& energies =
+      engine::CreateObject("VampProcessEnergies", &tools.transform).AddComponent<VampProcess>();
+  auto& segments =
+      engine::CreateObject("VampProcessSegments", &tools.transform).AddComponent<VampProcess>();
+
+  // The analysis of a song the player adds, and how far it has come for the menus to show.
+  auto& analysis = engine::CreateObject("SongParser", &tools.transform);
+  auto& progress = analysis.AddComponent<WorkoutDefinition::MusicAnalysisProgress>();
+  auto& parser = analysis.AddComponent<WorkoutDefinition::SongParser>();
+  parser._madmomProcess = &tracker;
+  parser._vampProcessEnergies = &energies;
+  parser._vampProcessSegments = &segments;
+  parser.progress = progress;
+  const engine::Ref<WorkoutDefinition::MusicAnalysisProgress> shown(progress);
+  const std::pair<VampProcess*, const char*> steps[] = {
+      {&energies, "PROCESSOR_PROCESSINGENERGIES"}, {&segments, "PROCESSOR_PROCESSINGSEGMENTS"}};
+  for (const auto& [runner, key] : steps) {
+    runner->onProgress = [shown, key](float value) {
+      auto* p = shown.Get();
+      if (!p) return;
+      if (const auto* strings = *Localisation::LocalisationManager::instance) {
+        p->info(strings->GetLocalisedString(key, key));
+      }
+      p->Subprogress(0, 1).Set(value);
+    };
+  }
 }
 
 /// The states below their machine, each linked on the event hub under its own name.
@@ -158,6 +188,21 @@ EventHub& BuildStates() {
     return stance ? stance->value() : Stance::Left;
   };
 
+  // Training on the player's own music, with the results after a class in its own words.
+  inGame(engine::CreateObject("GameStateTrainingPrepare", &machineObject.transform)
+             .AddComponent<GameStateTrainingPrepare>());
+  inGame(engine::CreateObject("GameStateTraining", &machineObject.transform)
+             .AddComponent<GameStateTraining>());
+  auto& trainingResults = engine::CreateObject("GameStateTrainingResults", &machineObject.transform)
+                              .AddComponent<GameStateExerciseResults>();
+  trainingResults._gameArea = *session.playArea;
+  auto& trainingPanel =
+      Kit::BuildResultsPanel(&trainingResults.transform, Kit::ResultsPlace::AfterTraining)
+          .gameObject;
+  trainingPanel.SetActive(false);
+  trainingResults._resultsView = trainingPanel;
+  inGame(trainingResults);
+
   // Survival, in the same workout room and play area.
   inGame(engine::CreateObject("GameStateSurvivalPrepare", &machineObject.transform)
              .AddComponent<GameStateSurvivalPrepare>());
@@ -180,6 +225,11 @@ EventHub& BuildStates() {
   }
 
   auto& hub = engine::CreateObject("EventHub").AddComponent<EventHub>();
+  // What went wrong with the player's music, on the training summary.
+  hub.Link(Kordo::UI::TrainingPreprocessView::kErrorEvent)
+      ._stringEvent.Add(hub, [](const std::string& message) {
+        if (auto* view = *Kordo::UI::TrainingPreprocessView::instance) view->DisplayError(message);
+      });
   for (auto* state : machineObject.GetComponentsInChildren<GameState>(true)) {
     engine::Ref<GameState> target(state);
     hub.Link(state->gameObject.name)._stringEvent.Add(*state, [target](const std::string&) {

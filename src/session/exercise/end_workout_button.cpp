@@ -21,6 +21,13 @@ void EndWorkoutButton::EndWorkout() {
         Analytics::AnalyticsManager::PostEvent("class_quit", std::move(quit));
         break;
       }
+      case GlobalStateTracking::ExcerciseMode::Training: {
+        Analytics::AnalyticsEventPlaylistQuit quit;
+        quit.playlistId = stats._workoutId;
+        quit.timeElapsed = stats._workoutDuration;
+        Analytics::AnalyticsManager::PostEvent("playlist_quit", std::move(quit));
+        break;
+      }
       default:
         break;
     }

@@ -37,9 +37,8 @@ void PostWorkoutStatsView::Init() {
     return;
   }
   const auto& result = last.results.front();
-  const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
-  const auto* workout = catalogue ? catalogue->GetWorkoutByIDOrName(result.workoutId) : nullptr;
-  if (!workout || !workout->definition) {
+  const auto title = TitleOf(result);
+  if (!title) {
     ShowNothing();
     return;
   }
@@ -51,7 +50,7 @@ void PostWorkoutStatsView::Init() {
   for (auto* gauge : gameObject.GetComponentsInChildren<MoveStatsView>()) {
     _moveStatsViews.emplace_back(*gauge);
   }
-  Write(_ClassNameLabel, workout->definition->workoutName);
+  Write(_ClassNameLabel, *title);
   Write(_ScoreLabel, std::to_string(result.kordo.score));
   Write(_CaloriesLabel, fmt::format("{:.1f}", result.caloriesBurned));
   Write(_TimeLabel, Tools::Format::SecondsToString(result.duration));
@@ -59,7 +58,10 @@ void PostWorkoutStatsView::Init() {
   for (auto& ref : _moveStatsViews) {
     if (auto* gauge = ref.Get()) gauge->UpdateView(last);
   }
-  ShowBoard(workout->definition->leaderboardId, workout->definition->workoutName);
+  // Only a class of the catalogue has a board.
+  if (const auto* workout = CatalogueWorkout(result)) {
+    ShowBoard(workout->definition->leaderboardId, workout->definition->workoutName);
+  }
 }
 
 void PostWorkoutStatsView::ShowBoard(const std::string& leaderboardId, const std::string& name) {
@@ -75,6 +77,20 @@ void PostWorkoutStatsView::ShowBoard(const std::string& leaderboardId, const std
     blank->PointAt(leaderboardId, name);
     view->Set(*blank);
   }
+}
+
+const ::Zentri::WorkoutDefinition::WorkoutPlaylist* PostWorkoutStatsView::CatalogueWorkout(
+    const Profiles::WorkoutResults& result) {
+  const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
+  const auto* workout = catalogue ? catalogue->GetWorkoutByIDOrName(result.workoutId) : nullptr;
+  return workout && workout->definition ? workout : nullptr;
+}
+
+std::optional<std::string> PostWorkoutStatsView::TitleOf(
+    const Profiles::WorkoutResults& result) const {
+  const auto* workout = CatalogueWorkout(result);
+  if (!workout) return std::nullopt;
+  return workout->definition->workoutName;
 }
 
 void PostWorkoutStatsView::ShowNothing() {

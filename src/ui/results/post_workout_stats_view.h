@@ -3,6 +3,7 @@
 // after the class and goes on showing it, from the account file, after the next start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace Zentri::Profiles {
+struct WorkoutResults;
+}
+
+namespace Zentri::WorkoutDefinition {
+class WorkoutPlaylist;
+}
 
 namespace Zentri::Leaderboards {
 class LeaderboardView;
@@ -50,7 +59,15 @@ class PostWorkoutStatsView : public engine::Component {
 
   void OnEnable() override;
 
+ protected:
+  /// What the result is called on the panel; nothing when this panel does not show it (a class
+  /// panel shows only classes of the catalogue).
+  virtual std::optional<std::string> TitleOf(const Profiles::WorkoutResults& result) const;
+
  private:
+  /// The class of the catalogue the result is of, or null.
+  static const ::Zentri::WorkoutDefinition::WorkoutPlaylist* CatalogueWorkout(
+      const Profiles::WorkoutResults& result);
   void ShowNothing();
   void ShowBoard(const std::string& leaderboardId, const std::string& name);
 

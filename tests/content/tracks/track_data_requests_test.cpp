@@ -2,6 +2,7 @@
 
 #include "content/paths/paths.h"
 #include "content/support/content_fixture.h"
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/track_data.h"
 #include "content/tracks/track_data_manager.h"
 #include "engine/core/game_object.h"
@@ -52,7 +53,9 @@ TEST_F(TrackDataRequests, AStoredAnalysisAnswersAndANewFileFailsClearly) {
   fresh.PopulateTrackDataFromAudioFile("/music/Never Heard.mp3", LocationMode::PlayerData,
                                        Game::Kordo);
   EXPECT_EQ(fresh.trackDataState, TrackDataState::Failed);
-  EXPECT_NE(why.find("Never Heard.mp3"), std::string::npos) << why;
+  // A file never analysed is imported; this one is not there, and the player is told so.
+  EXPECT_EQ(why, ImportReasons::Missing());
+  EXPECT_TRUE(log.Contains("/music/Never Heard.mp3"));
   EXPECT_TRUE(log.Contains("TrackData creation failed: "));
 }
 
@@ -86,7 +89,8 @@ TEST_F(TrackDataRequests, TheWavOfAFileOrAPackedResourceBecomesTheRecordsClip) {
   track.LoadAudioClip();
   second.LoadAudioClip();
   EXPECT_EQ(track.trackDataState, TrackDataState::Loading);
-  Step();
+  // Read beside the game: on the frame after the next.
+  Step(2);
   ASSERT_EQ(track.trackDataState, TrackDataState::Ready);
   ASSERT_TRUE(track.audioClip);
   EXPECT_FLOAT_EQ(track.duration, 0.5f) << "each record takes its own wav";
@@ -96,7 +100,7 @@ TEST_F(TrackDataRequests, TheWavOfAFileOrAPackedResourceBecomesTheRecordsClip) {
   TrackData missing;
   missing.originalFilePath = folder + "none.wav";
   missing.LoadAudioClip();
-  Step();
+  Step(2);
   EXPECT_EQ(missing.trackDataState, TrackDataState::Failed);
   EXPECT_TRUE(log.Contains("Wav file failure: "));
   EXPECT_TRUE(track.audioClip) << "another record's failure leaves this one alone";
