@@ -78,8 +78,10 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MYCLASSES");
     }
   });
+  // Boxing with others has a row of its own, as wide as the panel.
+  auto togetherRow = panel.Row("Together");
   auto& together =
-      actions.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
+      togetherRow.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
   Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
            "Box together");
   together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
@@ -87,6 +89,7 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MULTIPLAYER");
     }
   });
+  together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   // The rest share the row below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
@@ -107,7 +110,7 @@ void BuildHomePanel(engine::Transform& menu) {
     }
   });
   if (!Web::settings->newsEndpoint.empty()) {
-    auto& news = more.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
     news.gameObject.name = "NewsButton";
     Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
     news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
