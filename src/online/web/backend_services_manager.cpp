@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include "core/tools/system_time.h"
@@ -22,8 +24,14 @@ Profiles::Profile* CurrentProfile() {
 }  // namespace
 
 std::optional<CODs> ParseCODs(const std::string& text) {
+  // The record reader passes over a field of the wrong type; an answer whose list is not a list
+  // is no answer at all, and must not replace the one kept.
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object() || !json.contains("overrides") || !json["overrides"].is_array()) {
+    return std::nullopt;
+  }
   CODs list;
-  if (text.empty() || !engine::FromJson(text, list)) return std::nullopt;
+  if (!engine::FromJson(text, list)) return std::nullopt;
   return list;
 }
 
