@@ -17,6 +17,7 @@
 #include "music/tools/madmom_process.h"
 #include "music/tools/vamp_process.h"
 #include "platform/files/file_system.h"
+#include "platform/files/preferences.h"
 #include "platform/gl/headless_context.h"
 #include "platform/log/log.h"
 #include "platform/process/process.h"
@@ -30,6 +31,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
+#include "ui/settings/game_setting_switches.h"
 #include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
 #include "vr/platform/online_host.h"
@@ -124,6 +126,10 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   // The scripted game draws only when asked for a picture.
   renderer.drawEachFrame = !config.scripted;
   if (config.scripted) renderer.SetScreen({1280, 720}, false);
+  // The picture quality the player chose in the settings, kept across runs.
+  renderer.SetQualityLevel(
+      platform::Preferences(Tools::DataFolders::Writable())
+          .GetInt(Zentri::GraphicsOptionsView::kQualityPreference, renderer.QualityLevelIndex()));
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
   host->Connect();
   host->ConnectAudioTools(program.parent_path());

@@ -116,7 +116,7 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
     if (tile->index == EnvironmentManager::PSVRGymNight) night = tile;
   }
   ASSERT_NE(night, nullptr);
-  auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/Start class");
+  auto* start = World().Find("MainMenu/Panel_ENVIRONMENT/Actions/StartButton");
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
   EXPECT_FALSE(offered("Start class"));

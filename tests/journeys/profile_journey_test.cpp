@@ -48,10 +48,16 @@ TEST_F(ProfileJourney, MakeNameSwitchDeleteAndFindItAllAfterARestart) {
   Press("Profile");
   Look("profile_own");
 
-  // A new profile is made, current, and named by the number before it.
+  // A new profile is made, current, and named by the number before it; the new boxer is
+  // welcomed with the body data first, then goes home.
   Press("NewProfile");
   EXPECT_EQ(CurrentName(), "New1");
   ASSERT_EQ(ProfileNames().size(), 2u);
+  EXPECT_TRUE(Shown("MainMenu/Panel_FIRSTRUN"));
+  Look("first_run");
+  Press("FirstRunDone");
+  EXPECT_TRUE(Shown("MainMenu/Panel_HOME"));
+  Press("Profile");
 
   // Its name is typed on the keyboard: the last character taken back, three typed, done.
   Press("ProfileName");
@@ -80,6 +86,8 @@ TEST_F(ProfileJourney, MakeNameSwitchDeleteAndFindItAllAfterARestart) {
 
   // A second profile, kept over the restart.
   Press("NewProfile");
+  Press("FirstRunDone");
+  Press("Profile");
   Press("ProfileName");
   Press("KeyboardBack");
   Press("B");
@@ -94,6 +102,8 @@ TEST_F(ProfileJourney, AFullAccountSaysSoAndBodyDataInPoundsIsKept) {
   Press("Profile");
   for (int i = 0; i < 6; ++i) {
     Press("NewProfile");
+    Press("FirstRunDone");
+    Press("Profile");
     // The laser leaves the button between presses, as a hand does.
     Press("icon" + std::to_string(i));
   }

@@ -123,7 +123,8 @@ TEST_F(ProgressJourney, TwoProfilesKeepTheirAchievementsApartAcrossARestart) {
   ASSERT_TRUE(player->Click("NewProfile")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   ASSERT_EQ((*AccountManager::instance)->CurrentProfile()->profileName, "New1");
-  ASSERT_TRUE(player->PressBack());
+  // The new boxer's welcome leads home.
+  ASSERT_TRUE(player->Click("FirstRunDone")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
 
   ASSERT_TRUE(player->StartClass("Quick Start")) << player->Failure();

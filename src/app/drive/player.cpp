@@ -59,7 +59,8 @@ constexpr const char* kAddTrack = "AddTrackButton";
 constexpr const char* kFirstPick = "PickTrack 1";
 constexpr const char* kTrain = "PlayButton";
 constexpr const char* kChooseRoom = "ChooseRoom";
-constexpr const char* kStartClass = "Start class";
+// The room picker's start button, by name: its words follow the mode it starts.
+constexpr const char* kStartClass = "StartButton";
 constexpr const char* kSurvivalTab = "Category Survival";
 // How long the headset's own quit may take before the game is ended regardless.
 constexpr double kQuitSeconds = 10;

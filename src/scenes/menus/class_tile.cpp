@@ -135,6 +135,7 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassTile(const Panel& grid) {
   };
   view.flagAsNew = tile.badge;
   view.flagNewTitle = tile.badgeText;
+  if (auto* badge = tile.badgeText.Get()) Zentri::Localise(*badge, "CLASSES_NEW_LABEL", "NEW");
   tile.badge->SetActive(false);
 
   auto& picture = tile.picture->gameObject;

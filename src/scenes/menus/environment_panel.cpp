@@ -1,5 +1,7 @@
 #include "scenes/menus/environment_panel.h"
 
+#include "scenes/menus/mode_words.h"
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -98,9 +100,9 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   auto panel = Panel::Create(kEnvironmentPanel, {1800, 0},
                              Localised("ENVIRONMENT_CHOOSE", "Choose your gym"), parent);
   auto& selector = panel.Add<Zentri::EnvironmentUISelector>();
-  panel
-      .Label(Localised("ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"), TextRole::Body)
-      .SetColor(Theme::Current().palette.mutedText);
+  auto& hint = panel.Label(Localised("ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"),
+                           TextRole::Body);
+  hint.SetColor(Theme::Current().palette.mutedText);
 
   auto tiles = panel.Grid("Environments", kTileColumns, kTileSize);
   auto& list = tiles.Add<Zentri::EnvironmentButtonContainer>();
@@ -115,6 +117,20 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
       .onClick.Add(selector, [] { ShowCurrentClassLeaderboards(); });
   auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
   start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);
+  start.gameObject.name = "StartButton";
+  // The picker serves every mode: its words name the one it starts.
+  auto& words = panel.Add<ModeWords>();
+  words.entries.push_back(
+      {engine::Ref<engine::Text>(hint),
+       {"ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"},
+       {"ENVIRONMENT_CHOOSE_HINT_SURVIVAL", "Where will you box this survival run?"},
+       {"ENVIRONMENT_CHOOSE_HINT_TRAINING", "Where will you train to your music?"}});
+  if (auto* label = start.gameObject.GetComponentInChildren<engine::Text>()) {
+    words.entries.push_back({engine::Ref<engine::Text>(*label),
+                             {"ENVIRONMENT_START", "Start class"},
+                             {"ENVIRONMENT_START_SURVIVAL", "Start survival"},
+                             {"ENVIRONMENT_START_TRAINING", "Start training"}});
+  }
   selector.startButton = start;
   return panel.Object();
 }

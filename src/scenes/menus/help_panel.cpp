@@ -13,6 +13,7 @@
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/settings/localisation_item_update.h"
 #include "vr/input/desktop_body_keys.h"
 
 namespace Zentri {
@@ -21,9 +22,9 @@ namespace {
 
 // Key caps are at least this wide, so the actions beside them line up; a longer key name
 // widens its cap. The panel is as wide as its words need, in every language.
-constexpr float kPointerCap = 300;
+constexpr float kPointerCap = 380;
 constexpr float kLetterCap = 84;  // square, as tall as a cap
-constexpr float kWordCap = 150;   // "Space"
+constexpr float kWordCap = 190;   // "Space"
 
 struct Control {
   const char* keyName;
@@ -120,8 +121,11 @@ void BuildHelpPanel(engine::Transform& menu) {
            MenuString(control.keyName, control.keyEnglish), control.keyName, kPointerCap,
            MenuString(control.whatName, control.whatEnglish), control.whatName);
   }
-  auto& hands = panel.Label("", Kit::TextRole::Caption);
-  Localise(hands, "HELP_HANDS", "In the headset, pull the other hand's trigger to take the laser.");
+  // Named by its key, and told in the words of the controllers in use.
+  auto& hands = panel.Label("In the headset, pull the other hand's trigger to take the laser.",
+                            Kit::TextRole::Caption);
+  hands.gameObject.name = "HELP_HANDS";
+  hands.gameObject.AddComponent<Localisation::LocalisationDeviceAdjustedItemUpdate>();
 
   // The keys as the keyboard has them: left hand, right hand, then the whole body.
   Heading(panel, "HELP_BODY", "Your body");

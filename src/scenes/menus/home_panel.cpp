@@ -1,5 +1,8 @@
 #include "scenes/menus/home_panel.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -20,8 +23,9 @@ namespace Zentri {
 
 namespace {
 
-constexpr glm::vec2 kHomeSize{1160, 0};
-constexpr float kBannerHeight = 330;
+constexpr glm::vec2 kHomeSize{1280, 0};
+// Tall enough for the name and the promise within the picture's margins.
+constexpr float kBannerHeight = 380;
 constexpr std::uint32_t kBannerSeed = 11;
 
 /// The game's name over a picture of the gym's light, with the promise under it.
@@ -78,19 +82,7 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MYCLASSES");
     }
   });
-  // Boxing with others has a row of its own, as wide as the panel.
-  auto togetherRow = panel.Row("Together");
-  auto& together =
-      togetherRow.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
-  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
-           "Box together");
-  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
-    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
-      s->Select("Panel_MULTIPLAYER");
-    }
-  });
-  together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-  // The rest share the row below, each as wide as the others.
+  // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
@@ -109,21 +101,17 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
-  if (!Web::settings->newsEndpoint.empty()) {
-    auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
-    news.gameObject.name = "NewsButton";
-    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
-    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-    news.onClick.Add(news, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
-      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
-        s->Select("Panel_NEWS");
-    });
-  }
-  auto& exit = more.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
-  for (auto* button : {&help, &profile, &settings, &exit}) {
+  auto& together = more.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
+  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
+           "Box together");
+  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_MULTIPLAYER");
+    }
+  });
+  for (auto* button : {&together, &help, &profile, &settings}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
-  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   view.classes = engine::Ref<engine::Button>(classes);
 
   engine::Ref<engine::GameObject> root(menu.gameObject);
@@ -135,6 +123,32 @@ void BuildHomePanel(engine::Transform& menu) {
   help.onClick.Add(help, [root] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select("Panel_HELP");
   });
+
+  // What is around the game: the class packs and who made it.
+  auto extras = panel.Row("Extras");
+  for (const auto& [id, key, english, icon] :
+       {std::tuple{"Panel_SHOWCASE", "HOME_PACKS", "Class packs", Kit::Icon::Play},
+        std::tuple{"Panel_CREDITS", "HOME_CREDITS", "Credits", Kit::Icon::Person}}) {
+    auto& button = extras.Button(MenuString(key, english), icon);
+    Localise(*button.gameObject.GetComponentInChildren<engine::Text>(), key, english);
+    button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    button.onClick.Add(button, [root, target = std::string(id)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
+    });
+  }
+  if (!Web::settings->newsEndpoint.empty()) {
+    auto& news = extras.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    news.gameObject.name = "NewsButton";
+    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
+    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    news.onClick.Add(news, [root] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
+        s->Select("Panel_NEWS");
+    });
+  }
+  auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
+  exit.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });

@@ -19,6 +19,7 @@
 #include "scenes/menus/profile_panel.h"
 #include "scenes/menus/results_panel.h"
 #include "scenes/menus/settings_panel.h"
+#include "scenes/menus/showcase_panel.h"
 #include "scenes/menus/stats_panel.h"
 #include "scenes/menus/trainers_panel.h"
 #include "scenes/menus/training_prep_panel.h"
@@ -33,6 +34,8 @@
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
 #include "ui/playlists/playlist_manager_view.h"
+#include "ui/settings/initial_settings_view.h"
+#include "ui/settings/lobby_lighting.h"
 
 namespace Zentri {
 
@@ -48,6 +51,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
   static const std::vector<MenuPanel> panels{
       {std::string(MenuChildSwitch::kRootPanel), BuildHomePanel},
       {"Panel_HELP", BuildHelpPanel},
+      {"Panel_CREDITS", BuildCreditsPanel},
+      {Kit::kShowcasePanel, [](engine::Transform& menu) { Kit::BuildShowcasePanel(&menu); }},
       {Kit::kClassBrowserPanel, [](engine::Transform& menu) { Kit::BuildClassBrowser(&menu); }},
       {"Panel_ENVIRONMENT", [](engine::Transform& menu) { Kit::BuildEnvironmentPanel(&menu); }},
       {Kit::kResultsPanel,
@@ -58,6 +63,7 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kTrainersPanel, [](engine::Transform& menu) { Kit::BuildTrainersPanel(&menu); }},
       {Kit::kProfilePanel, [](engine::Transform& menu) { Kit::BuildProfilePanel(&menu); }},
       {Kit::kSettingsPanel, [](engine::Transform& menu) { Kit::BuildSettingsPanel(&menu); }},
+      {Kit::kFirstRunPanel, [](engine::Transform& menu) { Kit::BuildFirstRunPanel(&menu); }},
       {Kit::kPlaylistPanel, [](engine::Transform& menu) { Kit::BuildPlaylistPanel(&menu); }},
       {Zentri::Kordo::PlaylistManagerView::kPreparePanel,
        [](engine::Transform& menu) { Kit::BuildTrainingPrepPanel(&menu); }},
@@ -106,6 +112,8 @@ void BuildMainMenu(glm::vec3 position) {
   // What the panels' buttons call.
   menu.AddComponent<MenuSelectButton>();
   menu.AddComponent<ExitGame>();
+  menu.AddComponent<InitialSettingsView>().profileDetailsPanel = Kit::kFirstRunPanel;
+  menu.AddComponent<LobbyLighting>();
   // Back (Esc on the desktop) goes to the panel before.
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;

@@ -33,5 +33,6 @@ void BuildMainMenu(glm::vec3 position);
 
 void BuildHomePanel(engine::Transform& menu);
 void BuildHelpPanel(engine::Transform& menu);
+void BuildCreditsPanel(engine::Transform& menu);
 
 }  // namespace Zentri

@@ -10,8 +10,28 @@ std::string MenuString(const std::string& key, const std::string& english) {
   return strings ? strings->GetLocalisedString(key, english, "MainMenu") : english;
 }
 
+namespace {
+
+/// The label's place for translators: its object and all its parents, from the root down.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name;
+  for (auto* parent = object.transform.Parent(); parent; parent = parent->Parent()) {
+    path = parent->gameObject.name + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace
+
 void MenuText::Refresh() {
-  if (auto* text = label.Get()) text->SetText(MenuString(key, english));
+  auto* text = label.Get();
+  if (!text) return;
+  auto* strings = *Localisation::LocalisationManager::instance;
+  if (strings && strings->SourceDatabase()) {
+    text->SetText(strings->GetLocalisedString(key, english, PathOf(gameObject)));
+    return;
+  }
+  text->SetText(MenuString(key, english));
 }
 
 void MenuText::Start() {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/parts.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/menu_text.h"
 #include "ui/browser/new_content_marks.h"
 
 namespace Kit {
@@ -43,7 +44,8 @@ Pill MakePill(engine::Button& button, glm::vec2 anchor, glm::vec2 offset, glm::v
   row.childForceExpandWidth = row.childForceExpandHeight = false;
   auto& fit = pill.AddComponent<engine::ContentSizeFitter>();
   fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  auto& text = StyledText(Child("Text", pill), Localised(kNewKey, kNewEnglish), TextRole::Caption);
+  auto& text = StyledText(Child("Text", pill), "", TextRole::Caption);
+  Zentri::Localise(text, kNewKey, kNewEnglish);
   text.EditSettings().bold = true;
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   text.SetColor(ink);

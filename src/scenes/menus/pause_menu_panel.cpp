@@ -1,5 +1,7 @@
 #include "scenes/menus/pause_menu_panel.h"
 
+#include "scenes/menus/mode_words.h"
+
 #include <cmath>
 
 #include "core/constants/constants.h"
@@ -85,8 +87,15 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   });
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
-  buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"))
-      .onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
+  auto& quitButton = buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"));
+  quitButton.onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
+  if (auto* label = quitButton.gameObject.GetComponentInChildren<engine::Text>()) {
+    menu.AddComponent<ModeWords>().entries.push_back(
+        {engine::Ref<engine::Text>(*label),
+         {"INGAME_PAUSE_QUIT", "Quit class"},
+         {"INGAME_PAUSE_QUIT_SURVIVAL", "Quit survival"},
+         {"INGAME_PAUSE_QUIT_TRAINING", "Quit training"}});
+  }
 
   engine::Ref<InGamePauseMenuController> owner(controller);
   auto& gloves = BuildGloveAdjustmentPanel(&menu.transform, [owner] {

@@ -1,5 +1,7 @@
 #include "scenes/menus/profile_panel.h"
 
+#include <tuple>
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,14 +25,14 @@ using Zentri::Localise;
 using Zentri::MenuString;
 using Zentri::Profiles::KordoProfileView;
 
-constexpr glm::vec2 kPanelSize{1180, 0};
+constexpr glm::vec2 kPanelSize{1340, 0};
 constexpr glm::vec2 kPictureSize{240, 150};
 constexpr glm::vec2 kChoiceSize{96, 60};
 constexpr int kLibraryPictures = 8;
 constexpr std::uint32_t kFirstPictureSeed = 40;
 constexpr float kValueWidth = 110;
 constexpr int kListColumns = 3;
-constexpr float kListCellWidth = 350;
+constexpr float kListCellWidth = 420;
 /// The keyboard stands in front of the panel, below the question popup.
 constexpr glm::vec3 kKeyboardOffset{0, -0.05f, -0.2f};
 constexpr int kKeyboardSortingOrder = 9;
@@ -148,6 +150,9 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   // The library is built first, so the chooser's tiles find their pictures.
   auto panel =
       Panel::Create(kProfilePanel, kPanelSize, MenuString("PROFILE_TITLE", "Profile"), menu);
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
+    Localise(*title, "PROFILE_TITLE", "Profile");
+  }
   auto& library = panel.Add<Zentri::Profiles::IconLibrary>();
   for (int i = 0; i < kLibraryPictures; ++i) {
     library.icons.push_back(TilePicture(kFirstPictureSeed + static_cast<std::uint32_t>(i)));
@@ -175,6 +180,15 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   auto genders = body.Row("Gender");
   auto& male = genders.Toggle(MenuString("PROFILE_MALE", "Male"), false);
   auto& female = genders.Toggle(MenuString("PROFILE_FEMALE", "Female"), false);
+  // Each toggle's own label, kept in the player's language.
+  for (const auto& [toggle, key, english] : {std::tuple{&male, "PROFILE_MALE", "Male"},
+                                             std::tuple{&female, "PROFILE_FEMALE", "Female"}}) {
+    if (auto* row = toggle->transform.Parent()) {
+      if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
+        Localise(*label, key, english);
+      }
+    }
+  }
   // One gender at a time: switching one on switches the other off.
   auto& group = genders.Add<engine::ToggleGroup>();
   male.SetGroup(&group);

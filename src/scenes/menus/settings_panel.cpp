@@ -1,22 +1,29 @@
 #include "scenes/menus/settings_panel.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "profiles/account/account_manager.h"
+#include "profiles/account/profile.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/settings/body_sliders.h"
+#include "ui/settings/colour_swatch_view.h"
 #include "ui/settings/game_setting_switches.h"
+#include "ui/settings/initial_settings_view.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
 #include "vr/calibration/latency_slider.h"
+#include "vr/calibration/profile_calibration.h"
 #include "vr/cameras/recenter_room.h"
 
 namespace Kit {
@@ -34,6 +41,20 @@ constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
+constexpr glm::vec2 kSwatchSize{420, 140};
+constexpr int kSwatchColumns = 2;
+constexpr glm::vec2 kQualitySize{260, 64};
+
+struct Choice {
+  const char* key;
+  const char* english;
+};
+// One per level of the renderer, in its order.
+constexpr Choice kQualities[] = {
+    {"SETTINGS_QUALITY_LOW", "Low"},
+    {"SETTINGS_QUALITY_MEDIUM", "Medium"},
+    {"SETTINGS_QUALITY_HIGH", "High"},
+};
 
 /// The setting row's own label, kept in the player's language.
 void LocaliseRow(engine::Slider& slider, const char* key, const char* english) {
@@ -188,6 +209,109 @@ void Play(const Panel& column) {
   Latency(column);
 }
 
+/// A pill toggle that fills with the accent when on, with a centred label.
+engine::GameObject& ChoicePill(const std::string& name, engine::GameObject& parent) {
+  auto& button = Child(name, parent);
+  auto& face = button.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& toggle = button.AddComponent<engine::Toggle>();
+  toggle.targetGraphic = face;
+  toggle.colors = T().SecondaryTints();
+  auto& fill = Filling("On", button).AddComponent<engine::Image>();
+  fill.SetColor(T().palette.accent);
+  fill.SetCornerRadius(T().radii.control);
+  fill.raycastTarget = false;
+  toggle.graphic = fill;
+  return button;
+}
+
+/// The hidden swatch button the colour list clones: the left hand's colour over the right's,
+/// on a pill that lights when chosen, with the swatch's name below.
+void SwatchPrototype(const Panel& grid) {
+  auto& button = ChoicePill(Zentri::Kordo::ColourSwatchView::kPrototype, grid.Object());
+  // The two hands side by side, above the name.
+  for (const auto& [half, from, to] :
+       {std::tuple{"FGImage", 0.0f, 0.5f}, std::tuple{"BGImage", 0.5f, 1.0f}}) {
+    auto& image = Child(half, button).AddComponent<engine::Image>();
+    image.SetCornerRadius(T().radii.control * 0.5f);
+    image.raycastTarget = false;
+    auto& rect = image.GetRectTransform();
+    rect.SetAnchors({from, 0.5f}, {to, 1});
+    rect.SetSizeDelta({-16, -14});
+    rect.SetAnchoredPosition({from == 0 ? 4.0f : -4.0f, -2});
+  }
+  auto& label = StyledText(Child("Label", button), "", TextRole::Body);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.GetRectTransform().SetAnchors({0, 0}, {1, 0.5f});
+  label.GetRectTransform().SetSizeDelta({0, 0});
+  button.AddComponent<Zentri::Kordo::ColourSwatchButton>();
+}
+
+void CueColours(const Panel& column) {
+  Heading(column, "SETTINGS_CUE_COLOURS", "Cue colours");
+  auto grid = column.Grid("Swatches", kSwatchColumns, kSwatchSize);
+  auto& room = grid.Object().AddComponent<engine::LayoutElement>();
+  room.preferredHeight = room.minHeight = kSwatchSize.y;
+  SwatchPrototype(grid);
+  grid.Add<Zentri::Kordo::ColourSwatchView>();
+}
+
+void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
+  Heading(column, "SETTINGS_GRAPHICS", "Graphics");
+  auto& caption = column.Label("", TextRole::Caption);
+  Zentri::Localise(caption, "SETTINGS_QUALITY", "Picture quality");
+  auto grid = column.Grid("Quality", static_cast<int>(std::size(kQualities)), kQualitySize);
+  auto& group = grid.Object().AddComponent<engine::ToggleGroup>();
+  for (const auto& quality : kQualities) {
+    auto& pill = ChoicePill(std::string("Quality ") + quality.english, grid.Object());
+    auto& label = StyledText(Child("Label", pill), "", TextRole::Body);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    label.GetRectTransform().SetSizeDelta({0, 0});
+    Zentri::Localise(label, quality.key, quality.english);
+    auto& toggle = *pill.GetComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.SetGroup(&group);
+    view.orderedQualityToggles.emplace_back(toggle);
+  }
+  auto& dark = column.Toggle("Dark menus", true);
+  LocaliseRow(dark, "SETTINGS_DARK_MENUS", "Dark menus");
+  dark.gameObject.name = "LightingToggle";
+  column.Add<Zentri::GameSettingUISwitch>()._LightingMode = dark;
+}
+
+/// Puts both gloves back where they sit on a new profile; the grip is fine-tuned from the pause
+/// menu during a class.
+void Gloves(const Panel& column) {
+  Heading(column, "SETTINGS_GLOVES", "Gloves");
+  auto& hint = column.Label("", TextRole::Caption);
+  Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
+                   "Adjust the gloves on your hands from the pause menu during a class.");
+  auto& reset =
+      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Back);
+  if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
+  }
+  reset.gameObject.name = "ResetGloves";
+  reset.onClick.Add(reset, [] {
+    auto* accounts = *Zentri::Profiles::AccountManager::instance;
+    auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+    if (!profile) return;
+    auto& gloves = profile->settings.kordo;
+    gloves.ResetGloves();
+    // The rig works from the calibration's copy, which is written back to the profile on saving.
+    if (auto* calibration = *Vorta::ProfileCalibration::current) {
+      calibration->leftController_offset = gloves.leftController_offset;
+      calibration->leftController_lea = gloves.leftController_lea;
+      calibration->rightController_offset = gloves.rightController_offset;
+      calibration->rightController_lea = gloves.rightController_lea;
+      Vorta::ProfileCalibration::onProfileChanged->Invoke();
+    }
+    Zentri::Profiles::Profile::SaveChanges();
+  });
+}
+
 }  // namespace
 
 engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
@@ -201,9 +325,14 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   auto left = FixedColumn(columns, "Left");
   Volumes(left);
   Play(left);
+  CueColours(left);
   auto right = FixedColumn(columns, "Right");
   Languages(right);
   Body(right);
+  if (auto* graphics = left.Object().GetComponent<Zentri::GraphicsOptionsView>()) {
+    Graphics(right, *graphics);
+  }
+  Gloves(right);
 
   auto actions = panel.Row("Actions");
   auto& recentre =
@@ -221,6 +350,39 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   done.gameObject.name = "SettingsDone";
   done.onClick.Add(done, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
+  return panel.Object();
+}
+
+}  // namespace Kit
+
+namespace Kit {
+
+engine::GameObject& BuildFirstRunPanel(engine::Transform* parent) {
+  auto panel = Panel::Create(kFirstRunPanel, {kColumnWidth + 2 * T().spacing.panelPadding, 0},
+                             Zentri::MenuString("FIRSTRUN_TITLE", "Welcome to the gym"), parent);
+  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*title, "FIRSTRUN_TITLE", "Welcome to the gym");
+  }
+  auto& why = panel.Label("");
+  Zentri::Localise(why, "FIRSTRUN_BODY_PROMPT",
+                   "Tell us your height and weight: the cues meet you at your height, and your "
+                   "calories are counted from your weight.");
+  auto column = FixedColumn(panel, "Body");
+  Body(column);
+  auto actions = panel.Row("Actions");
+  auto& done =
+      actions.Button(Zentri::MenuString("FIRSTRUN_DONE", "Let's box"), ButtonStyle::Primary);
+  if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, "FIRSTRUN_DONE", "Let's box");
+  }
+  done.gameObject.name = "FirstRunDone";
+  done.onClick.Add(done, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) {
+      if (auto* view = menus->gameObject.GetComponent<Zentri::InitialSettingsView>()) {
+        view->SaveSettings();
+      }
+    }
   });
   return panel.Object();
 }

@@ -10,6 +10,10 @@ namespace Kit {
 
 inline constexpr const char* kSettingsPanel = "Panel_SETTINGS";
 
+/// The body data a boxer who has just been made is asked for before the menu goes on.
+inline constexpr const char* kFirstRunPanel = "Panel_FIRSTRUN";
+engine::GameObject& BuildFirstRunPanel(engine::Transform* parent);
+
 engine::GameObject& BuildSettingsPanel(engine::Transform* parent);
 
 }  // namespace Kit

@@ -15,6 +15,7 @@
 #include "profiles/leaderboards/leaderboards.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/settings/colour_swatch_view.h"
 #include "vr/pause/pause_links.h"
 
 namespace Zentri {
@@ -148,6 +149,7 @@ void BuildProfiles() {
   account.AddComponent<AccountPauseLink>();
   account.AddComponent<SwatchLink>();
   account.AddComponent<Profiles::ProfileFollowers>();
+  account.AddComponent<Kordo::CueColoursFollowProfile>();
   engine::CreateObject("AchievementManager").AddComponent<Kordo::AchievementManager>();
   auto& analytics = engine::CreateObject("AnalyticsManager");
   auto& manager = analytics.AddComponent<Analytics::AnalyticsManager>();

@@ -46,8 +46,20 @@ void LocalisationManager::Awake() {
   StartRoutine(StartUp());
 }
 
+void LocalisationManager::Update() {
+  if (localisationSourceDatabase_) localisationSourceDatabase_->SaveToFile(SourceDatabaseFile());
+}
+
 void LocalisationManager::OnDestroy() {
-  if (*instance == this) instance = nullptr;
+  if (*instance == this) {
+    if (localisationSourceDatabase_) Update();
+    instance = nullptr;
+  }
+}
+
+std::filesystem::path LocalisationManager::SourceDatabaseFile() const {
+  if (!sourceDatabasePath.empty()) return sourceDatabasePath;
+  return Tools::DataFolders::Writable() / "LocalisationSource.json";
 }
 
 engine::Routine LocalisationManager::StartUp() {
@@ -55,6 +67,9 @@ engine::Routine LocalisationManager::StartUp() {
   const HeadsetKind headset = *(*activeHeadset)();
   AddLanguages(headset);
   co_await engine::Until([] { return *Constants::instance != nullptr; });
+  if ((*Constants::instance)->generateDatabase) {
+    localisationSourceDatabase_ = LocalisationSourceDatabase::LoadFromFile(SourceDatabaseFile());
+  }
   LoadMasterDatabase();
   ChangeLocale(StartLocale(headset));
 }
@@ -117,14 +132,24 @@ void LocalisationManager::ProfileChanged(const std::string& profileLocale) {
 
 std::string LocalisationManager::GetLocalisedString(std::string_view key,
                                                     const std::string& original,
-                                                    std::string_view /*location*/,
-                                                    std::string_view /*comment*/) const {
+                                                    std::string_view location,
+                                                    std::string_view comment) const {
   if (key.empty()) return original;
   const std::string upper = UpperCase(key);
-  if (*Constants::instance && (*Constants::instance)->showLocalisations) {
-    return "***" + original + "***";
+  std::string fallback = original;
+  if (localisationSourceDatabase_) {
+    if (upper != key) {
+      platform::Log::Warning("Badly formatted locale lookup found at {}", location);
+    }
+    localisationSourceDatabase_->InsertEntry(upper, original, std::string(location),
+                                             std::string(comment));
+    // Texts the table lacks stand out while collecting.
+    fallback = "[" + original + "]";
   }
-  std::string candidate = currentLocale == kFallbackLocale ? original : std::string();
+  if (*Constants::instance && (*Constants::instance)->showLocalisations) {
+    return "***" + fallback + "***";
+  }
+  std::string candidate = currentLocale == kFallbackLocale ? fallback : std::string();
   if (auto found = translations.find(upper + ":" + currentLocale); found != translations.end()) {
     candidate = found->second;
   }
@@ -133,7 +158,7 @@ std::string LocalisationManager::GetLocalisedString(std::string_view key,
       english != translations.end()) {
     return english->second;
   }
-  return original;
+  return fallback;
 }
 
 }  // namespace Zentri::Localisation

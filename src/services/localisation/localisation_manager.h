@@ -3,6 +3,7 @@
 // text, so a label is never empty. It starts in the system's language and follows the profile's.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
+#include "services/localisation/localisation_source_database.h"
 #include "services/localisation/string_table.h"
 
 namespace Zentri::Localisation {
@@ -25,6 +27,9 @@ class LocalisationManager : public engine::Component {
  public:
   static inline const std::string kFallbackLocale = "en-EN";
 
+  /// The translators' collection, in the writable data folder unless set; read only while
+  /// collecting, and only when the file is there.
+  std::string sourceDatabasePath;
   /// The master table's path in the packed data folder.
   std::string masterDatabaseAsset = "Localisation/strings.json";
   std::vector<SupportedLanguage> supportedLanguages = DefaultLanguages();
@@ -53,10 +58,19 @@ class LocalisationManager : public engine::Component {
   /// The current profile's stored locale; the profiles floor calls this on each profile change.
   void ProfileChanged(const std::string& profileLocale);
 
+  /// The translators' collection while collecting; none otherwise.
+  const std::optional<LocalisationSourceDatabase>& SourceDatabase() const {
+    return localisationSourceDatabase_;
+  }
+
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  std::filesystem::path SourceDatabaseFile() const;
+  mutable std::optional<LocalisationSourceDatabase> localisationSourceDatabase_;
+
   engine::Routine StartUp();
   void AddLanguages(HeadsetKind headset);
   void LoadMasterDatabase();

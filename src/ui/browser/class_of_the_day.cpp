@@ -47,7 +47,10 @@ void ClassOfTheDay::Start() {
 }
 
 void ClassOfTheDay::OnEnable() {
-  if (initialised) UpdateResults();
+  if (!initialised) return;
+  // The language may have changed while the home panel was hidden.
+  Write(buttonText, Localised("COD_TITLE_LABEL", "CLASS OF THE DAY"));
+  UpdateResults();
 }
 
 engine::Routine ClassOfTheDay::WaitForWorkouts() {

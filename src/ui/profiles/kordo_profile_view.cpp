@@ -184,6 +184,7 @@ void KordoProfileView::OnCreateProfile() {
       strings ? strings->currentLocale : Localisation::LocalisationManager::kFallbackLocale;
   accounts->CreateProfile(NewProfileName(account->profiles.size()), locale);
   UpdateUI();
+  onProfileCreated->Invoke();
 }
 
 void KordoProfileView::OnDeleteProfile() {

@@ -82,6 +82,8 @@ class KordoProfileView : public engine::Component {
   void OnClickName();
   void OnEditNameComplete(const std::string& editedName);
   void OnCreateProfile();
+  /// Raised once a new profile is made and current, for the first-run flow to greet it.
+  static inline engine::Static<engine::Event<>> onProfileCreated;
   /// Asks first; only the answer "delete" removes the profile.
   void OnDeleteProfile();
   void OnConfirmDeleteProfile();

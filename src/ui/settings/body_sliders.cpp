@@ -7,6 +7,7 @@
 #include "profiles/account/account_manager.h"
 #include "profiles/account/profile.h"
 #include "ui/settings/body_readouts.h"
+#include "vr/calibration/profile_calibration.h"
 
 namespace Zentri {
 
@@ -40,6 +41,14 @@ void WeightSliderView::OnEnable() {
 }
 
 void WeightSliderView::OnEndDrag(engine::PointerEventData&) {
+  Store();
+}
+
+void WeightSliderView::OnPointerUp(engine::PointerEventData&) {
+  Store();
+}
+
+void WeightSliderView::Store() {
   auto* settings = Settings();
   if (!settings || !_slider) return;
   settings->weightKg = static_cast<float>(static_cast<int>(_slider->Value()));
@@ -58,9 +67,21 @@ void HeightSliderView::OnEnable() {
 }
 
 void HeightSliderView::OnEndDrag(engine::PointerEventData&) {
+  Store();
+}
+
+void HeightSliderView::OnPointerUp(engine::PointerEventData&) {
+  Store();
+}
+
+void HeightSliderView::Store() {
   auto* settings = Settings();
   if (!settings || !_cmSlider) return;
   settings->heightCm = static_cast<std::int32_t>(_cmSlider->Value());
+  // The calibration keeps its own copy of the height, which it writes back on every save.
+  if (auto* calibration = *Vorta::ProfileCalibration::current) {
+    calibration->heightCm = settings->heightCm;
+  }
   Profiles::Profile::SaveChanges();
 }
 

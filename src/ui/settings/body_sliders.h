@@ -1,7 +1,7 @@
 // The weight and height sliders of the settings panel. Each shows the profile's value with its
-// metric and imperial readouts while it moves, and keeps the value in the profile only when a
-// drag ends (and marks the account changed, so quitting writes it): a value reached by a click
-// alone is shown and not kept.
+// metric and imperial readouts while it moves, and keeps the value in the profile when the
+// trigger is let go, whether the player dragged or only clicked along the track (and marks the
+// account changed, so quitting writes it).
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,7 +16,9 @@ class Text;
 namespace Zentri {
 
 /// Sits on the slider's own object, where the end of its drag is delivered.
-class WeightSliderView : public engine::Component, public engine::IEndDragHandler {
+class WeightSliderView : public engine::Component,
+                         public engine::IEndDragHandler,
+                         public engine::IPointerUpHandler {
  public:
   engine::Ref<engine::Text> _kgLabel;
   engine::Ref<engine::Text> _lbsLabel;
@@ -29,9 +31,14 @@ class WeightSliderView : public engine::Component, public engine::IEndDragHandle
   void Start() override { OnEnable(); }
   void OnEnable() override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  /// Keeps the slider's value in the profile.
+  void Store();
 };
 
-class HeightSliderView : public engine::Component, public engine::IEndDragHandler {
+class HeightSliderView : public engine::Component,
+                         public engine::IEndDragHandler,
+                         public engine::IPointerUpHandler {
  public:
   engine::Ref<engine::Text> _cmLabel;
   engine::Ref<engine::Text> _ftLabel;
@@ -43,6 +50,9 @@ class HeightSliderView : public engine::Component, public engine::IEndDragHandle
   void Start() override { OnEnable(); }
   void OnEnable() override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  /// Keeps the slider's value in the profile.
+  void Store();
 };
 
 }  // namespace Zentri

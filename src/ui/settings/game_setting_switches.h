@@ -1,7 +1,11 @@
-// The on/off settings of the profile: whether cues say what they ask for in words, and whether
-// a cue that reaches the head shows its hit. Each shows the profile's value when enabled and
-// keeps the toggle's state when the player flips it.
+// The on/off settings of the profile and the graphics choice: whether cues say what they ask
+// for in words, whether the menus stand in the dark, whether a cue that reaches the head shows
+// its hit, and how much the renderer may spend. Each shows the stored value when enabled and
+// keeps the control's state when the player changes it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -22,10 +26,29 @@ class GameSettingPunchMessagesSwitch : public engine::Component {
   void OnEnable() override;
 };
 
+/// On: the menus stand in the dark (the default); off: in the light.
+class GameSettingUISwitch : public engine::Component {
+ public:
+  engine::Ref<engine::Toggle> _LightingMode;
+
+  /// Ignored while no game state runs; during a session the room is asked to follow.
+  void UpdateLightingValue(const engine::Toggle& toggle);
+
+  void Start() override;
+  void OnEnable() override;
+};
+
 class GraphicsOptionsView : public engine::Component {
  public:
+  /// The stored preference that holds the chosen level across runs.
+  static constexpr const char* kQualityPreference = "Quality";
+
+  /// Entry i stands for quality level i.
+  std::vector<engine::Ref<engine::Toggle>> orderedQualityToggles;
   engine::Ref<engine::Toggle> headHitToggle;
 
+  /// Acts only when the level's toggle is on: sets the renderer's level and stores it at once.
+  void SetQualityLevel(int level);
   void OnHeadHitEffect();
 
   void Start() override;

@@ -193,6 +193,41 @@ TEST_F(LocalisationTest, ASecondManagerDestroysItself) {
 
 // The table as the build packs it beside the programs: every key in every offered language, each
 // pair once.
+TEST_F(LocalisationTest, WhileCollectingEveryLookupIsRecordedAndWrittenOnceAFrame) {
+  const auto file = folders.writable / "LocalisationSource.json";
+  DataFolders::Write(file, "{}");
+  Constants::SetSwitchOverrides({"generateDatabase"});
+  engine::CreateObject("Constants").AddComponent<Constants>();
+  auto& manager = Make();
+  Step(2);
+  ASSERT_TRUE(manager.SourceDatabase());
+
+  kordo::testing::LogCapture log;
+  EXPECT_EQ(manager.GetLocalisedString("generic_yes", "Yes", "Popup/Yes", "A yes"), "Yes");
+  EXPECT_TRUE(log.Contains("Badly formatted locale lookup found at Popup/Yes"));
+  EXPECT_EQ(manager.GetLocalisedString("NOT_IN_TABLE", "Fresh", "Menu", ""), "[Fresh]")
+      << "a text the table lacks stands out";
+  EXPECT_EQ(manager.GetLocalisedString("", "As is"), "As is");
+  Step();
+  auto saved = LocalisationSourceDatabase::LoadFromFile(file);
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->localisations.size(), 2u);
+  EXPECT_EQ(saved->localisations[0].key, "GENERIC_YES");
+  EXPECT_EQ(saved->localisations[0].comment, "A yes");
+  EXPECT_EQ(saved->localisations[1].key, "NOT_IN_TABLE");
+}
+
+TEST_F(LocalisationTest, WithoutACollectionFileNothingIsCollected) {
+  Constants::SetSwitchOverrides({"generateDatabase"});
+  engine::CreateObject("Constants").AddComponent<Constants>();
+  auto& manager = Make();
+  Step(2);
+  EXPECT_FALSE(manager.SourceDatabase());
+  EXPECT_EQ(manager.GetLocalisedString("NOT_IN_TABLE", "Fresh"), "Fresh");
+  Step();
+  EXPECT_FALSE(std::filesystem::exists(folders.writable / "LocalisationSource.json"));
+}
+
 TEST(PackedStringTable, HoldsEveryKeyInEveryLanguage) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
   const auto path =

@@ -2,15 +2,23 @@
 // shows when the panel opens, and what it keeps in the profile when the player moves it.
 #include <gtest/gtest.h>
 
+#include "core/constants/constants.h"
 #include "engine/core/world.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/files/preferences.h"
+#include "rhythm/visuals/move_cue_color_swatch.h"
 #include "services/sound/sound_effect_manager.h"
 #include "ui/settings/body_sliders.h"
+#include "ui/settings/colour_swatch_view.h"
 #include "ui/settings/game_setting_switches.h"
+#include "ui/settings/lobby_lighting.h"
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/volume_sliders.h"
 #include "ui/support/menu_world.h"
@@ -46,6 +54,12 @@ class SettingsViews : public MenuWorld {
   }
 
   engine::Text& MakeText() { return Object("Text").AddComponent<engine::Text>(); }
+
+  /// The trigger let go over the slider, delivered as the input module delivers it.
+  void PointerUp(engine::Slider& slider) {
+    engine::PointerEventData data(engine::EventSystem::Current());
+    engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(&slider.gameObject, data);
+  }
 
   /// The end of a drag, delivered as the input module delivers it.
   void EndDrag(engine::Slider& slider) {
@@ -148,7 +162,7 @@ TEST_F(LanguageList, TheCurrentLanguageAgainStoresNothing) {
   EXPECT_EQ(strings->currentLocale, "en-EN");
 }
 
-TEST_F(SettingsViews, BodySlidersShowTheProfileAndKeepOnlyADraggedValue) {
+TEST_F(SettingsViews, BodySlidersShowTheProfileAndKeepAValueTheTriggerLetGoOf) {
   profile->settings.heightCm = 152;
   profile->settings.weightKg = 70.6f;
   auto& height = MakeSlider("Height", 120, 220);
@@ -168,7 +182,7 @@ TEST_F(SettingsViews, BodySlidersShowTheProfileAndKeepOnlyADraggedValue) {
   EXPECT_EQ(weightView._kgLabel->GetText(), "70 kg");
   EXPECT_EQ(weightView._lbsLabel->GetText(), "154 lb");
 
-  // A click moves the value and the readouts, and keeps nothing.
+  // Moving the value shows it at once, and keeps nothing until the trigger is let go.
   height.SetValue(183);
   EXPECT_EQ(heightView._cmLabel->GetText(), "183 cm");
   EXPECT_EQ(heightView._ftLabel->GetText(), "6'0\"");
@@ -181,6 +195,104 @@ TEST_F(SettingsViews, BodySlidersShowTheProfileAndKeepOnlyADraggedValue) {
   weight.SetValue(82);
   EndDrag(weight);
   EXPECT_FLOAT_EQ(profile->settings.weightKg, 82);
+
+  // A click along the track, with no drag, is kept as well.
+  accounts->isDirty = false;
+  weight.SetValue(95);
+  PointerUp(weight);
+  EXPECT_FLOAT_EQ(profile->settings.weightKg, 95);
+  EXPECT_TRUE(accounts->isDirty);
+  height.SetValue(170);
+  PointerUp(height);
+  EXPECT_EQ(profile->settings.heightCm, 170);
+}
+
+TEST_F(SettingsViews, ASwatchChosenIsKeptAndRecoloursTheCuesAndTheChosenOneAgainDoesNothing) {
+  Zentri::Kordo::MoveCueColorSwatch* swatches = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    swatches = &engine::CreateObject("Swatches").AddComponent<Zentri::Kordo::MoveCueColorSwatch>();
+  }
+  auto& list = Object("List");
+  auto& prototype = Object(Zentri::Kordo::ColourSwatchView::kPrototype, &list.transform);
+  prototype.AddComponent<engine::Toggle>();
+  Object("FGImage", &prototype.transform).AddComponent<engine::Image>();
+  Object("BGImage", &prototype.transform).AddComponent<engine::Image>();
+  Object("Label", &prototype.transform).AddComponent<engine::Text>();
+  prototype.AddComponent<Zentri::Kordo::ColourSwatchButton>();
+  auto& view = list.AddComponent<Zentri::Kordo::ColourSwatchView>();
+  Step(2);
+
+  const auto buttons = list.GetComponentsInChildren<Zentri::Kordo::ColourSwatchButton>();
+  ASSERT_EQ(buttons.size(), swatches->swatchLibrary.size())
+      << "one per swatch, the template hidden";
+  const auto& contrast = swatches->swatchLibrary[1];
+  auto* button = buttons[1];
+  EXPECT_EQ(button->swatchName, contrast.name);
+  EXPECT_EQ(button->gameObject.transform.Find("FGImage")
+                ->gameObject.GetComponent<engine::Image>()
+                ->Color(),
+            contrast.left1);
+  EXPECT_EQ(button->gameObject.GetComponentInChildren<engine::Text>()->GetText(), "Colour-blind");
+  EXPECT_TRUE(buttons[0]->gameObject.GetComponent<engine::Toggle>()->IsOn());
+  EXPECT_FALSE(button->gameObject.GetComponent<engine::Toggle>()->IsOn());
+
+  button->gameObject.GetComponent<engine::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(profile->settings.kordo.colourSwatchName, contrast.name);
+  EXPECT_EQ(swatches->colourOptions.name, contrast.name);
+  EXPECT_TRUE(accounts->isDirty);
+  EXPECT_FALSE(buttons[0]->gameObject.GetComponent<engine::Toggle>()->IsOn());
+
+  accounts->isDirty = false;
+  button->OnClick();
+  EXPECT_FALSE(accounts->isDirty);
+  (void)view;
+}
+
+TEST_F(SettingsViews, LightMenusLiftTheLobbysLightOnceAndFollowTheRoomAndTheSession) {
+  auto& air = world.GetService<engine::RenderSettings>();
+  air.ambientSky = glm::vec3(0.1f);
+  Object("Lighting").AddComponent<Zentri::LobbyLighting>();
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.1f) << "dark menus keep the room's own light";
+
+  profile->settings.lightSettings = Zentri::Profiles::LightSettings::Light;
+  Step(3);
+  const float lift = Zentri::LobbyLighting::kLightLift;
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.1f * lift) << "lifted once, not every frame";
+
+  air.ambientSky = glm::vec3(0.2f);  // the room built again
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.2f * lift);
+
+  Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Workout;
+  Step();
+  EXPECT_FLOAT_EQ(air.ambientSky.x, 0.2f) << "a session's room is left as it is";
+  Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Lobby;
+}
+
+TEST_F(SettingsViews, AQualityChosenIsSetAndKeptAsAPreference) {
+  auto& renderer = world.GetService<engine::Renderer>();
+  renderer.SetQualityLevel(2);
+  auto& views = Object("Graphics");
+  auto& group = views.AddComponent<engine::ToggleGroup>();
+  auto& view = views.AddComponent<Zentri::GraphicsOptionsView>();
+  std::vector<engine::Toggle*> levels;
+  for (const char* name : {"Low", "Medium", "High"}) {
+    auto& toggle = Object(name).AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.SetGroup(&group);
+    view.orderedQualityToggles.emplace_back(toggle);
+    levels.push_back(&toggle);
+  }
+  Step();
+  EXPECT_TRUE(levels[2]->IsOn()) << "the level in use";
+
+  levels[0]->SetIsOn(true);
+  EXPECT_EQ(renderer.QualityLevelIndex(), 0);
+  EXPECT_FALSE(levels[2]->IsOn());
+  EXPECT_EQ(platform::Preferences(folders.writable).GetInt("Quality", -1), 0);
+  EXPECT_TRUE(log.Contains("Quality set to 0"));
 }
 
 TEST_F(SettingsViews, SwitchesShowAndKeepTheirProfileSetting) {

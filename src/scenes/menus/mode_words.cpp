@@ -1,0 +1,40 @@
+#include "scenes/menus/mode_words.h"
+
+#include "core/constants/constants.h"
+#include "scenes/menus/localised.h"
+#include "session/states/game_state_manager.h"
+
+namespace Kit {
+
+BoxingMode CurrentBoxingMode() {
+  using Mode = Zentri::GlobalStateTracking::ExcerciseMode;
+  switch (*Zentri::GlobalStateTracking::excerciseMode) {
+    case Mode::Survival:
+      return BoxingMode::Survival;
+    case Mode::Training:
+      return BoxingMode::Training;
+    case Mode::Workout:
+      return BoxingMode::Class;
+    default:
+      break;
+  }
+  const auto* machine = *Zentri::GameStateManager::instance;
+  const std::string next = machine ? machine->_nextGameState : std::string();
+  if (next.starts_with("GameStateSurvival")) return BoxingMode::Survival;
+  if (next.starts_with("GameStateTraining")) return BoxingMode::Training;
+  return BoxingMode::Class;
+}
+
+void ModeWords::Refresh() {
+  const auto mode = CurrentBoxingMode();
+  for (const auto& entry : entries) {
+    auto* label = entry.label.Get();
+    if (!label) continue;
+    const auto& text = mode == BoxingMode::Survival   ? entry.forSurvival
+                       : mode == BoxingMode::Training ? entry.forTraining
+                                                      : entry.forClass;
+    label->SetText(Localised(text.key, text.english));
+  }
+}
+
+}  // namespace Kit
