@@ -82,6 +82,28 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MYCLASSES");
     }
   });
+  // Boxing with others has a row of its own, with the news beside it when there is a feed.
+  auto togetherRow = panel.Row("Together");
+  auto& together =
+      togetherRow.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
+  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
+           "Box together");
+  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_MULTIPLAYER");
+    }
+  });
+  together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  if (!Web::settings->newsEndpoint.empty()) {
+    auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    news.gameObject.name = "NewsButton";
+    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
+    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    news.onClick.Add(news, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
+        s->Select("Panel_NEWS");
+    });
+  }
   // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
@@ -101,15 +123,7 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_SETTINGS");
     }
   });
-  auto& together = more.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
-  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
-           "Box together");
-  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
-    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
-      s->Select("Panel_MULTIPLAYER");
-    }
-  });
-  for (auto* button : {&together, &help, &profile, &settings}) {
+  for (auto* button : {&help, &profile, &settings}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
   view.classes = engine::Ref<engine::Button>(classes);
@@ -134,16 +148,6 @@ void BuildHomePanel(engine::Transform& menu) {
     button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
     button.onClick.Add(button, [root, target = std::string(id)] {
       if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
-    });
-  }
-  if (!Web::settings->newsEndpoint.empty()) {
-    auto& news = extras.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
-    news.gameObject.name = "NewsButton";
-    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
-    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
-    news.onClick.Add(news, [root] {
-      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
-        s->Select("Panel_NEWS");
     });
   }
   auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);

@@ -12,9 +12,10 @@ namespace Kit {
 
 void BuildNewsPanel(engine::Transform* menu) {
   const auto& url = Zentri::Web::settings->newsEndpoint;
-  if (url.empty()) return;
   auto panel = Panel::Create(kNewsPanel, {900, 0}, Localised("NEWS_TITLE", "News"), menu);
   auto& text = panel.Label(Localised("NEWS_NONE", "No news yet."), TextRole::Body);
+  // Without a feed the panel stays, unreachable: nothing fetches and no button leads to it.
+  if (url.empty()) return;
   auto& controller =
       engine::CreateObject("NewsFeedController").AddComponent<Zentri::News::NewsFeedController>();
   controller.url = url;
