@@ -9,6 +9,7 @@
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
 #include "core/tools/system_time.h"
+#include "debug/debug_launch.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
@@ -169,6 +170,8 @@ void GameHost::Connect() {
     };
   };
   Zentri::Profiles::OnlineLink::current = [] { return Vorta::OnlineHost::Current(); };
+  *Zentri::Robot::DebugLaunch::robotTask = config_.settings.robot;
+  *Zentri::Robot::DebugLaunch::debugScene = config_.settings.debugScene;
   Vorta::PauseLinks::isFading = [] {
     auto* fade = *Zentri::ScreenFade::instance;
     return fade && fade->isFading();

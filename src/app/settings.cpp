@@ -8,9 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/constants.h"
+#include "debug/robot/robo_tasks.h"
 #include "engine/records/json.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "scenes/debug/robot_scene.h"
 
 namespace kordo {
 
@@ -38,6 +40,12 @@ const std::vector<Settings::Entry>& Settings::Entries() {
        "Vamp host that measures energy, sections and tempo of the player's songs"},
       {"vampPluginPath", &Settings::vampPluginPath,
        "folder of the Vamp host's plug-ins (empty: the host's own)"},
+      {"robot", &Settings::robot,
+       "robot task that plays the game by itself: RoboTaskSettings, RoboTaskGotoLeaderboards, "
+       "RoboTaskTutorial, RoboTaskUserStats, RoboTaskTraining or RoboTaskPlayWorkouts"},
+      {"debugScene", &Settings::debugScene,
+       "developer tools to load beside the game: DebugTools (F12 screenshot, F9 made-up "
+       "statistics, a marker that flashes on hits)"},
   };
   return entries;
 }
@@ -89,6 +97,15 @@ std::optional<Settings> LoadSettings(const std::filesystem::path& home, std::str
   return settings;
 }
 
+namespace {
+
+bool KnownRobotTask(const std::string& name) {
+  const auto& names = Zentri::Robot::kRoboTaskNames;
+  return name.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
 bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
                std::vector<std::string>& switches, std::string& error) {
   const auto& entries = Settings::Entries();
@@ -102,6 +119,14 @@ bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
         return false;
       }
       settings.*entry->field = *set.value;
+      if (!KnownRobotTask(settings.robot)) {
+        error = fmt::format("there is no robot task '{}'", settings.robot);
+        return false;
+      }
+      if (!settings.debugScene.empty() && settings.debugScene != Zentri::Robot::kDebugToolsScene) {
+        error = fmt::format("there is no debug scene '{}'", settings.debugScene);
+        return false;
+      }
       continue;
     }
     const auto& all = Zentri::Constants::Switches();

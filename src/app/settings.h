@@ -31,6 +31,12 @@ struct Settings {
   std::string vampHostPath = "kordo-vamp";
   std::string vampPluginPath;
 
+  /// The robot task to run, by name (empty: none). Only asked for, never written into a new
+  /// home's file.
+  std::string robot;
+  /// The developer tools' scene to load (empty: none); only asked for, like `robot`.
+  std::string debugScene;
+
   KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint,
                roomServer, roomAppId, presenceStoreAppId, converterPath, proberPath,
                beatTrackerPath, vampHostPath, vampPluginPath)

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/debug/robot_scene.h"
 #include "scenes/future/future_scene.h"
 #include "scenes/gym/gym_scene.h"
 #include "scenes/lobby/locker_room_scene.h"
@@ -33,6 +34,8 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(kFutureScene, BuildFutureScene);
   engine::SceneRegistry::Add(Kordo::CueScene::kCueShowcaseScene,
                              Kordo::CueScene::BuildCueShowcaseScene);
+  engine::SceneRegistry::Add(Robot::kRobotScene, Robot::BuildRobotScene);
+  engine::SceneRegistry::Add(Robot::kDebugToolsScene, Robot::BuildDebugToolsScene);
 }
 
 }  // namespace Zentri

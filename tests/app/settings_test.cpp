@@ -72,6 +72,8 @@ TEST(SetOptions, SettingsTakeValuesAndSwitchesAreTrueOrFalse) {
       {{"workoutEditor", "false"}, true, {}, "from file"},
       {{"workoutEditor", "yes"}, false, {}, "from file"},
       {{"nonsense", "1"}, false, {}, "from file"},
+      {{"robot", "RoboTaskPlayWorkouts"}, true, {}, "from file"},
+      {{"robot", "RoboTaskDance"}, false, {}, "from file"},
   };
   for (const auto& c : cases) {
     Settings settings;

@@ -63,13 +63,19 @@ void FFmpegQueue::OnDestroy() {
   if (*instance == this) *instance = nullptr;
 }
 
+// A job is called back once; letting go of the callback then frees whatever it holds, the job
+// itself included.
+void FFmpegQueue::CallBack(FFmpegJob& job) {
+  if (auto callback = std::exchange(job._onFinished, nullptr)) callback(job);
+}
+
 void FFmpegQueue::Queue(std::shared_ptr<FFmpegJob> job) {
   if (!job) return;
   if (StartRoutine(Run(job)) != 0) return;
   // A converter that is switched off converts nothing, and says so.
   job->_message = "The converter is not running";
   job->Finish(false);
-  if (job->_onFinished) job->_onFinished(*job);
+  CallBack(*job);
 }
 
 engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
@@ -95,7 +101,7 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
   co_await AudioTools::RunAside(
       [job, succeeded = outcome->Succeeded()] { job->Finish(succeeded); });
   co_await engine::NextFrame();
-  if (job->_onFinished) job->_onFinished(*job);
+  CallBack(*job);
   platform::Log::Info("FFMEG done");
 }
 

@@ -70,6 +70,7 @@ class FFmpegQueue : public engine::Component {
   static bool ExtractDurationFromFFmpegOutput(std::string_view output, int& minutes, int& seconds);
 
  private:
+  static void CallBack(FFmpegJob& job);
   engine::Routine Run(std::shared_ptr<FFmpegJob> job);
 };
 

@@ -113,9 +113,10 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   Keep(footer.Button(Localised("CLASSES_LASTRESULT_BUTTON", "Last class"), Icon::Star),
        "CLASSES_LASTRESULT_BUTTON", "Last class")
       .onClick.Add(view, open(kResultsPanel));
-  Keep(footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame), "STATS_TITLE",
-       "Statistics")
-      .onClick.Add(view, open(kStatsPanel));
+  auto& stats = Keep(footer.Button(Localised("STATS_TITLE", "Statistics"), Icon::Flame),
+                     "STATS_TITLE", "Statistics");
+  stats.gameObject.name = "StatsButton";
+  stats.onClick.Add(view, open(kStatsPanel));
   auto& every = Keep(footer.Button(Localised("WORKOUTS_TITLE", "Every class"), Icon::Music),
                      "WORKOUTS_TITLE", "Every class");
   every.onClick.Add(view, open(kWorkoutsPanel));

@@ -108,9 +108,10 @@ AdditionalStatsPanel& BuildStatsPanel(engine::Transform* parent) {
                    ButtonStyle::Primary),
        "STATS_ACTIVITY_BUTTON", "Activity charts")
       .onClick.Add(panel.Object(), Open(kActivityPanel));
-  Keep(more.Button(Localised("LEADERBOARDS_TITLE", "Leaderboards"), Icon::Star),
-       "LEADERBOARDS_TITLE", "Leaderboards")
-      .onClick.Add(panel.Object(), Open(kLeaderboardsPanel));
+  auto& boards = Keep(more.Button(Localised("LEADERBOARDS_TITLE", "Leaderboards"), Icon::Star),
+                      "LEADERBOARDS_TITLE", "Leaderboards");
+  boards.gameObject.name = "LeaderboardButton";
+  boards.onClick.Add(panel.Object(), Open(kLeaderboardsPanel));
   Keep(more.Button(Localised("BEST_TITLE", "Best by class"), Icon::Star), "BEST_TITLE",
        "Best by class")
       .onClick.Add(panel.Object(), Open(kBestPanel));

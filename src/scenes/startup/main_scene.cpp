@@ -19,6 +19,7 @@
 #include "rhythm/legacy/move_cue_factory.h"
 #include "rhythm/legacy/move_pattern_importer.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/debug/robot_scene.h"
 #include "scenes/gym/environment_list.h"
 #include "scenes/hud/session_objects.h"
 #include "scenes/menus/pause_menu_panel.h"
@@ -82,6 +83,8 @@ void BuildInputAndPause() {
   engine::CreateObject("PlayerLog").AddComponent<PlayerLog>();
   // Waits for its switch; without it, it does nothing.
   engine::CreateObject("CueShowcaseStarter").AddComponent<Kordo::CueScene::CueShowcaseStarter>();
+  // Waits for a robot task to be asked for; without one, it does nothing.
+  engine::CreateObject("DebugStarter").AddComponent<Robot::DebugStarter>();
   engine::CreateObject("LocalisationManager").AddComponent<Localisation::LocalisationManager>();
 }
 

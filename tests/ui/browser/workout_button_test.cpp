@@ -55,8 +55,10 @@ TEST_F(WorkoutButtonTest, ShowsTheClassOnceTheStringsExistAndClickMakesItCurrent
 }
 
 TEST_F(WorkoutButtonTest, ATileClonedFromItsTemplatePicksItsOwnClass) {
-  auto& first = AddClass("Quick Start", 120);
+  AddClass("Quick Start", 120);
   auto& second = AddClass("Guard Up", 130);
+  // Taken once both are in: adding to the list may move what it holds.
+  auto& first = *(&second - 1);
   auto& machine = world.CreateObject("States").AddComponent<GameStateManager>();
   auto& current = machine.gameObject.AddComponent<CurrentWorkout>();
   auto& list = world.CreateObject("List");
