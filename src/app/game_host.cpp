@@ -1,4 +1,5 @@
 #include "app/game_host.h"
+#include "app/multiplayer_links.h"
 
 #include <filesystem>
 
@@ -138,6 +139,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
 }
 
 void GameHost::Connect() {
+  ConnectMultiplayer(config_.settings);
   world_->GetService<Vorta::VrHost>().SetRuntime(vr_.get());
   world_->GetService<Vorta::OnlineHost>().SetService(online_.get());
   Zentri::Platform::PlatformManager::quitApplication = [] { engine::Application::Quit(); };

@@ -22,6 +22,9 @@ struct Settings {
   std::string errorLogEndpoint;
   std::string backendEndpoint;
   std::string newsEndpoint;
+  std::string roomServer;
+  std::string roomAppId = "7d3e91b4-60f2-4c8a-8e15-2b9c47a0f63d";
+  std::string presenceStoreAppId;
   std::string converterPath = "ffmpeg";
   std::string proberPath = "ffprobe";
   std::string beatTrackerPath = "kordo-beats";
@@ -35,7 +38,8 @@ struct Settings {
   std::string debugScene;
 
   KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint,
-               converterPath, proberPath, beatTrackerPath, vampHostPath, vampPluginPath)
+               roomServer, roomAppId, presenceStoreAppId, converterPath, proberPath,
+               beatTrackerPath, vampHostPath, vampPluginPath)
 
   struct Entry {
     std::string_view name;

@@ -1,5 +1,7 @@
 #include "scenes/scene_list.h"
 
+#include "scenes/menus/multiplayer_panels.h"
+
 #include "engine/core/scene.h"
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/debug/robot_scene.h"
@@ -20,6 +22,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(kMainScene, BuildMainScene);
   engine::SceneRegistry::Add(kMainMenuScene, BuildMainMenuScene);
   engine::SceneRegistry::Add(kNetworkingScene, BuildNetworkingScene);
+  engine::SceneRegistry::Add("ArcadeNetworking", [](engine::Scene&) { Kit::BuildArcadeScene(); });
+  // The scoreboard machine has no headset: the desktop's own view shows the table.
+  engine::SceneRegistry::Add("Kordo_NoHMD", [](engine::Scene&) {});
   engine::SceneRegistry::Add(kGymDayScene, BuildGymDayScene);
   engine::SceneRegistry::Add(kGymNightScene, BuildGymNightScene);
   engine::SceneRegistry::Add(kMultiplayerGymScene, BuildGymMultiplayerScene);

@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "online/web/web_settings.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
@@ -81,6 +82,28 @@ void BuildHomePanel(engine::Transform& menu) {
       s->Select("Panel_MYCLASSES");
     }
   });
+  // Boxing with others has a row of its own, with the news beside it when there is a feed.
+  auto togetherRow = panel.Row("Together");
+  auto& together =
+      togetherRow.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
+  Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
+           "Box together");
+  together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+    if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
+      s->Select("Panel_MULTIPLAYER");
+    }
+  });
+  together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  if (!Web::settings->newsEndpoint.empty()) {
+    auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    news.gameObject.name = "NewsButton";
+    Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
+    news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+    news.onClick.Add(news, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
+      if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr)
+        s->Select("Panel_NEWS");
+    });
+  }
   // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
   auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);

@@ -1,4 +1,6 @@
 #include "scenes/menus/main_menu.h"
+#include "scenes/menus/multiplayer_panels.h"
+#include "scenes/menus/news_panel.h"
 
 #include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
@@ -70,6 +72,12 @@ const std::vector<MenuPanel>& MainMenuPanels() {
        [](engine::Transform& menu) { Kit::BuildLeaderboardsPanel(&menu); }},
       {Kit::kClassLeaderboardsPanel,
        [](engine::Transform& menu) { Kit::BuildClassLeaderboardsPanel(&menu); }},
+      {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
+      {Kit::kArcadeServerPanel,
+       [](engine::Transform& menu) { Kit::BuildArcadeServerPanel(&menu); }},
+      {Kit::kNewsPanel, [](engine::Transform& menu) { Kit::BuildNewsPanel(&menu); }},
+      {Kit::kMultiplayerRoomPanel,
+       [](engine::Transform& menu) { Kit::BuildMultiplayerRoomPanel(&menu); }},
   };
   return panels;
 }

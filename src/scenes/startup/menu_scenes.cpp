@@ -1,5 +1,8 @@
 #include "engine/core/world.h"
+#include "online/presence/pluto_interface.h"
+#include "online/rooms/multiplayer_network_manager.h"
 #include "scenes/menus/main_menu.h"
+#include "scenes/menus/multiplayer_panels.h"
 #include "scenes/startup/home_button.h"
 #include "scenes/startup/startup_scene.h"
 
@@ -17,7 +20,10 @@ void BuildMainMenuScene(engine::Scene&) {
 }
 
 void BuildNetworkingScene(engine::Scene&) {
-  engine::CreateObject("MultiplayerNetworking");
+  auto& networking = engine::CreateObject("MultiplayerNetworking");
+  networking.AddComponent<MultiplayerNetworkManager>();
+  networking.AddComponent<PlutoInterface>();
+  Kit::BuildMultiplayerScoreBoard();
 }
 
 }  // namespace Zentri

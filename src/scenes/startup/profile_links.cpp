@@ -1,5 +1,10 @@
 #include "scenes/startup/profile_links.h"
 
+#include "online/web/analytics_provider_amplitude.h"
+#include "online/web/backend_services_manager.h"
+#include "online/web/error_logger.h"
+#include "online/web/web_settings.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "profiles/account/account_manager.h"
@@ -146,8 +151,24 @@ void BuildProfiles() {
   account.AddComponent<Profiles::ProfileFollowers>();
   account.AddComponent<Kordo::CueColoursFollowProfile>();
   engine::CreateObject("AchievementManager").AddComponent<Kordo::AchievementManager>();
-  // Its providers are added by the floors that talk to an analytics service.
-  engine::CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
+  auto& analytics = engine::CreateObject("AnalyticsManager");
+  auto& manager = analytics.AddComponent<Analytics::AnalyticsManager>();
+  // The web clients stand beside it, each only when the settings give it somewhere to go.
+  const auto& web = *Web::settings;
+  if (!web.analyticsEndpoint.empty()) {
+    auto& provider = analytics.AddComponent<Analytics::AnalyticsProviderAmplitude>();
+    provider.endpoint = web.analyticsEndpoint;
+    provider.apiKey = web.analyticsApiKey;
+    manager.providers.emplace_back(provider);
+  }
+  if (!web.errorLogEndpoint.empty()) {
+    analytics.AddComponent<ErrorLogger>().loggingEndpoint = web.errorLogEndpoint;
+  }
+  if (!web.backendEndpoint.empty()) {
+    engine::CreateObject("BackendServicesManager")
+        .AddComponent<Backend::BackendServicesManager>()
+        .baseUrl = web.backendEndpoint;
+  }
 }
 
 }  // namespace Zentri

@@ -149,6 +149,7 @@ engine::Routine GameStateExercise::LoadAndStartFirstSong() {
     co_return;
   }
   co_await engine::While([this] { return isPaused; });
+  co_await engine::Until([] { return !*startTogether || (*startTogether)(); });
   PlaySong(0);
   hasStarted = true;
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();

@@ -8,6 +8,7 @@
 #include "profiles/results/workout_results.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "content/packages/ogg_conversion.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "music/actions/music_action.h"
 #include "profiles/results/session_stats.h"
 #include "rhythm/cues/move_cue_controller_base.h"
@@ -33,6 +35,9 @@ class GameStateExercise : public GameState {
   static constexpr double kSongGap = 2.0;
   /// The first song follows the introduction once this much of it has played.
   static constexpr double kIntroShare = 0.95;
+  /// In a multiplayer room: true once every player's game has loaded the class, so that the
+  /// first song starts for all at once. Polled each frame before it; empty: at once.
+  static inline engine::Static<std::function<bool()>> startTogether;
 
   /// The scene's timeline; found when the state starts when the scene leaves it empty.
   engine::Ref<MusicActions::MusicActionSequencer> sequencer;

@@ -207,6 +207,7 @@ engine::Routine GameStateSurvival::PlayFinishAndExit() {
     end.highestStreak = summary.highestStreak;
     rates.CopyTo(end);
     Analytics::AnalyticsManager::PostEvent("survival_end", std::move(end));
+    onRunEnded->Invoke(static_cast<int>(summary.score));
   }
   EventHub::InvokeString("GameStateSurvivalResults");
 }

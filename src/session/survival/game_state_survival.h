@@ -7,8 +7,10 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "music/actions/music_action.h"
 #include "profiles/results/session_stats.h"
 #include "rhythm/cues/move_cue_controller_base.h"
@@ -32,6 +34,8 @@ class GameStateSurvival : public GameState {
   static constexpr double kFastestShortening = 1.5;
   /// The pause between the end of the timeline and its replay.
   static constexpr double kLoopGap = 2.0;
+  /// Raised with the score when a run ends on its last life (an arcade turn's end).
+  static inline engine::Static<engine::Event<int>> onRunEnded;
 
   /// The scene's timeline; found when the state starts when the scene leaves it empty.
   engine::Ref<MusicActions::MusicActionSequencer> sequencer;

@@ -1,5 +1,7 @@
 #include "ui/browser/class_of_the_day.h"
 
+#include "online/web/backend_services_manager.h"
+
 #include "content/workouts/workout_definition_manager.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
@@ -53,13 +55,20 @@ void ClassOfTheDay::OnEnable() {
 
 engine::Routine ClassOfTheDay::WaitForWorkouts() {
   co_await engine::Until(CatalogueLoaded);
+  // The content backend, when the game has one, may choose today's class.
+  co_await engine::Until([] {
+    auto* backend = *Backend::BackendServicesManager::instance;
+    return !backend || backend->codRecieved;
+  });
   ChooseDailyWorkout();
 }
 
 void ClassOfTheDay::ChooseDailyWorkout() {
   list = WorkoutDefinition::ClassOfTheDayList::LoadRandomList();
   const auto* catalogue = *WorkoutDefinition::WorkoutDefinitionManager::instance;
-  workout_ = catalogue ? list.ChooseDailyWorkout(*catalogue, recommendationDay) : nullptr;
+  auto* backend = *Backend::BackendServicesManager::instance;
+  const auto chosen = backend ? backend->GetClassOfTheDay(Backend::TodayText()) : std::string();
+  workout_ = catalogue ? list.ChooseDailyWorkout(*catalogue, recommendationDay, chosen) : nullptr;
   if (!workout_ || !workout_->definition) {
     workout_ = nullptr;
     return;

@@ -1,0 +1,39 @@
+#include "online/rooms/room_properties.h"
+
+namespace Zentri::Multiplayer {
+
+namespace {
+
+template <class T>
+const T* Get(const Properties& table, const std::string& key) {
+  const auto it = table.find(key);
+  return it == table.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+int IntProperty(const Properties& table, const std::string& key, int fallback) {
+  const auto* value = Get<std::int32_t>(table, key);
+  return value ? *value : fallback;
+}
+
+float FloatProperty(const Properties& table, const std::string& key, float fallback) {
+  const auto* value = Get<float>(table, key);
+  return value ? *value : fallback;
+}
+
+bool BoolProperty(const Properties& table, const std::string& key) {
+  const auto* value = Get<bool>(table, key);
+  return value && *value;
+}
+
+std::string TextProperty(const Properties& table, const std::string& key) {
+  const auto* value = Get<std::string>(table, key);
+  return value ? *value : std::string();
+}
+
+std::string SeatKey(int index) {
+  return "playerSlot" + std::to_string(index);
+}
+
+}  // namespace Zentri::Multiplayer

@@ -1,0 +1,105 @@
+#include "online/rooms/multiplayer_network_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/world.h"
+#include "online/rooms/room_properties.h"
+#include "online/rooms/room_service_address.h"
+#include "platform/rooms/room_service.h"
+#include "support/world_fixture.h"
+
+namespace Zentri {
+namespace {
+
+using namespace platform::rooms;
+using Multiplayer::IntProperty;
+using Multiplayer::SeatKey;
+
+// The game's manager in a world, a room service of the test's own, and a second player that
+// the test drives by hand, as a modified game could.
+class MultiplayerManagerTest : public kordo::testing::WorldTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(service.Listen("127.0.0.1", 0, error)) << error;
+    MultiplayerNetworkManager::roomServer = Address();
+    auto& object = world.CreateObject("MultiplayerNetworking");
+    manager = &object.AddComponent<MultiplayerNetworkManager>();
+    manager->onMatchStart.Add([this] { ++matchStarts; });
+    Until([this] { return manager->lastState == RoomClientState::JoinedLobby; });
+  }
+
+  std::string Address() const { return "127.0.0.1:" + std::to_string(service.Port()); }
+
+  void Until(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) {
+      service.Pump(1);
+      guest.Service();
+      Step();
+    }
+    ASSERT_TRUE(condition());
+  }
+
+  RoomService service{{Multiplayer::kDefaultRoomAppId, Multiplayer::kRoomAppVersion, {}}};
+  RoomClient guest;
+  MultiplayerNetworkManager* manager = nullptr;
+  int matchStarts = 0;
+};
+
+TEST_F(MultiplayerManagerTest, SeatsStartsAndLeaversFollowTheHost) {
+  manager->CreateRoom("Power Hour-Ann", "Power Hour", 6);
+  Until([this] { return manager->IsInRoom(); });
+  Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(0)) == 1; });
+  EXPECT_EQ(manager->selectedWorkoutName, "Power Hour");
+  EXPECT_EQ(Multiplayer::TextProperty(manager->GetCurrentRoom()->properties, "live"), "0");
+
+  ASSERT_TRUE(guest.Connect(
+      Address(), {Multiplayer::kDefaultRoomAppId, Multiplayer::kRoomAppVersion, "guest", "Guest"}));
+  Until([this] { return guest.State() == RoomClientState::ConnectedToMaster; });
+  guest.JoinRoom("Power Hour-Ann");
+  Until([this] {
+    return guest.State() == RoomClientState::Joined && manager->GetPlayerCount() == 2;
+  });
+  guest.SetRoomProperties({{SeatKey(1), 2}}, {{SeatKey(1), 0}});
+
+  // A start from a player who is not the master is ignored.
+  guest.RaiseEvent(MultiplayerNetworkManager::startWorkout,
+                   {{"workoutname", std::string("Power Hour")}}, true);
+  Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(1)) == 2; });
+  Step(10);
+  EXPECT_EQ(matchStarts, 0);
+  EXPECT_TRUE(manager->IsInRoom());
+
+  // Everyone present must have loaded; one who dropped holds nobody up.
+  EXPECT_FALSE(manager->CanRunWorkout());
+  guest.Disconnect();
+  Until([this] { return !manager->GetPlayer(1)->active; });
+  EXPECT_TRUE(manager->CanRunWorkout());
+
+  // The master's own start names a class this machine does not have: it leaves the room and
+  // starts nothing.
+  manager->StartMatch();
+  Until([this] { return !manager->IsInRoom(); });
+  EXPECT_EQ(matchStarts, 0);
+}
+
+TEST_F(MultiplayerManagerTest, TheMasterFreesTheSeatOfAPlayerWhoLeft) {
+  manager->CreateRoom("r", "Power Hour", 3);
+  Until([this] { return manager->IsInRoom(); });
+  ASSERT_TRUE(guest.Connect(
+      Address(), {Multiplayer::kDefaultRoomAppId, Multiplayer::kRoomAppVersion, "guest", "Guest"}));
+  Until([this] { return guest.State() == RoomClientState::ConnectedToMaster; });
+  guest.JoinRoom("r");
+  Until([this] { return guest.State() == RoomClientState::Joined; });
+  guest.SetRoomProperties({{SeatKey(1), 2}}, {{SeatKey(1), 0}});
+  Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(1)) == 2; });
+  guest.LeaveRoom();
+  Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(1), -1) == 0; });
+  EXPECT_EQ(IntProperty(manager->GetCurrentRoom()->properties, SeatKey(0)), 1);
+  EXPECT_EQ(IntProperty(manager->GetCurrentRoom()->properties, SeatKey(2), -1), 0);
+}
+
+}  // namespace
+}  // namespace Zentri
