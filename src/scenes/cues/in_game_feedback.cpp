@@ -29,6 +29,7 @@
 #include "session/feedback/power_meter.h"
 #include "session/feedback/stance_text_view.h"
 #include "session/feedback/stand_selector.h"
+#include "session/hud/follow_player_height.h"
 
 namespace Zentri::Kordo::CueScene {
 
@@ -38,8 +39,9 @@ using engine::Transform;
 namespace {
 
 // The stance panel and the power meter stand low to either side, inside the view of a window as
-// of a headset, clear of the lanes; the power meter mirrors the stance panel.
-constexpr glm::vec3 kStancePanelAt{-0.5f, 1.04f, 1.5f};
+// of a headset, clear of the lanes and below the side readouts; the power meter mirrors the
+// stance panel. Both rise and sink with the player's height, as the readouts do.
+constexpr glm::vec3 kStancePanelAt{-0.5f, 0.99f, 1.5f};
 constexpr float kPowerRaise = 0.07f;
 // The footwork signs stand beside the stance panel, on its outer side.
 constexpr glm::vec3 kFootworkAt{-0.24f, 0, -0.01f};
@@ -94,6 +96,7 @@ void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
   // The popup scales a holder around its panel, whose own scale is the canvas's size.
   auto& holder = engine::CreateObject("FeedbackMessage", &root);
   holder.transform.SetLocalPosition(at);
+  holder.AddComponent<FollowPlayerHeight>();
   auto panel = Kit::Panel::Create("MessagePanel", {620, 0}, "", &holder.transform);
   auto& label = panel.Label("", Kit::TextRole::Headline);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -172,6 +175,7 @@ void StanceLabel(Transform& root, const FeedbackLinks& links) {
   // Low on the left, below the side readouts, tipped up to the eyes.
   anchor.transform.SetLocalPosition(kStancePanelAt);
   anchor.transform.SetLocalEulerAngles({20, -24, 0});
+  anchor.AddComponent<FollowPlayerHeight>();
   auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
   auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -254,6 +258,7 @@ void PowerGauge(Transform& root, const FeedbackLinks& links) {
   panel.Object().transform.SetLocalPosition(
       {-kStancePanelAt.x, kStancePanelAt.y + kPowerRaise, kStancePanelAt.z});
   panel.Object().transform.SetLocalEulerAngles({20, 24, 0});
+  panel.Object().AddComponent<FollowPlayerHeight>();
   auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleCenter);
   auto column = panel.Column("Segments");

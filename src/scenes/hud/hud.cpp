@@ -12,6 +12,7 @@
 #include "scenes/kit/panel.h"
 #include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
+#include "session/hud/follow_player_height.h"
 #include "session/hud/hud_visibility.h"
 #include "session/hud/text_views.h"
 
@@ -130,6 +131,7 @@ engine::GameObject& BuildHud(engine::Transform* parent) {
   auto& root = engine::CreateObject("HUD", parent);
   auto& content = engine::CreateObject("HudContent", &root.transform);
   root.AddComponent<HudVisibility>().content = content;
+  root.AddComponent<FollowPlayerHeight>();
 
   BuildLeft(content, layout);
   BuildRight(content, layout);

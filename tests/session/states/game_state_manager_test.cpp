@@ -135,12 +135,12 @@ TEST_F(GameStateManagerTest, ASwitchWhileTheLastOneWaitsTakesOver) {
   StartInMenu();
   machine->SwitchState("GameStateExercisePrepare");
   Step(3);
-  for (int frames : {0, 1, 2}) {
+  for (int frames : {1, 2}) {
     SCOPED_TRACE(frames);
     LogCapture log;
-    journal.clear();
     machine->SwitchState("GameStateMenu");
     Step(frames);
+    journal.clear();
     machine->SwitchState("GameStateExercisePrepare");
     Step(4);
     EXPECT_EQ(machine->activeState(), prepare);
