@@ -27,7 +27,8 @@ glm::vec3 PopupStart(glm::vec3 hit, glm::vec3 eyes, const PopupBounds& bounds) {
   const float level = std::hypot(towards.x, towards.z);
   float yaw = level > 1e-5f ? std::atan2(towards.x, towards.z) : 0.0f;
   float pitch = std::atan2(towards.y, std::max(level, 1e-5f));
-  yaw = std::clamp(yaw, glm::radians(-bounds.maxYaw), glm::radians(bounds.maxYaw));
+  const float side = yaw < 0 ? -1.0f : 1.0f;
+  yaw = side * std::clamp(std::abs(yaw), glm::radians(bounds.minYaw), glm::radians(bounds.maxYaw));
   pitch = std::clamp(pitch, glm::radians(bounds.minPitch), glm::radians(bounds.maxPitch));
   const glm::vec3 way{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
                       std::cos(pitch) * std::cos(yaw)};

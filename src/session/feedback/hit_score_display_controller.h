@@ -23,17 +23,20 @@ glm::vec4 ScoreColour(int score, int threshold1, int threshold2, glm::vec4 low, 
 std::string ScoreLabel(int score, int multiplier);
 
 /// How far from the eyes a hit's popup starts, and within which angles of straight ahead
-/// (degrees; negative is down): inside them it is clear of the readouts beside and below the
-/// lanes, and far enough out not to stand in front of the cue that comes next.
+/// (degrees; negative is down, the side taken from the hit): between the lanes the cues come in
+/// along and the readouts beside them, below the messages, so that it hides neither the next cue
+/// nor a readout.
 struct PopupBounds {
   float distance = 1.4f;
-  float maxYaw = 12;
+  float minYaw = 14;
+  float maxYaw = 16;
   float minPitch = -12;
-  float maxPitch = -3;
+  float maxPitch = -4;
 };
 
 /// Where the popup of a hit at `hit` starts for eyes at `eyes`, both in the space the HUD is laid
-/// out in (facing +z): in the direction of the hit, drawn in to within `bounds`.
+/// out in (facing +z): on the hit's side (the right for a hit straight ahead), as near its
+/// direction as `bounds` allow.
 glm::vec3 PopupStart(glm::vec3 hit, glm::vec3 eyes, const PopupBounds& bounds = {});
 
 class HitScoreDisplayController : public engine::Component {
