@@ -8,19 +8,11 @@
 #include "content/workouts/workout_playlist.h"
 #include "debug/debug_launch.h"
 #include "debug/robot/robo_tasks.h"
-#include "debug/tools/beat_marker.h"
-#include "debug/tools/screen_capture.h"
-#include "debug/tools/stats_tester.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/shapes.h"
 #include "engine/ui/button.h"
 #include "platform/log/log.h"
-#include "rhythm/cues/move_cue_controller_base.h"
+#include "scenes/debug/debug_scenes.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/home_panel.h"
 #include "session/environments/environment_picker.h"
@@ -150,46 +142,11 @@ engine::Routine DebugStarter::WaitAndLoad() {
            catalogue->workoutsLoaded;
   });
   auto& world = engine::World::Current();
-  if (!DebugLaunch::debugScene->empty() && !world.LoadSceneAsync(*DebugLaunch::debugScene)) {
-    platform::Log::Error("There is no debug scene called '{}'", *DebugLaunch::debugScene);
+  for (const auto& name : DebugSceneList(*DebugLaunch::debugScene)) {
+    if (!world.LoadSceneAsync(name))
+      platform::Log::Error("There is no debug scene called '{}'", name);
   }
   if (!DebugLaunch::robotTask->empty()) world.LoadSceneAsync(kRobotScene);
-}
-
-namespace {
-
-/// High on the left, clear of the lanes: a glow that flashes on every cue hit.
-constexpr glm::vec3 kMarkerPlace{-0.9f, 2.2f, 2.5f};
-
-void BuildBeatMarker() {
-  auto& world = engine::World::Current();
-  auto& object = engine::CreateObject("DebugBeatMarker");
-  if (auto* rig = *Vorta::KordoCameraRig::instance) object.transform.SetParent(&rig->transform);
-  object.transform.SetLocalPosition(kMarkerPlace);
-  auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = world.Own(std::make_unique<engine::Mesh>());
-  engine::shapes::Sphere(*renderer.mesh, 0.06f, 16, 10);
-  auto material = world.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
-  material->SetColor("_Color", glm::vec4(1, 0.62f, 0.2f, 0));
-  renderer.material = material;
-  renderer.castShadows = false;
-  auto& marker = object.AddComponent<DebugBeatMarker>();
-  marker._markerObject = object;
-  Kordo::MoveCueControllerBase::onMoveCueEvent->Add(
-      marker, [&marker](Kordo::MoveCueControllerBase::MoveCueEvent event, const auto&) {
-        if (event == Kordo::MoveCueControllerBase::MoveCueEvent::hit) marker.SwitchOn();
-      });
-}
-
-}  // namespace
-
-void BuildDebugToolsScene(engine::Scene& /*scene*/) {
-  auto& capture = engine::CreateObject("ScreenCapture");
-  if (auto* rig = *Vorta::KordoCameraRig::instance) capture.transform.SetParent(&rig->transform);
-  capture.AddComponent<engine::Camera>();
-  capture.AddComponent<ScreenCapture>();
-  engine::CreateObject("StatsTester").AddComponent<StatsTester>();
-  BuildBeatMarker();
 }
 
 }  // namespace Zentri::Robot
