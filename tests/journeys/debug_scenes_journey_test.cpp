@@ -176,6 +176,7 @@ TEST_F(DebugSceneJourney, TheMotionViewsFollowTheGlovesInAClass) {
   for (auto* tracker : trackers) {
     EXPECT_EQ(tracker->_pointQueue.Count(), tracker->_motionTemplate1.Count());
   }
+  ASSERT_TRUE(Until([&] { return player->CurrentStatus().hit >= 6; }, 90));
   Look("debug-motion");
 }
 

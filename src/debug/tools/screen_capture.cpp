@@ -138,7 +138,8 @@ void HQScreenCapture::Update() {
   if (auto* face = buttonFace.Get()) {
     const auto& tints = buttonTints;
     const bool held = over && input->Held(platform::MouseButton::Left);
-    face->SetColor(held ? tints.pressedColor : over ? tints.highlightedColor : tints.normalColor);
+    const auto tint = held ? tints.pressedColor : over ? tints.highlightedColor : tints.normalColor;
+    face->SetColor(buttonColour * tint);
   }
   if (over && input->Pressed(platform::MouseButton::Left)) SaveScreenShot();
 }

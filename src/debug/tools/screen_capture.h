@@ -76,8 +76,9 @@ class HQScreenCapture : public engine::Component {
 
   /// Where the pictures go; the documents folder's "Kordo" unless set.
   std::filesystem::path folder;
-  /// The button's face, tinted as the mouse hovers and presses it.
+  /// The button's face: its colour, tinted as the mouse hovers and presses it.
   engine::Ref<engine::Image> buttonFace;
+  glm::vec4 buttonColour{1};
   engine::ColorBlock buttonTints;
 
   /// Whether a window point (pixels from the top-left corner) is on the button.

@@ -66,14 +66,22 @@ void Place(engine::GameObject& object, glm::vec3 position, float yawDegrees) {
   object.transform.SetLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
 }
 
-/// The developers' panels stand to the player's left, clear of the menus and the cue lanes.
-constexpr glm::vec3 kSidePanelPlace{-1.55f, 1.45f, 1.45f};
-constexpr float kSidePanelYaw = -48;
-constexpr float kSidePanelWidth = 980;
+/// Where a developers' panel stands about the player: beside the menu, in the view of a window
+/// that looks straight ahead, and turned a little towards the player.
+struct PanelPlace {
+  glm::vec3 position;
+  float yawDegrees;
+  float width;
+};
+/// Left of the menu, and on its right.
+constexpr PanelPlace kLeftOfMenu{{-1.14f, 1.5f, 2.0f}, -18, 640};
+constexpr PanelPlace kRightOfMenu{{1.14f, 1.72f, 2.0f}, 18, 640};
+/// High on the left in play, over the score and clear of the cue lanes.
+constexpr PanelPlace kOverTheScore{{-1.3f, 2.14f, 2.3f}, -18, 900};
 
-Panel SidePanel(const std::string& name, const std::string& title) {
-  auto panel = Panel::Create(name, {kSidePanelWidth, 0}, title, Rig());
-  Place(panel.Object(), kSidePanelPlace, kSidePanelYaw);
+Panel SidePanel(const std::string& name, const std::string& title, const PanelPlace& place) {
+  auto panel = Panel::Create(name, {place.width, 0}, title, Rig());
+  Place(panel.Object(), place.position, place.yawDegrees);
   return panel;
 }
 
@@ -140,8 +148,9 @@ void BuildHighResolutionCapture() {
   TopLeft(face, HQScreenCapture::kButtonCorner, HQScreenCapture::kButtonSize);
   auto& image = face.AddComponent<engine::Image>();
   image.SetCornerRadius(T().radii.control * kScreenType);
+  capture.buttonColour = T().palette.accent;
   capture.buttonTints = T().PrimaryTints();
-  image.SetColor(capture.buttonTints.normalColor);
+  image.SetColor(capture.buttonColour);
   auto& label = ScreenText(face, "Label", Localised("DEBUG_CAPTURE", "Capture"), TextRole::Body,
                            engine::TextAnchor::MiddleCenter);
   label.SetColor(T().palette.onAccent);
@@ -162,7 +171,7 @@ void BuildConsole() {
   stripRect.SetSizeDelta({0, kConsoleHeight});
   strip.AddComponent<engine::Image>().SetColor(T().palette.panel);
   auto& prompt =
-      ScreenText(strip, "Prompt", "`", TextRole::Headline, engine::TextAnchor::MiddleLeft);
+      ScreenText(strip, "Prompt", ">", TextRole::Headline, engine::TextAnchor::MiddleLeft);
   prompt.SetColor(T().palette.accent);
 
   auto& line = world.CreateObject("Input", &strip.transform);
@@ -277,11 +286,13 @@ engine::GameObject& Arrow(const std::string& name, engine::Transform& parent, gl
 }
 
 void BuildGloveViews(const Panel& panel, Vorta::ControllerMotionTracker::Hand hand,
-                     const std::string& speedLabel, const std::string& energyLabel,
-                     glm::vec4 colour, float side) {
+                     const std::string& title, glm::vec4 colour, float side) {
   const auto glove = FindGlove(hand);
-  auto& speedSlider = panel.Slider(speedLabel, 0, 100, 0);
-  auto row = panel.Row(energyLabel);
+  auto section = panel.Column(title);
+  section.Label(title, TextRole::Headline).SetColor(colour);
+  auto& speedSlider = section.Slider(Localised("DEBUG_SPEED", "Speed"), 0, 100, 0);
+  const auto energyLabel = Localised("DEBUG_ENERGY", "Energy");
+  auto row = section.Row(energyLabel);
   row.Label(energyLabel, TextRole::Body);
   auto& energyText = row.Label("", TextRole::Body);
   energyText.SetAlignment(engine::TextAnchor::MiddleRight);
@@ -299,7 +310,7 @@ void BuildGloveViews(const Panel& panel, Vorta::ControllerMotionTracker::Hand ha
   auto& energy = panel.Add<EnergyView>();
   energy._pointList = &history;
   energy._arrowTransform =
-      Arrow("EnergyArrow", space, {0.35f * side, 1.1f, 0.7f}, colour).transform;
+      Arrow("EnergyArrow", space, {0.45f * side, 1.3f, 1.1f}, colour).transform;
   energy._infoLabel = energyText;
 
   auto& world = engine::World::Current();
@@ -318,6 +329,8 @@ void BuildGloveViews(const Panel& panel, Vorta::ControllerMotionTracker::Hand ha
 }
 
 // ----- the grid mesh
+
+constexpr float kGridSide = 0.5f;
 
 engine::Ref<engine::Texture> CheckerTexture(int columns, int rows) {
   auto texture = engine::World::Current().Own(std::make_unique<engine::Texture>(columns, rows));
@@ -387,19 +400,19 @@ void BuildDebugCameraScene(engine::Scene& /*scene*/) {
 }
 
 void BuildDebugMotionScene(engine::Scene& /*scene*/) {
-  auto panel = SidePanel("DebugMotion", Localised("DEBUG_MOTION_TITLE", "Glove motion"));
+  auto panel =
+      SidePanel("DebugMotion", Localised("DEBUG_MOTION_TITLE", "Glove motion"), kOverTheScore);
   const auto& colours = T().palette;
   BuildGloveViews(panel, Vorta::ControllerMotionTracker::Hand::Left,
-                  Localised("DEBUG_SPEED_LEFT", "Left speed"),
-                  Localised("DEBUG_ENERGY_LEFT", "Left energy"), colours.leftHand, -1);
+                  Localised("DEBUG_GLOVE_LEFT", "Left glove"), colours.leftHand, -1);
   BuildGloveViews(panel, Vorta::ControllerMotionTracker::Hand::Right,
-                  Localised("DEBUG_SPEED_RIGHT", "Right speed"),
-                  Localised("DEBUG_ENERGY_RIGHT", "Right energy"), colours.rightHand, 1);
+                  Localised("DEBUG_GLOVE_RIGHT", "Right glove"), colours.rightHand, 1);
 }
 
 void BuildDebugInputScene(engine::Scene& /*scene*/) {
-  auto panel = SidePanel("DebugInput", Localised("DEBUG_INPUT_TITLE", "Controller buttons"));
-  const auto buttons = panel.Grid("Buttons", 2, {430, Kit::Theme::Current().ControlHeight()});
+  auto panel =
+      SidePanel("DebugInput", Localised("DEBUG_INPUT_TITLE", "Controller buttons"), kLeftOfMenu);
+  const auto buttons = panel.Column("Buttons");
   for (auto button :
        {Vorta::MappedButton::Trigger, Vorta::MappedButton::Grip, Vorta::MappedButton::Back}) {
     for (auto device : {Vorta::Device::LHand, Vorta::Device::RHand}) {
@@ -424,7 +437,8 @@ void BuildDebugInputScene(engine::Scene& /*scene*/) {
 
 void BuildDebugTestsScene(engine::Scene& /*scene*/) {
   auto& world = engine::World::Current();
-  auto panel = SidePanel("DebugTests", Localised("DEBUG_STORAGE_TITLE", "Storage test"));
+  auto panel =
+      SidePanel("DebugTests", Localised("DEBUG_STORAGE_TITLE", "Storage test"), kRightOfMenu);
   auto& outcome = panel.Label("", TextRole::Body);
   auto& tests = panel.Add<Tests>();
   tests.outcome = outcome;
@@ -434,9 +448,10 @@ void BuildDebugTestsScene(engine::Scene& /*scene*/) {
     world.CreateObject("CloudStoreManager").AddComponent<Vorta::Storage::CloudStoreManager>();
   }
 
-  // The grid stands up on the player's right, facing them.
+  // The grid stands up on the menu's right, under the panel, facing the player.
   auto& grid = world.CreateObject("GridMeshTest", Rig());
-  Place(grid, {1.1f, 0.9f, 1.9f}, 35);
+  Place(grid, {1.14f, 0.95f, 2.0f}, 18);
+  grid.transform.SetLocalScale(glm::vec3(kGridSide));
   auto& surface = world.CreateObject("Surface", &grid.transform);
   surface.transform.SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
   surface.transform.SetLocalPosition({-0.5f, 0, 0});
