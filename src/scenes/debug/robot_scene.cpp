@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/workouts/workout_definition_manager.h"
 #include "content/workouts/workout_playlist.h"
@@ -37,12 +39,36 @@ engine::Transform* FindNamed(engine::Transform& root, std::string_view name) {
 
 using Finder = RoboControl::Finder;
 
-/// The button of that name on the main menu, found when asked.
+/// Every button of that name below `root`, in the order of the hierarchy.
+void FindButtons(engine::Transform& root, std::string_view name,
+                 std::vector<engine::Button*>& found) {
+  if (root.gameObject.name == name) {
+    if (auto* button = root.gameObject.GetComponent<engine::Button>()) found.push_back(button);
+  }
+  for (auto* child : root.Children()) FindButtons(*child, name, found);
+}
+
+/// The button of that name on the main menu, found when asked: the first that shows, else the
+/// first at all (a list's rows share their names, and hidden ones stand ready for reuse).
 Finder Named(std::string name) {
   return [name]() -> engine::Selectable* {
     auto* menu = engine::World::Current().Find("MainMenu");
-    auto* found = menu ? FindNamed(menu->transform, name) : nullptr;
-    return found ? found->gameObject.GetComponent<engine::Button>() : nullptr;
+    if (!menu) return nullptr;
+    std::vector<engine::Button*> found;
+    FindButtons(menu->transform, name, found);
+    for (auto* button : found) {
+      if (button->gameObject.ActiveInHierarchy()) return button;
+    }
+    return found.empty() ? nullptr : found.front();
+  };
+}
+
+/// The button called `robotName` once the menu has one, else the one called `menuName`.
+Finder Either(std::string robotName, std::string menuName) {
+  return [byRobot = Named(std::move(robotName)),
+          byMenu = Named(std::move(menuName))]() -> engine::Selectable* {
+    if (auto* button = byRobot()) return button;
+    return byMenu();
   };
 }
 
@@ -81,8 +107,7 @@ Finder StartClass() {
 }
 
 void BindButtons(RoboButtons& buttons) {
-  // The game opens with neither a disclaimer nor a first-start form: those stay empty. The
-  // training menu's controls are found by their names once it has them.
+  // The game opens with neither a disclaimer nor a first-start form: those stay empty.
   const auto stats = Named("StatsButton");
   buttons._workoutPanelButton = Route({HomeClasses()});
   buttons._statsButton = Route({HomeClasses(), stats});
@@ -91,9 +116,11 @@ void BindButtons(RoboButtons& buttons) {
   // The room is chosen, then confirmed: the picker's Start takes no press before.
   buttons._environmentOkButton.presses = {FirstRoom(), StartClass()};
   if (!StartClass()()) buttons._environmentOkButton = {};
-  buttons._trainingButton = Route({Named("TrainingButton")});
-  buttons._trainingMusicPickedButton = Route({Named("TrainingMusicPickedButton")});
-  buttons._trainingStartButton = Route({Named("TrainingStartButton")});
+  // Training: My music, Train on the first playlist that has songs, then the room picker. The
+  // playlists' rows come and go with the library, so those presses are looked for when due.
+  buttons._trainingButton = Route({Either("TrainingButton", "MyMusic")});
+  buttons._trainingMusicPickedButton.presses = {Either("TrainingMusicPickedButton", "PlayButton")};
+  buttons._trainingStartButton.presses = {Either("TrainingStartButton", "ChooseRoom")};
   if (auto* menu = engine::World::Current().Find("MainMenu")) {
     if (auto* browser = FindNamed(menu->transform, Kit::kClassBrowserPanel)) {
       buttons._workoutMenuRoot = engine::Ref<engine::GameObject>(browser->gameObject);
