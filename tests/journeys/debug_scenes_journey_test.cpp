@@ -2,6 +2,7 @@
 // their keys, buttons and panels do there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -118,10 +119,19 @@ TEST_F(DebugSceneJourney, TheBackQuoteOpensTheConsoleAndEnterHandsTheLineOver) {
   EXPECT_TRUE(console.inputField->IsFocused());
   Look("debug-tools-console");
 
+  const auto handedOver = [this] {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [](const auto& line) { return line.message == "key"; });
+  };
   ASSERT_TRUE(Tap(platform::Key::Enter));
-  EXPECT_TRUE(log.Contains("key"));
+  EXPECT_EQ(handedOver(), 1);
+  EXPECT_TRUE(console.inputField->IsFocused()) << "ready for the next line";
+  EXPECT_EQ(console.inputField->GetText(), "");
   ASSERT_TRUE(Tap(platform::Key::Grave));
   EXPECT_FALSE(console.IsOpen());
+  ASSERT_TRUE(Tap(platform::Key::Grave));
+  ASSERT_TRUE(Tap(platform::Key::Grave));
+  EXPECT_EQ(handedOver(), 1) << "closing hands nothing over";
 }
 
 TEST_F(DebugSceneJourney, TheRecordingCameraFliesBehindThePlayerOnItsKey) {

@@ -49,6 +49,17 @@ void ConsoleManager::Toggle() {
   }
 }
 
+void ConsoleManager::OnLineEnded() {
+  const auto* keys = engine::BaseInput::State();
+  if (!keys || !keys->Pressed(platform::Key::Enter)) return;
+  ProcessInput();
+  // A fresh line at once, as a console takes one command after another.
+  if (auto* field = inputField.Get(); field && IsOpen()) {
+    field->SetText("");
+    field->ActivateInputField();
+  }
+}
+
 void ConsoleManager::ProcessInput() {
   platform::Log::Info("key");
 }

@@ -24,6 +24,9 @@ class ConsoleManager : public engine::Component {
   /// Shows the console with its line focused, or hides it and lets go of the keyboard.
   void Toggle();
   void ProcessInput();
+  /// Bound to the line's end of editing: hands the line over when it was ended with Enter (and
+  /// opens an empty one), not when the console was closed or Escape gave up on it.
+  void OnLineEnded();
 
   void OnEnable() override;
   void Start() override;

@@ -194,7 +194,7 @@ void BuildConsole() {
                  TextRole::Body, engine::TextAnchor::MiddleLeft);
   hint.SetColor(T().palette.mutedText);
   field.placeholder = hint;
-  field.onEndEdit.Add(manager, [&manager](const std::string&) { manager.ProcessInput(); });
+  field.onEndEdit.Add(manager, [&manager](const std::string&) { manager.OnLineEnded(); });
 
   manager.consoleCanvas = *overlay.GetComponent<engine::Canvas>();
   manager.inputField = field;
