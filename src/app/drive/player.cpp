@@ -15,6 +15,7 @@
 #include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/base_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -207,7 +208,6 @@ bool Player::Step() {
   if (keysBody_) {
     keysBody_->SeeComing(ComingCues(space), next);
     pose = *keysBody_->Update(keys_, next, true);
-    keys_.BeginFrame();
   }
   for (int hand = 0; hand < 2; ++hand) {
     if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
@@ -222,7 +222,11 @@ bool Player::Step() {
   headset.SetHead(pose.head);
   headset.SetGrip(platform::VrHand::Left, pose.hands[0]);
   headset.SetGrip(platform::VrHand::Right, pose.hands[1]);
+  // The keys pressed reach the game's own components too (the developers' tools), for this
+  // frame only.
+  engine::BaseInput::SetState(&keys_);
   if (!host_->Step()) ended_ = true;
+  keys_.BeginFrame();
   if (config_.pace > 0) {
     // Never ahead of the wall clock times the pace, so that several drivers keep together.
     const double due = realStart_ + (world.time.time - startTime_) / config_.pace;
