@@ -33,6 +33,8 @@ TEST_F(SettingsJourney, AVolumeAndALanguageChosenInSettingsSurviveARestart) {
   ASSERT_TRUE(player->Click("Settings")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   Look("settings_panel");
+  ASSERT_TRUE(player->Click("SettingsSound")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
 
   auto* music = SliderNamed("GlobalVolumeSlider");
   ASSERT_NE(music, nullptr);
@@ -40,14 +42,20 @@ TEST_F(SettingsJourney, AVolumeAndALanguageChosenInSettingsSurviveARestart) {
   music->SetValue(35);
   EXPECT_FLOAT_EQ(SoundEffectManager::GlobalVolume(), 0.35f);
 
+  ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsLanguage")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
   ASSERT_TRUE(player->Click("Deutsch")) << player->Failure();
   ASSERT_TRUE(player->Wait(3));
   EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "de-DE");
-  // The panel is in the new language at once.
-  bool german = false;
-  for (const auto& control : player->Controls()) german |= control.text == "Fertig";
-  EXPECT_TRUE(german) << "the Done button should read Fertig";
   Look("settings_panel_german");
+  // The panel is in the new language at once.
+  ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  bool german = false;
+  for (const auto& control : player->Controls()) german |= control.text == "Ton";
+  EXPECT_TRUE(german) << "the Sound section should read Ton";
 
   player->Quit();
   std::string error;
@@ -61,6 +69,8 @@ TEST_F(SettingsJourney, AVolumeAndALanguageChosenInSettingsSurviveARestart) {
   EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "de-DE");
   EXPECT_FLOAT_EQ(SoundEffectManager::GlobalVolume(), 0.35f);
   ASSERT_TRUE(player->Click("Einstellungen")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Ton")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   EXPECT_FLOAT_EQ(SliderNamed("GlobalVolumeSlider")->Value(), 35);
 }
