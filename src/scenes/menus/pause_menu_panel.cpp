@@ -89,7 +89,7 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   });
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
-  auto& settingsButton = buttons.Button(Localised("SETTINGS_TITLE", "Settings"), Icon::Settings);
+  auto& settingsButton = buttons.Button(Localised("SETTINGS_TITLE", "Settings"));
   settingsButton.gameObject.name = "PauseSettings";
   auto& quitButton = buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"));
   quitButton.onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);

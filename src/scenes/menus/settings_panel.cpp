@@ -7,6 +7,7 @@
 
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -37,6 +38,7 @@ using namespace Parts;
 
 constexpr glm::vec2 kSettingsSize{1400, 0};
 constexpr int kSectionColumns = 2;
+constexpr int kOverReadoutsSortingOrder = 5;
 // Room for the section's name and two lines of what it holds, in every language.
 constexpr glm::vec2 kSectionCell{652, 196};
 constexpr float kColumnWidth = 860;
@@ -199,7 +201,7 @@ void Languages(const Panel& column) {
   view.toggleTemplate = LanguageTemplate(grid);
 }
 
-Zentri::GraphicsOptionsView& Play(const Panel& column) {
+void Play(const Panel& column, Zentri::GraphicsOptionsView& graphics) {
   auto& messages = column.Toggle("Cue words", false);
   LocaliseRow(messages, "SETTINGS_CUE_MESSAGES", "Cue words");
   messages.gameObject.name = "CueMessagesToggle";
@@ -207,10 +209,8 @@ Zentri::GraphicsOptionsView& Play(const Panel& column) {
   auto& headHits = column.Toggle("Head hit effect", true);
   LocaliseRow(headHits, "SETTINGS_HEAD_HITS", "Head hit effect");
   headHits.gameObject.name = "HeadHitToggle";
-  auto& graphics = column.Add<Zentri::GraphicsOptionsView>();
   graphics.headHitToggle = headHits;
   Latency(column);
-  return graphics;
 }
 
 /// A pill toggle that fills with the accent when on, with a centred label.
@@ -421,7 +421,8 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
   // The list of sections, and each section's own view in its place.
   auto list = panel.Grid("Sections", kSectionColumns, kSectionCell);
   std::vector<engine::Ref<engine::GameObject>> views;
-  Zentri::GraphicsOptionsView* graphics = nullptr;
+  // Its switches stand in two sections, so it lives on the panel, which shows them both.
+  auto& graphics = panel.Add<Zentri::GraphicsOptionsView>();
   std::vector<const Section*> sections;
   for (const auto& section : kSections) {
     if (place == SettingsPlace::PauseMenu && section.kind == SectionKind::Language) continue;
@@ -435,7 +436,7 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
         CueColours(view);
         break;
       case SectionKind::Play:
-        graphics = &Play(view);
+        Play(view, graphics);
         break;
       case SectionKind::Body:
         Body(view);
@@ -444,7 +445,7 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
         Languages(view);
         break;
       case SectionKind::Graphics:
-        if (graphics) Graphics(view, *graphics);
+        Graphics(view, graphics);
         break;
       case SectionKind::Gloves:
         Gloves(view);
@@ -497,6 +498,10 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
   }
   done.gameObject.name = "SettingsDone";
   done.onClick.Add(view, &Zentri::UserSettingsView::OnOkClicked);
+  // Over the pause menu it is wider than the pause panel: it draws over the session's readouts.
+  if (auto* canvas = panel.Canvas(); canvas && place == SettingsPlace::PauseMenu) {
+    canvas->sortingOrder = kOverReadoutsSortingOrder;
+  }
   return panel.Object();
 }
 
