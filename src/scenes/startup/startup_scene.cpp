@@ -97,7 +97,7 @@ constexpr LoadingWords kLoadingWords[] = {
 void BuildLoadingWords(engine::Transform& screen) {
   auto& words = engine::CreateObject("LoadingWords", &screen);
   words.AddComponent<engine::RectTransform>().SetSizeDelta({1200, 160});
-  words.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
+  words.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -340});
   auto& switcher = words.AddComponent<PreloadLanguageSwitcher>();
   for (const auto& [language, waiting, safety] : kLoadingWords) {
     const std::string code = language;
@@ -106,11 +106,11 @@ void BuildLoadingWords(engine::Transform& screen) {
                  : code == "es" ? switcher.spanishLanguage
                  : code == "ja" ? switcher.japaneseLanguage
                                 : switcher.defaultLanguage;
-    for (const auto& [line, size, y, colour] : {std::tuple{waiting, 48.0f, 40.0f, 0xf4efe8u},
-                                                std::tuple{safety, 34.0f, -30.0f, 0x9a918au}}) {
+    for (const auto& [line, size, y, colour] : {std::tuple{waiting, 52.0f, 40.0f, 0xf4efe8u},
+                                                std::tuple{safety, 40.0f, -30.0f, 0x9a918au}}) {
       auto& text = engine::CreateObject(code.empty() ? "Default" : code, &words.transform)
                        .AddComponent<engine::Text>();
-      text.GetRectTransform().SetSizeDelta({1200, 60});
+      text.GetRectTransform().SetSizeDelta({1200, 90});
       text.GetRectTransform().SetAnchoredPosition({0, y});
       text.SetFontSize(size);
       text.SetAlignment(engine::TextAnchor::MiddleCenter);
