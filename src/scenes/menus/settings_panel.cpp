@@ -49,9 +49,9 @@ constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
-constexpr glm::vec2 kSwatchSize{420, 140};
+constexpr glm::vec2 kSwatchSize{480, 160};
 constexpr int kSwatchColumns = 2;
-constexpr glm::vec2 kQualitySize{260, 64};
+constexpr glm::vec2 kQualitySize{250, 72};
 
 struct Choice {
   const char* key;
@@ -186,6 +186,7 @@ engine::GameObject& LanguageTemplate(const Panel& grid) {
   toggle.graphic = fill;
   auto& label = StyledText(Child("Label", button), "", TextRole::Body);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
   label.GetRectTransform().SetSizeDelta({0, 0});
   button.AddComponent<Zentri::LocalisationSelector>();
@@ -247,6 +248,7 @@ void SwatchPrototype(const Panel& grid) {
   }
   auto& label = StyledText(Child("Label", button), "", TextRole::Body);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   label.GetRectTransform().SetAnchors({0, 0}, {1, 0.5f});
   label.GetRectTransform().SetSizeDelta({0, 0});
   button.AddComponent<Zentri::Kordo::ColourSwatchButton>();
@@ -261,16 +263,26 @@ void CueColours(const Panel& column) {
 }
 
 void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
-  auto& caption = column.Label("", TextRole::Caption);
+  // A row as the other settings have: its name on the left, the levels on the right.
+  auto row = column.Row("Quality");
+  row.Object().GetComponent<engine::HorizontalLayoutGroup>()->spacing = T().spacing.tight;
+  auto& caption = row.Label("", TextRole::Body);
+  caption.SetAlignment(engine::TextAnchor::MiddleLeft);
+  caption.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
   Zentri::Localise(caption, "SETTINGS_QUALITY", "Picture quality");
-  auto grid = column.Grid("Quality", static_cast<int>(std::size(kQualities)), kQualitySize);
-  auto& group = grid.Object().AddComponent<engine::ToggleGroup>();
+  auto& group = row.Object().AddComponent<engine::ToggleGroup>();
   for (const auto& quality : kQualities) {
-    auto& pill = ChoicePill(std::string("Quality ") + quality.english, grid.Object());
+    auto& pill = ChoicePill(std::string("Quality ") + quality.english, row.Object());
+    auto& size = pill.AddComponent<engine::LayoutElement>();
+    size.preferredWidth = size.minWidth = kQualitySize.x;
+    size.preferredHeight = size.minHeight = kQualitySize.y;
+    size.flexibleWidth = 0;
     auto& label = StyledText(Child("Label", pill), "", TextRole::Body);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
     label.GetRectTransform().SetSizeDelta({0, 0});
+    // On one line: a word too long for its pill is told as not fitting, never broken.
+    label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     Zentri::Localise(label, quality.key, quality.english);
     auto& toggle = *pill.GetComponent<engine::Toggle>();
     toggle.SetIsOnWithoutNotify(false);
