@@ -91,6 +91,11 @@ void SwitchLook::LateUpdate() {
   constexpr float kSlideSeconds = 0.12f;
   const float target = t->IsOn() ? 1.0f : 0.0f;
   if (position_ == target) return;
+  // Wired after it was enabled: it stands where its toggle does, without sliding there.
+  if (position_ < 0) {
+    Place(target);
+    return;
+  }
   const float step = static_cast<float>(engine::Time().unscaledDeltaTime) / kSlideSeconds;
   Place(target > position_ ? std::min(target, position_ + step)
                            : std::max(target, position_ - step));
@@ -104,7 +109,7 @@ void SwitchLook::Place(float position) {
   rect.SetAnchoredPosition({start + travel * position, rect.AnchoredPosition().y});
   const glm::vec4 off = T().palette.mutedText;
   const glm::vec4 on = T().palette.text;
-  image->SetColor(off + (on - off) * position);
+  image->SetColor(position >= 1 ? on : off + (on - off) * position);
 }
 
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,

@@ -305,7 +305,7 @@ void Gloves(const Panel& column) {
   Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
                    "Adjust the gloves on your hands from the pause menu during a class.");
   auto& reset =
-      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Back);
+      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Glove);
   if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
   }
