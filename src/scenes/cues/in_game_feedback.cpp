@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -300,6 +301,10 @@ GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
   StanceLabel(root.transform, links);
   FloorStand(root.transform, links);
   PowerGauge(root.transform, links);
+  // Nothing here is pressed: the laser passes through to the pause menu behind.
+  for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+    graphic->raycastTarget = false;
+  }
   return root;
 }
 

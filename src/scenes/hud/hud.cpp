@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
@@ -152,6 +153,10 @@ engine::GameObject& BuildHud(engine::Transform* parent) {
   auto& littleLabel = Value(littleGroup, "TutorialTextLabel", "", TextRole::Headline);
   littleLabel.SetAlignment(engine::TextAnchor::MiddleCenter);
   little.Add<LittleTextView>();
+  // Readouts only: the laser passes through them to the pause menu behind.
+  for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+    graphic->raycastTarget = false;
+  }
   return root;
 }
 
