@@ -31,11 +31,19 @@ void IO::DeleteFilesWithExtension(const std::string& directory, std::string_view
   }
 }
 
+namespace {
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 bool IO::MatchesPattern(std::string_view name, std::string_view pattern) {
   // Greedy match with one backtrack point for the last "*".
   std::size_t n = 0, p = 0, starAt = std::string_view::npos, resumeAt = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
