@@ -36,13 +36,11 @@ class RobotJourney : public Journey {
     Open();
   }
   RoboTask* Task() { return World().FindObjectOfType<RoboTask>(); }
+  const char* task_ = "";
   bool TaskAt(const std::string& step) {
     auto* task = Task();
     return task && task->step == step;
   }
-
- private:
-  const char* task_ = "";
 };
 
 struct MenuCase {
@@ -83,14 +81,27 @@ TEST_F(RobotJourney, TutorialTaskStartsTheTutorial) {
   EXPECT_EQ(Task()->presses, 1);
 }
 
-TEST_F(RobotJourney, TrainingTaskStopsWithoutATrainingMenu) {
-  // The environment's Start is on the menu but never shows without training: waiting for it
-  // would hold the robot for ever.
-  Start("RoboTaskTraining");
+TEST_F(RobotJourney, TrainingTaskTrainsToThePlayersPlaylist) {
+  // A playlist with a song of the library, made by hand in a first run.
+  Start("RoboTaskSettings");
   ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
-  ASSERT_TRUE(Until([&] { return TaskAt("done"); }, 30));
-  EXPECT_EQ(Task()->presses, 0);
-  EXPECT_TRUE(Shown("MainMenu/Panel_HOME"));
+  for (const char* control : {"TrainingButton", "NewPlaylistButton", "AddTrackButton"}) {
+    ASSERT_TRUE(Until([&] { return player->Click(control); }, 30)) << control;
+    ASSERT_TRUE(player->Wait(0.5));
+  }
+  ASSERT_TRUE(Until([&] { return player->Click("PickTrack 1"); }, 30)) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+
+  task_ = "RoboTaskTraining";
+  Restart();
+  ASSERT_TRUE(Reach("GameStateTraining", 300)) << StateName() << " at " << Task()->step;
+  // My music, the playlist's play, the prepared training's go, then a room and its Start.
+  EXPECT_EQ(Task()->presses, 5);
+  ASSERT_TRUE(player->Wait(40));
+  Look("robot-training");
+  const auto status = player->CurrentStatus();
+  EXPECT_GT(status.spawned, 0);
+  EXPECT_GT(status.hit, 0) << "the robot hits the training's cues";
 }
 
 TEST_F(RobotJourney, PlayTaskBoxesAClassToItsEnd) {

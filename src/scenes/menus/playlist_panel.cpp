@@ -186,7 +186,7 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   view.difficultyButton = intensity;
   view.difficultyText = LabelOf(intensity);
   auto& play = KeptButton(start, "MYCLASSES_PLAY", "Train", Icon::Play, ButtonStyle::Primary);
-  play.gameObject.name = "PlayButton";
+  play.gameObject.name = "TrainingMusicPickedButton";
   Stretch(play);
   play.onClick.Add(view, &PlaylistManagerView::OnPlay);
   view.playButton = play;

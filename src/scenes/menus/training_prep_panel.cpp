@@ -71,7 +71,7 @@ engine::GameObject& BuildTrainingPrepPanel(engine::Transform* menu) {
   auto& go = Keep(buttons.Button(Localised("TRAINING_CHOOSE_ROOM", "Choose a room"), Icon::Next,
                                  ButtonStyle::Primary),
                   "TRAINING_CHOOSE_ROOM", "Choose a room");
-  go.gameObject.name = "ChooseRoom";
+  go.gameObject.name = "TrainingStartButton";
   go.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   go.onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");
