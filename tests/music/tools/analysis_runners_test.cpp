@@ -83,9 +83,12 @@ TEST_F(Tracker, ExitCodesAndMissingLinesDecideTheOutcome) {
     const auto answer = Track(song);
     EXPECT_EQ(answer.lines.has_value(), c.succeeds);
     if (!c.succeeds) EXPECT_EQ(answer.error.value_or(""), "Process error");
+    // A tool that ran and failed is no missing tool.
+    EXPECT_EQ(tracker.MissingToolSetting(), "");
   }
   tracker.processPath = (folders.temp / "no-such-tracker").string();
   EXPECT_EQ(Track(song).error.value_or(""), "Process error");
+  EXPECT_EQ(tracker.MissingToolSetting(), Zentri::kBeatTrackerSetting);
 }
 
 TEST_F(Tracker, SongsWithoutARhythmFail) {
@@ -169,10 +172,13 @@ TEST_F(Vamp, AToolThatFailsOrWritesNoFileIsAnError) {
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
   host.vampToolPath = Script("killed", "echo ',0,1' > \"$8\"; kill -9 $$");
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
+  EXPECT_EQ(host.MissingToolSetting(), "");
   host.vampToolPath = (folders.temp / "no-such-host").string();
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
+  EXPECT_EQ(host.MissingToolSetting(), Zentri::kVampHostSetting);
   host.vampToolPath = Script("writes", "echo ',0.5,1' > \"$8\"");
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).lines, (ToolLines{",0.5,1"}));
+  EXPECT_EQ(host.MissingToolSetting(), "");
 }
 
 TEST_F(Vamp, DestroyingTheRunnerEndsItsTool) {
