@@ -19,20 +19,18 @@ constexpr double kTempoPriorCentreBpm = 125;
 constexpr double kTempoPriorOctaves = 1.0;
 // The cost of a change of phase in the bar, against the downbeat evidence of one beat.
 constexpr double kPhaseChangeCost = 16;
-// Onsets halfway between beats at least this strong, against those on the beats, are beats:
-// the strength over all bands, and over the bass with this weight, which carries the beat
-// (kicks, bass notes) where the highs carry its subdivisions.
-constexpr double kHalfwayBeatStrength = 0.45;
-constexpr double kBassHalfwayWeight = 0.5;
+// Onsets halfway between beats at least this strong, against those on the beats, are beats.
+constexpr double kHalfwayBeatStrength = 0.5;
 
 double Mean(const std::vector<float>& v) {
   return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
 }
 
-/// An onset strength with the slow swell of loudness taken out, in units of its deviation.
-std::vector<float> Envelope(const std::vector<float>& onset, double frameRate) {
+/// Onset strength with the slow swell of loudness taken out, in units of its deviation.
+std::vector<float> Envelope(const Features& features) {
+  const auto& onset = features.onset;
   const std::size_t n = onset.size();
-  const auto half = static_cast<std::size_t>(frameRate * 0.2);
+  const auto half = static_cast<std::size_t>(features.frameRate * 0.2);
   std::vector<double> prefix(n + 1, 0.0);
   for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + onset[i];
   std::vector<float> envelope(n);
@@ -49,10 +47,6 @@ std::vector<float> Envelope(const std::vector<float>& onset, double frameRate) {
     for (auto& e : envelope) e = static_cast<float>(e / deviation);
   }
   return envelope;
-}
-
-std::vector<float> Envelope(const Features& features) {
-  return Envelope(features.onset, features.frameRate);
 }
 
 /// How well the envelope repeats after each lag, summed over overlapping windows of some
@@ -237,9 +231,8 @@ double EstimateBeatPeriod(const Features& features, const TempoOptions& options)
   if (bestLag <= 0 || best <= 0) return 0;
   // Where a period and its half both lie in the range, the repetition alone cannot tell the
   // beat from its double or half: the beat is the faster pulse when the onsets halfway between
-  // the slower one's beats are about as strong as those on them (a backbeat), or when the bass
-  // moves there too (a half-time groove over a bass on every beat); the slower one when they
-  // are only light subdivisions.
+  // the slower one's beats are about as strong as those on them (a backbeat), the slower one
+  // when they are only light subdivisions.
   double slow = 0;
   if (bestLag / 2 >= shortest) {
     slow = bestLag;
@@ -247,10 +240,8 @@ double EstimateBeatPeriod(const Features& features, const TempoOptions& options)
     slow = bestLag * 2;
   }
   if (slow > 0) {
-    const auto bass = Envelope(features.bassOnset, features.frameRate);
-    const double halfway = HalfwayStrength(envelope, features.frameRate, slow) +
-                           kBassHalfwayWeight * HalfwayStrength(bass, features.frameRate, slow);
-    const bool halfwayIsABeat = halfway > kHalfwayBeatStrength;
+    const bool halfwayIsABeat =
+        HalfwayStrength(envelope, features.frameRate, slow) > kHalfwayBeatStrength;
     bestLag = halfwayIsABeat ? slow / 2 : slow;
   }
   return bestLag / features.frameRate;
