@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "music/beats/beat_structure_madmom.h"
 #include "music/tools/audio_tools_fixture.h"
+#include "music/tools/tool_run.h"
 
 namespace kordo::testing {
 namespace {
@@ -89,6 +91,27 @@ TEST_F(Tracker, ExitCodesAndMissingLinesDecideTheOutcome) {
   tracker.processPath = (folders.temp / "no-such-tracker").string();
   EXPECT_EQ(Track(song).error.value_or(""), "Process error");
   EXPECT_EQ(tracker.MissingToolSetting(), Zentri::kBeatTrackerSetting);
+}
+
+TEST_F(Tracker, ItsShareOfTheProgressMovesWhileItRunsAndReachesItsEndOnlyWhenDone) {
+  // $6 is the result file; the tool takes a while, as a long song does.
+  tracker.processPath = Script("slow", "sleep 0.4; printf '0.5\\t1\\n' > \"$6\"");
+  std::vector<float> shown;
+  tracker.onProgress = [&shown](float value) { shown.push_back(value); };
+  ASSERT_TRUE(Track(MakeSound("song.wav", 1)).lines);
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), 0);
+  EXPECT_FLOAT_EQ(shown.back(), 0.7f);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](float v) { return v > 0 && v < 0.7f; }));
+
+  // However long the run, the estimate moves on and stays short of the end.
+  using Zentri::AudioTools::EstimatedShare;
+  EXPECT_EQ(EstimatedShare(0, 2), 0);
+  EXPECT_GT(EstimatedShare(2, 2), 0.8f);
+  EXPECT_GT(EstimatedShare(8, 2), EstimatedShare(4, 2));
+  EXPECT_LT(EstimatedShare(1000, 2), 1);
+  EXPECT_GT(EstimatedShare(1, 0), 0.5f) << "a run expected to be instant still shows its wait";
 }
 
 TEST_F(Tracker, SongsWithoutARhythmFail) {
