@@ -76,7 +76,7 @@ void BuildHomePanel(engine::Transform& menu) {
   // Training to the player's own music, beside the classes.
   auto& music = actions.Button(MenuString("HOME_MYMUSIC", "My music"), Kit::Icon::Music);
   Localise(*music.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MYMUSIC", "My music");
-  music.gameObject.name = "MyMusic";
+  music.gameObject.name = "TrainingButton";
   music.onClick.Add(music, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
       s->Select("Panel_MYCLASSES");
