@@ -1,6 +1,8 @@
 #include "ui/multiplayer/arcade_server_panel.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "online/arcade/arcade.h"
 #include "session/states/game_state_manager.h"
 #include "ui/menu/menu_select_button.h"
@@ -22,6 +24,13 @@ engine::Routine ArcadeServerPanelSelector::SelectWhenListening() {
   co_await engine::Seconds(1);
   for (auto* select : engine::World::Current().FindObjectsOfType<MenuSelectButton>()) {
     select->Select(panelId);
+  }
+  // The scoreboard machine has no headset: the table fills its own screen.
+  if (auto* table = engine::World::Current().Find(panelId)) {
+    if (auto* canvas = table->GetComponent<engine::Canvas>()) {
+      canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+      canvas->SetDirty();
+    }
   }
 }
 
