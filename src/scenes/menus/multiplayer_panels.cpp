@@ -36,6 +36,7 @@ constexpr float kColumnWidth = 620;
 constexpr float kRowTextWidth = 400;
 /// A player's picture beside their name: as tall as the headline and caption together.
 constexpr float kPictureSide = 72;
+constexpr float kScoreWidth = 220;
 /// The board stands to the left of the cue lanes, turned towards the player.
 constexpr glm::vec3 kBoardPosition{-2.3f, 1.75f, 2.1f};
 constexpr float kBoardYaw = -42;
@@ -190,7 +191,7 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
 void RankingRows(const Panel& panel, Zentri::MultiplayerScoreView& view, float nameWidth) {
   view.rowColor = Theme::Current().palette.raised;
   view.leaderColor =
-      glm::mix(Theme::Current().palette.raised, Theme::Current().palette.accent, 0.35f);
+      glm::mix(Theme::Current().palette.raised, Theme::Current().palette.accent, 0.25f);
   for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
     auto row = panel.Row("Entry" + std::to_string(i));
     auto& face = row.Object().AddComponent<engine::Image>();
@@ -211,7 +212,9 @@ void RankingRows(const Panel& panel, Zentri::MultiplayerScoreView& view, float n
     entry.caloriesText = engine::Ref<engine::Text>(words.Label("", TextRole::Caption));
     auto& score = row.Label("", TextRole::Display);
     score.SetAlignment(engine::TextAnchor::MiddleRight);
-    Widen(score.gameObject, 170);
+    // A score of six figures stays on one line.
+    score.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    Widen(score.gameObject, kScoreWidth);
     entry.scoreText = engine::Ref<engine::Text>(score);
     entry.selfImage = engine::Ref<engine::Image>(row.IconImage(Icon::Star));
     view.playerScoreEntries.push_back(entry);
@@ -225,10 +228,10 @@ void BuildMultiplayerScoreBoard() {
   auto& view = anchor.AddComponent<Zentri::MultiplayerScoreView>();
   // Once the class has ended, the results panel ranks the room.
   view.hideInStatsView = true;
-  auto panel = Panel::Create("MultiplayerScores", {700, 0},
+  auto panel = Panel::Create("MultiplayerScores", {660, 0},
                              Localised("MULTIPLAYER_SCORES_TITLE", "The room"), &anchor.transform);
   view.board = engine::Ref<engine::GameObject>(panel.Object());
-  RankingRows(panel, view, 230);
+  RankingRows(panel, view, 170);
   panel.Object().SetActive(false);
 }
 
@@ -237,7 +240,7 @@ void BuildRoomRanking(const Panel& results, const Panel& section, float width) {
   view.showInClass = false;
   view.board = engine::Ref<engine::GameObject>(section.Object());
   RankingRows(section, view,
-              width - 56 - kPictureSide - 170 - 48 - 6 * Theme::Current().spacing.tight);
+              width - 56 - kPictureSide - kScoreWidth - 48 - 6 * Theme::Current().spacing.tight);
   section.Object().SetActive(false);
 }
 

@@ -1,8 +1,9 @@
 #include "ui/multiplayer/arcade_server_panel.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "online/arcade/arcade.h"
 #include "session/states/game_state_manager.h"
 #include "ui/menu/menu_select_button.h"
@@ -26,11 +27,14 @@ engine::Routine ArcadeServerPanelSelector::SelectWhenListening() {
     select->Select(panelId);
   }
   // The scoreboard machine has no headset: the table fills its own screen.
-  if (auto* table = engine::World::Current().Find(panelId)) {
-    if (auto* canvas = table->GetComponent<engine::Canvas>()) {
-      canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-      canvas->SetDirty();
-    }
+  for (auto* table : engine::World::Current().FindObjectsOfType<ArcadeScoreView>(true)) {
+    auto* canvas = table->GetComponent<engine::Canvas>();
+    if (!canvas) continue;
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    // The whole screen is the table's, square to its edges, however many rows it shows.
+    if (auto* fit = table->GetComponent<engine::ContentSizeFitter>()) fit->SetEnabled(false);
+    if (auto* face = table->GetComponent<engine::Image>()) face->SetCornerRadius(0);
+    canvas->SetDirty();
   }
 }
 
