@@ -33,7 +33,10 @@ engine::Routine ArcadeServerPanelSelector::SelectWhenListening() {
     canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
     // The whole screen is the table's, square to its edges, however many rows it shows.
     if (auto* fit = table->GetComponent<engine::ContentSizeFitter>()) fit->SetEnabled(false);
-    if (auto* face = table->GetComponent<engine::Image>()) face->SetCornerRadius(0);
+    if (auto* face = table->GetComponent<engine::Image>()) {
+      face->SetCornerRadius(0);
+      face->SetColor(glm::vec4(glm::vec3(face->Color()), 1));
+    }
     canvas->SetDirty();
   }
 }
