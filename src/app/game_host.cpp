@@ -13,6 +13,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/base_input.h"
 #include "music/tools/ffmpeg_queue.h"
 #include "music/tools/ffprobe_queue.h"
 #include "music/tools/madmom_process.h"
@@ -201,6 +202,9 @@ bool GameHost::Step() {
   if (window_) {
     input_.BeginFrame();
     if (!window_->PollEvents(input_)) engine::Application::Quit();
+    // What the components read of the keyboard and the mouse; set each frame, since the
+    // world's statics start empty again with every world.
+    engine::BaseInput::SetState(&input_);
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
