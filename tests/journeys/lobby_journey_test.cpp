@@ -27,10 +27,10 @@ struct HomeButton {
   const char* panel;
 };
 constexpr HomeButton kHomeButtons[] = {
-    {"Classes", "Panel_CLASSES"},      {"Help", "Panel_HELP"},
-    {"Profile", "Panel_PROFILE"},      {"Settings", "Panel_SETTINGS"},
-    {"Class packs", "Panel_SHOWCASE"}, {"Credits", "Panel_CREDITS"},
-    {"MyMusic", "Panel_MYCLASSES"},
+    {"Classes", "Panel_CLASSES"},          {"Help", "Panel_HELP"},
+    {"Profile", "Panel_PROFILE"},          {"Settings", "Panel_SETTINGS"},
+    {"Class packs", "Panel_SHOWCASE"},     {"Credits", "Panel_CREDITS"},
+    {"TrainingButton", "Panel_MYCLASSES"},
 };
 constexpr const char* kSettingsSections[] = {
     "SettingsSound",    "SettingsCueColours", "SettingsPlay",  "SettingsBody",

@@ -37,13 +37,11 @@ class RobotJourney : public Journey {
     Open();
   }
   RoboTask* Task() { return World().FindObjectOfType<RoboTask>(); }
+  const char* task_ = "";
   bool TaskAt(const std::string& step) {
     auto* task = Task();
     return task && task->step == step;
   }
-
- private:
-  const char* task_ = "";
 };
 
 struct MenuCase {

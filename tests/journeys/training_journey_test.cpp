@@ -84,7 +84,7 @@ class TrainingJourney : public JourneyFromMenu {
 };
 
 TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
   Look("training-empty");
   Click("NewPlaylistButton");
@@ -109,8 +109,9 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
   EXPECT_EQ(kept.definition->workoutName, "playlist");
   ASSERT_EQ(kept.songs->size(), 2u);
   EXPECT_EQ(kept.songs->front().trackDataName, first);
-  Click("MyMusic");
-  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 30)) << "the playlist can be played";
+  Click("TrainingButton");
+  ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 30))
+      << "the playlist can be played";
   auto* view = *PlaylistManagerView::instance;
   ASSERT_TRUE(view);
   EXPECT_EQ(view->currentTracks.size(), 2u);
@@ -134,8 +135,8 @@ TEST_F(TrainingJourney, APlaylistAndItsSongsOutliveARestart) {
           specials.push_back(move.moveType);
         }
       });
-  Click("PlayButton");
-  Click("ChooseRoom");
+  Click("TrainingMusicPickedButton");
+  Click("TrainingStartButton");
   ASSERT_TRUE(player->ChooseRoomAndStart("GameStateTraining")) << player->Failure();
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(player->UntilState("GameStateTrainingResults", 900)) << player->Failure();
@@ -155,12 +156,12 @@ TEST_F(TrainingJourney, ASongWhoseTrackIsGoneSaysSoCannotBePlayedAndCanBeRemoved
   std::filesystem::create_directories(music);
   ASSERT_EQ(platform::WriteWav(music / "Gone Soon.wav", Song(20, 120)), "");
   setenv("HOME", music.c_str(), 1);
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
   Click("NewPlaylistButton");
   Click("AddFileButton");
   Click("Gone Soon.wav");
-  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300));
+  ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 300));
   const auto id = Store().workoutPlaylists.front()->songs->front().trackDataName;
 
   // The song's track goes; the game finds it gone at its next start.
@@ -168,9 +169,9 @@ TEST_F(TrainingJourney, ASongWhoseTrackIsGoneSaysSoCannotBePlayedAndCanBeRemoved
   Restart();
   ToMenu();
   if (HasFatalFailure()) return;
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("RemoveSong 1"); }, 30));
-  EXPECT_FALSE(Offered("PlayButton"));
+  EXPECT_FALSE(Offered("TrainingMusicPickedButton"));
   auto* view = *PlaylistManagerView::instance;
   ASSERT_TRUE(view && view->pageButtons[0]);
   EXPECT_EQ(view->pageButtons[0]->trackName->GetText(), "Missing song: remove it");
@@ -180,7 +181,7 @@ TEST_F(TrainingJourney, ASongWhoseTrackIsGoneSaysSoCannotBePlayedAndCanBeRemoved
 }
 
 TEST_F(TrainingJourney, TwentyPlaylistsAtMostEachNewOneInSightAndADeletedOneMakesRoom) {
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
   auto* view = *PlaylistManagerView::instance;
   ASSERT_TRUE(view);
@@ -218,7 +219,7 @@ TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
   // The file browser opens at the home folder, as a new player's does.
   setenv("HOME", music.c_str(), 1);
 
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
   Click("NewPlaylistButton");
   Click("AddFileButton");
@@ -233,16 +234,19 @@ TEST_F(TrainingJourney, AnMp3OfTheirOwnWithAnAwkwardNameIsBoxedToItsEnd) {
     if (blocker && blocker->ActiveInHierarchy()) shownWhileWaiting.push_back(p.value());
   });
   Click(name);
-  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300)) << "the song is analysed";
+  ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 300))
+      << "the song is analysed";
   ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
   ASSERT_FALSE(shownWhileWaiting.empty());
   EXPECT_EQ(shownWhileWaiting.front(), 0);
   EXPECT_EQ(shownWhileWaiting.back(), 1);
-  EXPECT_TRUE(std::ranges::any_of(shownWhileWaiting, [](float v) { return v > 0 && v < 1; }));
+  // The bar moves while the beat tracker runs, before the energies and the segments.
+  EXPECT_TRUE(std::ranges::any_of(shownWhileWaiting, [](float v) { return v > 0 && v < 0.7f; }));
+  EXPECT_TRUE(std::ranges::is_sorted(shownWhileWaiting));
   Look("training-song-added");
-  Click("PlayButton");
+  Click("TrainingMusicPickedButton");
   Look("training-summary");
-  Click("ChooseRoom");
+  Click("TrainingStartButton");
   ASSERT_TRUE(player->ChooseRoomAndStart("GameStateTraining")) << player->Failure();
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(player->Wait(10));
@@ -280,7 +284,7 @@ TEST_F(TrainingJourney, FilesThatAreNoSongSayWhyAndTheNextOneIsAdded) {
   std::filesystem::copy_file(home / "song.wav", music / "z good song.wav");
   setenv("HOME", music.c_str(), 1);
 
-  Click("MyMusic");
+  Click("TrainingButton");
   ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
   Click("NewPlaylistButton");
   auto* popups = *Zentri::Kordo::DialoguePopupManager::instance;
@@ -297,13 +301,44 @@ TEST_F(TrainingJourney, FilesThatAreNoSongSayWhyAndTheNextOneIsAdded) {
   }
   Click("AddFileButton");
   Click("z good song.wav");
-  ASSERT_TRUE(Until([&] { return Offered("PlayButton"); }, 300));
+  ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 300));
   ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
   // The song's row is named after its file, which has no title of its own.
   EXPECT_TRUE(Until([&] { return Offered("RemoveSong 1"); }, 5));
   auto* view = *PlaylistManagerView::instance;
   ASSERT_TRUE(view && view->currentTracks.size() == 1 && view->currentTracks[0]);
   EXPECT_EQ(view->currentTracks[0]->tagLibTitle, "z good song");
+}
+
+/// A player whose beat tracker setting names no program.
+class TrainingWithoutTracker : public TrainingJourney {
+ protected:
+  std::vector<SetOption> Sets() const override {
+    return {{"beatTrackerPath", (home.Path() / "nowhere" / "tracker").string()}};
+  }
+};
+
+TEST_F(TrainingWithoutTracker, AMissingToolSaysWhichSettingToFixNotThatTheSongIsBad) {
+  const auto music = home / "Music";
+  std::filesystem::create_directories(music);
+  ASSERT_EQ(platform::WriteWav(music / "fine song.wav", Song(20, 120)), "");
+  setenv("HOME", music.c_str(), 1);
+  Click("TrainingButton");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  Click("AddFileButton");
+  Click("fine song.wav");
+  auto* popups = *Zentri::Kordo::DialoguePopupManager::instance;
+  ASSERT_TRUE(popups);
+  ASSERT_TRUE(Until([&] { return !popups->finished && Offered("OK"); }, 60));
+  EXPECT_NE(popups->headingStore.find("A music tool is missing"), std::string::npos)
+      << popups->headingStore;
+  EXPECT_NE(popups->headingStore.find("beatTrackerPath"), std::string::npos);
+  EXPECT_EQ(popups->headingStore.find("could not be added"), std::string::npos);
+  Look("training-tool-missing");
+  Click("OK");
+  EXPECT_TRUE(Store().workoutPlaylists.front()->songs->empty());
+  EXPECT_EQ(Store().ParsingQueueSize(), 0);
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ constexpr double kListSeconds = 30;
 constexpr const char* kClassTile = "ClassTile";
 constexpr const char* kRoomPrefix = "Environment ";
 // The controls of the panel of the player's own music.
-constexpr const char* kMyMusic = "MyMusic";
+constexpr const char* kMyMusic = "TrainingButton";
 constexpr const char* kNewPlaylist = "NewPlaylistButton";
 constexpr const char* kAddTrack = "AddTrackButton";
 constexpr const char* kFirstPick = "PickTrack 1";
-constexpr const char* kTrain = "PlayButton";
-constexpr const char* kChooseRoom = "ChooseRoom";
+constexpr const char* kTrain = "TrainingMusicPickedButton";
+constexpr const char* kChooseRoom = "TrainingStartButton";
 // The room picker's start button, by name: its words follow the mode it starts.
 constexpr const char* kStartClass = "StartButton";
 constexpr const char* kSurvivalTab = "Category Survival";

@@ -1,5 +1,6 @@
 #include "content/tracks/import_reasons.h"
 
+#include "music/beats/analysis_tools.h"
 #include "services/localisation/localisation_manager.h"
 
 namespace Zentri::WorkoutDefinition::ImportReasons {
@@ -36,6 +37,25 @@ std::string NoTools() {
 }
 std::string NotStored() {
   return Localised("MYCLASSES_IMPORT_STORE", "It could not be stored.");
+}
+
+std::string ToolMissing(std::string_view setting) {
+  auto text = Localised("MYCLASSES_IMPORT_TOOLMISSING",
+                        "A music tool could not be started. Set its path in the setting {0}.");
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, setting);
+  return text;
+}
+
+std::string ToolMissingTitle() {
+  return Localised("MYCLASSES_IMPORT_TOOLMISSING_TITLE", "A music tool is missing");
+}
+
+bool IsToolMissing(const std::string& reason) {
+  for (const auto setting :
+       {kConverterSetting, kProberSetting, kBeatTrackerSetting, kVampHostSetting}) {
+    if (reason == ToolMissing(setting)) return true;
+  }
+  return false;
 }
 
 }  // namespace Zentri::WorkoutDefinition::ImportReasons

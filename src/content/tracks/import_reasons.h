@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Zentri::WorkoutDefinition::ImportReasons {
 
@@ -13,5 +14,12 @@ std::string NoBeat();
 std::string Busy();
 std::string NoTools();
 std::string NotStored();
+
+/// An outside tool that could not be started, with the setting that names it: the player's
+/// set-up is to fix, not the song.
+std::string ToolMissing(std::string_view setting);
+/// The title over such a reason, and whether a reason is one: the menus show it apart.
+std::string ToolMissingTitle();
+bool IsToolMissing(const std::string& reason);
 
 }  // namespace Zentri::WorkoutDefinition::ImportReasons

@@ -104,8 +104,15 @@ void SongParser::OnAnalysisFailure(const std::string& error) {
   }
   // The tools' own words stay in the log; the player is told what it means for the song.
   platform::Log::Warning("The analysis of {} failed: {}", source_, error);
+  // A tool that could not be started says nothing about the song: the player fixes a setting.
+  std::string reason = ImportReasons::NoBeat();
+  std::string_view missing = _madmomProcess ? _madmomProcess->MissingToolSetting() : "";
+  for (const auto* vamp : {_vampProcessEnergies, _vampProcessSegments}) {
+    if (missing.empty() && vamp) missing = vamp->MissingToolSetting();
+  }
+  if (!missing.empty()) reason = ImportReasons::ToolMissing(missing);
   auto answer = std::move(answer_);
-  if (answer) answer(nullptr, ImportReasons::NoBeat());
+  if (answer) answer(nullptr, reason);
   onParsingFailed.Invoke(error);
 }
 

@@ -6,6 +6,7 @@
 #include "content/tracks/import_reasons.h"
 #include "content/tracks/track_data_manager.h"
 #include "core/constants/constants.h"
+#include "music/beats/analysis_tools.h"
 #include "music/tools/ffmpeg_queue.h"
 #include "platform/log/log.h"
 
@@ -25,6 +26,11 @@ void TrackDataManager::ConvertToWav(const std::string& source, const std::string
         if (!library) return;
         platform::Log::Info("FFMPEG complete: {}", job._outputPath);
         std::error_code error;
+        if (job._toolMissing) {
+          library->ImportFailed(ImportReasons::ToolMissing(kConverterSetting),
+                                "the converter cannot be started: " + job._message, answer);
+          return;
+        }
         if (!job._succeeded || !std::filesystem::is_regular_file(job._outputPath, error)) {
           library->ImportFailed(ImportReasons::Unreadable(),
                                 "the conversion failed: " + job._message, answer);

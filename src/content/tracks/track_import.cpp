@@ -17,8 +17,13 @@ namespace Zentri::WorkoutDefinition {
 
 namespace {
 
+/// The extension in lower case: ".MP3" and ".Wav" are the same kinds of file as ".mp3" and ".wav".
 std::string ExtensionOf(const std::string& path) {
-  return std::filesystem::path(path).extension().string();
+  auto extension = std::filesystem::path(path).extension().string();
+  for (auto& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

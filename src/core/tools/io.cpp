@@ -31,11 +31,27 @@ void IO::DeleteFilesWithExtension(const std::string& directory, std::string_view
   }
 }
 
+namespace {
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// In the order a reader looks for a name: "b.mp3" before "LOUD.MP3", whatever the case.
+bool ReadingOrder(const std::string& a, const std::string& b) {
+  const auto lower = [](char x, char y) { return Lower(x) < Lower(y); };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower)) return false;
+  return a < b;
+}
+
+}  // namespace
+
 bool IO::MatchesPattern(std::string_view name, std::string_view pattern) {
   // Greedy match with one backtrack point for the last "*".
   std::size_t n = 0, p = 0, starAt = std::string_view::npos, resumeAt = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -70,7 +86,7 @@ std::vector<std::string> IO::GetVisibleFiles(const std::string& path, std::strin
     if (separator == std::string_view::npos) break;
     fileFilter.remove_prefix(separator + 1);
   }
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(), ReadingOrder);
   return found;
 }
 

@@ -39,7 +39,8 @@ class IO {
                                        const StreamingAssetPath& defaultPath, const std::string& id,
                                        T& member);
 
-  /// Whether `name` matches a pattern of "*" (any run) and "?" (any one character).
+  /// Whether `name` matches a pattern of "*" (any run) and "?" (any one character), letters in
+  /// either case: "*.mp3" finds "SONG.MP3".
   static bool MatchesPattern(std::string_view name, std::string_view pattern);
 };
 

@@ -30,12 +30,21 @@ struct SongToAnalyse {
   float lengthSeconds = 0;
 };
 
+/// The settings that name the outside tools: a tool that cannot be started at all is the
+/// player's set-up to fix, not their song, and they are told which setting to change.
+inline constexpr std::string_view kConverterSetting = "converterPath";
+inline constexpr std::string_view kProberSetting = "proberPath";
+inline constexpr std::string_view kBeatTrackerSetting = "beatTrackerPath";
+inline constexpr std::string_view kVampHostSetting = "vampHostPath";
+
 /// The downbeat tracker: one line per beat, "time TAB position-in-bar" (1 to 4).
 class BeatTrackerRunner {
  public:
   virtual ~BeatTrackerRunner() = default;
   virtual void Apply(const SongToAnalyse& song, ProgressRange progress, ToolDone onDone,
                      ToolFailed onError) = 0;
+  /// After a failed run: the setting of the tool when it could not be started; else empty.
+  virtual std::string_view MissingToolSetting() const { return {}; }
 };
 
 /// A Vamp plugin, by id; its CSV lines begin with the file name, then the plugin's columns.
@@ -44,6 +53,8 @@ class VampRunner {
   virtual ~VampRunner() = default;
   virtual void Apply(std::string_view pluginId, const std::filesystem::path& musicFile,
                      ProgressRange progress, ToolDone onDone, ToolFailed onError) = 0;
+  /// After a failed run: the setting of the tool when it could not be started; else empty.
+  virtual std::string_view MissingToolSetting() const { return {}; }
 };
 
 inline constexpr std::string_view kEnergyPlugin = "vamp:bbc-vamp-plugins:bbc-energy";

@@ -93,6 +93,7 @@ engine::Routine FFmpegQueue::Run(std::shared_ptr<FFmpegJob> job) {
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
   co_await RunTool(std::move(options), outcome);
   job->_message = outcome->started ? outcome->output : outcome->startError;
+  job->_toolMissing = !outcome->started;
   if (!outcome->Succeeded()) {
     platform::Log::Warning("The converter failed on {} (exit {}): {}", job->_inputPath,
                            outcome->exitCode, AudioTools::Tail(*outcome));

@@ -26,6 +26,8 @@ class FFmpegJob {
   std::function<void(FFmpegJob&)> _onFinished;
   /// Set before the callback: whether the tool started and exited with 0.
   bool _succeeded = false;
+  /// Set before the callback: the tool could not be started at all (missing, not a program).
+  bool _toolMissing = false;
 
   FFmpegJob() = default;
   FFmpegJob(std::string inputPath, std::string outputPath,

@@ -1,5 +1,6 @@
 #include "music/tools/madmom_process.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -12,6 +13,10 @@ namespace Zentri {
 namespace {
 
 constexpr const char* kProcessError = "Process error";
+// What a run of the tracker takes, for the estimate of its progress: a start, and a share of
+// the song's length (the stand-in's pace on one core; a slower tracker only moves slower).
+constexpr double kTrackerStartSeconds = 0.3;
+constexpr double kTrackerSecondsPerSongSecond = 0.01;
 
 }  // namespace
 
@@ -36,7 +41,7 @@ std::vector<std::string> MadmomProcess::CreateCommandArgs(const std::filesystem:
           "1"};
 }
 
-void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange, ToolDone onDone,
+void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange progress, ToolDone onDone,
                           ToolFailed onError) {
   if (busy_) {
     StopRoutine(running_);
@@ -44,8 +49,9 @@ void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange, ToolDone onD
     if (runningError_) std::exchange(runningError_, {})("Replaced by a newer analysis");
   }
   busy_ = true;
+  toolMissing_ = false;
   runningError_ = onError;
-  running_ = StartRoutine(Run(song, std::move(onDone), onError));
+  running_ = StartRoutine(Run(song, progress, std::move(onDone), onError));
   // A runner that is switched off cannot run the tool: that too is an answer.
   if (running_ == 0) {
     busy_ = false;
@@ -54,7 +60,8 @@ void MadmomProcess::Apply(const SongToAnalyse& song, ProgressRange, ToolDone onD
   }
 }
 
-engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFailed onError) {
+engine::Routine MadmomProcess::Run(SongToAnalyse song, ProgressRange progress, ToolDone onDone,
+                                   ToolFailed onError) {
   const auto resultPath = ResultPath(song.filePath);
   const std::string progressPath = *madmonOutputPath + outputFileName;
   (void)platform::Remove(resultPath);
@@ -75,8 +82,16 @@ engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFail
   platform::Log::Info("{}", AudioTools::CommandLine(options.arguments));
   platform::Log::Info("Waiting for madmom");
 
+  const double expected =
+      kTrackerStartSeconds + kTrackerSecondsPerSongSecond * std::max(0.0f, song.lengthSeconds);
+  const auto report = [this, progress](float share) {
+    if (onProgress) onProgress(progress.from + (progress.to - progress.from) * share);
+  };
+  report(0);
   auto outcome = std::make_shared<AudioTools::ToolOutcome>();
-  co_await RunTool(std::move(options), outcome);
+  co_await RunTool(std::move(options), outcome, [report, expected](double seconds) {
+    report(AudioTools::EstimatedShare(seconds, expected));
+  });
   platform::Log::Info("Madmom finished : error code= {}", outcome->exitCode);
 
   _resultEntries = AudioTools::ReadResultLines(resultPath);
@@ -86,9 +101,11 @@ engine::Routine MadmomProcess::Run(SongToAnalyse song, ToolDone onDone, ToolFail
   // A tracker that wrote its lines may still end with a complaint; one that was killed or never
   // started has failed, whatever it left.
   if (outcome->started && outcome->exitCode != -1 && !_resultEntries.empty()) {
+    report(1);
     if (onDone) onDone(_resultEntries);
     co_return;
   }
+  toolMissing_ = !outcome->started;
   platform::Log::Warning("The beat tracker failed on {}: {}", song.filePath.string(),
                          AudioTools::Tail(*outcome));
   if (onError) onError(kProcessError);

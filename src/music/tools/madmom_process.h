@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class MadmomProcess : public engine::Component, public BeatTrackerRunner {
   /// The last run's result lines.
   std::vector<std::string> _resultEntries;
   std::string processPath;
+  /// Told the whole analysis's progress, mapped into the run's range, once a frame while the
+  /// tracker runs. The tracker tells nothing of how far it has come, so the share is estimated
+  /// from the time it has taken against the time a song of that length takes.
+  std::function<void(float)> onProgress;
 
   void Awake() override;
 
@@ -35,16 +40,22 @@ class MadmomProcess : public engine::Component, public BeatTrackerRunner {
   void Apply(const SongToAnalyse& song, ProgressRange progress, ToolDone onDone,
              ToolFailed onError) override;
 
+  std::string_view MissingToolSetting() const override {
+    return toolMissing_ ? kBeatTrackerSetting : std::string_view();
+  }
+
   static std::vector<std::string> CreateCommandArgs(const std::filesystem::path& musicPath,
                                                     const std::filesystem::path& outputPath);
   /// Where the lines for this music file are written.
   static std::filesystem::path ResultPath(const std::filesystem::path& musicPath);
 
  private:
-  engine::Routine Run(SongToAnalyse song, ToolDone onDone, ToolFailed onError);
+  engine::Routine Run(SongToAnalyse song, ProgressRange progress, ToolDone onDone,
+                      ToolFailed onError);
 
   /// The run under way, if any, and who is waiting for it.
   bool busy_ = false;
+  bool toolMissing_ = false;
   engine::RoutineId running_{};
   ToolFailed runningError_;
 };

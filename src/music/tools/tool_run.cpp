@@ -1,6 +1,9 @@
 #include "music/tools/tool_run.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <system_error>
 #include <thread>
@@ -12,7 +15,9 @@
 
 namespace Zentri::AudioTools {
 
-engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome) {
+engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome,
+                        WhileRunning whileRunning) {
+  const auto start = std::chrono::steady_clock::now();
   auto started = platform::Process::Start(std::move(options));
   if (!started) {
     outcome->started = false;
@@ -29,6 +34,9 @@ engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOu
   };
   while (!process.Exited()) {
     gather();
+    if (whileRunning) {
+      whileRunning(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     co_await engine::NextFrame();
   }
   gather();
@@ -44,6 +52,14 @@ engine::Routine RunAside(std::function<void()> work) {
     done->store(true, std::memory_order_release);
   }).detach();
   co_await engine::Until([done] { return done->load(std::memory_order_acquire); });
+}
+
+float EstimatedShare(double seconds, double expectedSeconds) {
+  // Most of the way at the expected time, and on towards the ceiling after it.
+  constexpr double kCeiling = 0.97;
+  if (seconds <= 0) return 0;
+  const double expected = std::max(expectedSeconds, 0.1);
+  return static_cast<float>(kCeiling * (1 - std::exp(-2.4 * seconds / expected)));
 }
 
 std::string FileArgument(const std::filesystem::path& path) {

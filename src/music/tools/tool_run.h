@@ -32,9 +32,19 @@ struct ToolOutcome {
   bool Succeeded() const { return started && exitCode == 0; }
 };
 
+/// Told, once a frame while the program runs, the seconds of real time since it started (the
+/// game's clock may stand still meanwhile).
+using WhileRunning = std::function<void(double seconds)>;
+
 /// Starts `options` and waits, a frame at a time, until the program has ended; fills `outcome`.
 /// The routine's first check happens right after the start.
-engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome);
+engine::Routine RunTool(platform::ProcessOptions options, std::shared_ptr<ToolOutcome> outcome,
+                        WhileRunning whileRunning = {});
+
+/// How far a tool that tells nothing of its progress has likely come, from 0 towards 1, after
+/// `seconds` of a run expected to take `expectedSeconds`: it keeps moving however long the run
+/// takes, and stays short of 1, which only the tool's end may show.
+float EstimatedShare(double seconds, double expectedSeconds);
 
 /// Runs `work` on a thread of its own and waits, a frame at a time, until it has finished: for
 /// file work that may take long (replacing a large file frees all its blocks). What `work`

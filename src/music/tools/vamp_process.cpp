@@ -46,6 +46,7 @@ void VampProcess::Apply(std::string_view pluginId, const std::filesystem::path& 
     if (runningError_) std::exchange(runningError_, {})("Replaced by a newer analysis");
   }
   isProcessComplete = false;
+  toolMissing_ = false;
   runningError_ = onError;
   running_ =
       StartRoutine(Run(std::string(pluginId), musicFile, progress, std::move(onDone), onError));
@@ -76,6 +77,7 @@ engine::Routine VampProcess::Run(std::string pluginId, std::filesystem::path mus
   isProcessComplete = true;
   runningError_ = {};
   if (!outcome->Succeeded() || !platform::IsFile(outputPath)) {
+    toolMissing_ = !outcome->started;
     platform::Log::Warning("The Vamp host failed with {} on {} (exit {}): {}", pluginId,
                            musicFile.string(), outcome->exitCode, AudioTools::Tail(*outcome));
     (void)platform::Remove(outputPath);

@@ -45,6 +45,10 @@ class VampProcess : public engine::Component, public VampRunner {
   void Apply(std::string_view pluginId, const std::filesystem::path& musicFile,
              ProgressRange progress, ToolDone onDone, ToolFailed onError) override;
 
+  std::string_view MissingToolSetting() const override {
+    return toolMissing_ ? kVampHostSetting : std::string_view();
+  }
+
   std::vector<std::string> CreateCommandArgs(std::string_view pluginId,
                                              const std::filesystem::path& musicFile,
                                              const std::filesystem::path& resultFile) const;
@@ -56,6 +60,7 @@ class VampProcess : public engine::Component, public VampRunner {
 
   engine::RoutineId running_{};
   ToolFailed runningError_;
+  bool toolMissing_ = false;
 };
 
 /// The localised sentence a failed analysis shows the player.

@@ -112,7 +112,16 @@ void MultiplayerNetworkManager::Update() {
   networkClient->client.Service();
   const auto state = networkClient->client.State();
   if (state != lastState) {
+    const auto before = lastState;
     lastState = state;
+    if (before == RoomClientState::Joining && state != RoomClientState::Joined &&
+        state != RoomClientState::Disconnected) {
+      // The player pressed Host or Join and is still on the rooms panel: say why.
+      platform::Log::Info("The room could not be entered: {}", networkClient->client.LastError());
+      activeRoomName.clear();
+      Notify("MULTIPLAYER_ROOM_REFUSED",
+             "That room could not be opened or joined. Try another, or host again soon.");
+    }
     OnStateChanged(state);
   }
   if (IsInRoom() && IsMasterClient()) FreeSeatsOfLeavers();

@@ -32,6 +32,10 @@ std::string TextProperty(const Properties& table, const std::string& key) {
   return value ? *value : std::string();
 }
 
+const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::string& key) {
+  return Get<platform::rooms::Bytes>(table, key);
+}
+
 std::string SeatKey(int index) {
   return "playerSlot" + std::to_string(index);
 }

@@ -15,6 +15,8 @@ int IntProperty(const Properties& table, const std::string& key, int fallback = 
 float FloatProperty(const Properties& table, const std::string& key, float fallback = 0);
 bool BoolProperty(const Properties& table, const std::string& key);
 std::string TextProperty(const Properties& table, const std::string& key);
+/// The bytes of a property, or null when it holds none.
+const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::string& key);
 /// The seat property of seat `index`: "playerSlot" and the number.
 std::string SeatKey(int index);
 

@@ -29,6 +29,8 @@ using json = nlohmann::ordered_json;
 constexpr std::string_view kPicturePrefix = "local-user-picture:";
 constexpr const char* kLeaderboardsFile = "leaderboards.json";
 constexpr const char* kAchievementsFile = "achievements.json";
+constexpr const char* kFriendsFile = "friends.json";
+constexpr std::size_t kMaxFriendName = 64;
 
 std::string LoginName() {
   if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_name && *entry->pw_name) {
@@ -185,6 +187,25 @@ void LocalOnlineService::GetLeaderboardEntries(const std::string& leaderboard, i
     return std::vector<LeaderboardEntry>(
         entries.begin() + static_cast<std::ptrdiff_t>(first),
         entries.begin() + static_cast<std::ptrdiff_t>(first) + count);
+  });
+}
+
+void LocalOnlineService::GetFriends(Callback<std::vector<OnlineUser>> done) {
+  Answer<std::vector<OnlineUser>>(std::move(done), [this] {
+    const OnlineUser& user = SignedIn();
+    const json all = ReadObject(config_.folder / kFriendsFile);
+    std::vector<OnlineUser> friends;
+    const auto mine = all.find(std::to_string(user.id));
+    if (mine == all.end() || !mine->is_array()) return friends;
+    for (const auto& name : *mine) {
+      if (friends.size() == kMaxFriends) break;
+      if (!name.is_string()) continue;
+      const auto text = name.get<std::string>();
+      if (text.empty() || text.size() > kMaxFriendName || text == user.name) continue;
+      const auto id = UserIdFor(text);
+      friends.push_back({id, text, PictureUrlFor(id)});
+    }
+    return friends;
   });
 }
 

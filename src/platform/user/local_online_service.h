@@ -1,7 +1,7 @@
 // The online service kept on this machine, for builds without a headset platform: the signed-in
 // user is the machine's user (login name, an id derived from it, a generated picture), and
-// leaderboards and achievements live as JSON files in a folder given at start. Files are
-// replaced atomically, and one that cannot be read is reported and left untouched.
+// leaderboards, achievements and friends live as JSON files in a folder given at start. Files
+// are replaced atomically, and one that cannot be read is reported and left untouched.
 #pragma once
 
 #include <deque>
@@ -31,6 +31,8 @@ class LocalOnlineService final : public OnlineService {
                              Callback<bool> done) override;
   void GetLeaderboardEntries(const std::string& leaderboard, int count, LeaderboardStart start,
                              Callback<std::vector<LeaderboardEntry>> done) override;
+  /// The names listed under the user's id in "friends.json", each a user of this service.
+  void GetFriends(Callback<std::vector<OnlineUser>> done) override;
   void UnlockAchievement(const std::string& name, Callback<bool> done) override;
   void GetUnlockedAchievements(Callback<std::vector<std::string>> done) override;
   void Pump() override;
@@ -39,6 +41,8 @@ class LocalOnlineService final : public OnlineService {
   static std::uint64_t UserIdFor(const std::string& loginName);
   /// The URL under which GetPicture finds a user's generated picture.
   static std::string PictureUrlFor(std::uint64_t userId);
+  /// Friends read at most; a longer list is cut.
+  static constexpr std::size_t kMaxFriends = 100;
 
  private:
   // Each request becomes a job that works out its answer and calls back when pumped.

@@ -73,6 +73,9 @@ class OnlineService {
                                      Callback<std::vector<LeaderboardEntry>> done) = 0;
 
   /// Unlocks for the signed-in user; the value says whether it was locked before.
+  /// The signed-in user's friends on the service, by name.
+  virtual void GetFriends(Callback<std::vector<OnlineUser>> done) = 0;
+
   virtual void UnlockAchievement(const std::string& name, Callback<bool> done) = 0;
   virtual void GetUnlockedAchievements(Callback<std::vector<std::string>> done) = 0;
 

@@ -63,15 +63,6 @@ Finder Named(std::string name) {
   };
 }
 
-/// The button called `robotName` once the menu has one, else the one called `menuName`.
-Finder Either(std::string robotName, std::string menuName) {
-  return [byRobot = Named(std::move(robotName)),
-          byMenu = Named(std::move(menuName))]() -> engine::Selectable* {
-    if (auto* button = byRobot()) return button;
-    return byMenu();
-  };
-}
-
 /// The presses that reach a control, or none when the menu lacks one of them.
 RoboControl Route(std::initializer_list<Finder> presses) {
   RoboControl control;
@@ -116,11 +107,11 @@ void BindButtons(RoboButtons& buttons) {
   // The room is chosen, then confirmed: the picker's Start takes no press before.
   buttons._environmentOkButton.presses = {FirstRoom(), StartClass()};
   if (!StartClass()()) buttons._environmentOkButton = {};
-  // Training: My music, Train on the first playlist that has songs, then the room picker. The
+  // Training: My music, Train on the selected playlist, then the room picker. The
   // playlists' rows come and go with the library, so those presses are looked for when due.
-  buttons._trainingButton = Route({Either("TrainingButton", "MyMusic")});
-  buttons._trainingMusicPickedButton.presses = {Either("TrainingMusicPickedButton", "PlayButton")};
-  buttons._trainingStartButton.presses = {Either("TrainingStartButton", "ChooseRoom")};
+  buttons._trainingButton = Route({Named("TrainingButton")});
+  buttons._trainingMusicPickedButton.presses = {Named("TrainingMusicPickedButton")};
+  buttons._trainingStartButton.presses = {Named("TrainingStartButton")};
   if (auto* menu = engine::World::Current().Find("MainMenu")) {
     if (auto* browser = FindNamed(menu->transform, Kit::kClassBrowserPanel)) {
       buttons._workoutMenuRoot = engine::Ref<engine::GameObject>(browser->gameObject);

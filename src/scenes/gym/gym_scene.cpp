@@ -12,8 +12,10 @@
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
 #include "scenes/tutorial/instructor_figure.h"
+#include "services/sound/ambience_players.h"
 #include "session/environments/environment_manager.h"
 #include "session/environments/game_environment.h"
+#include "ui/multiplayer/multiplayer_indicators.h"
 
 namespace Zentri {
 namespace {
@@ -311,6 +313,11 @@ void BuildGym(const GymLight& light, const char* name, bool match = false) {
         hall.World().CreateObject("PlayerSpawn" + std::to_string(number), &root.transform);
     spawn.transform.SetLocalPosition(SpawnPosition(number));
   }
+  // The gym hums on under the class; a live session turns it down for its host's voice.
+  auto& ambience = hall.World().CreateObject("Ambience", &root.transform);
+  ambience.AddComponent<SoundEffects::ScenePermanentSoundEfectPlayer>().effectId =
+      SoundEffects::SoundEffectId::Kordo_LockerRoomGym;
+  ambience.AddComponent<MultiplayerCrudeVolume>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
+#include "scenes/menus/multiplayer_panels.h"
 #include "scenes/menus/new_marks.h"
 #include "scenes/tutorial/tutorial_panels.h"
 #include "ui/menu/exit_game.h"
@@ -76,7 +77,7 @@ void BuildHomePanel(engine::Transform& menu) {
   // Training to the player's own music, beside the classes.
   auto& music = actions.Button(MenuString("HOME_MYMUSIC", "My music"), Kit::Icon::Music);
   Localise(*music.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MYMUSIC", "My music");
-  music.gameObject.name = "MyMusic";
+  music.gameObject.name = "TrainingButton";
   music.onClick.Add(music, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
       s->Select("Panel_MYCLASSES");
@@ -94,6 +95,7 @@ void BuildHomePanel(engine::Transform& menu) {
     }
   });
   together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  Kit::MarkRoomsOpen(together);
   if (!Web::settings->newsEndpoint.empty()) {
     auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
     news.gameObject.name = "NewsButton";

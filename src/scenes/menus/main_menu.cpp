@@ -33,6 +33,7 @@
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/input_event_listener.h"
 #include "ui/menu/menu_select_button.h"
+#include "ui/multiplayer/arcade_client_view.h"
 #include "ui/playlists/playlist_manager_view.h"
 #include "ui/settings/initial_settings_view.h"
 #include "ui/settings/lobby_lighting.h"
@@ -75,6 +76,8 @@ const std::vector<MenuPanel>& MainMenuPanels() {
       {Kit::kMultiplayerPanel, [](engine::Transform& menu) { Kit::BuildMultiplayerPanel(&menu); }},
       {Kit::kArcadeServerPanel,
        [](engine::Transform& menu) { Kit::BuildArcadeServerPanel(&menu); }},
+      {Zentri::Arcade::ArcadeClientView::kPanel,
+       [](engine::Transform& menu) { Kit::BuildArcadeClientPanel(&menu); }},
       {Kit::kNewsPanel, [](engine::Transform& menu) { Kit::BuildNewsPanel(&menu); }},
       {Kit::kMultiplayerRoomPanel,
        [](engine::Transform& menu) { Kit::BuildMultiplayerRoomPanel(&menu); }},

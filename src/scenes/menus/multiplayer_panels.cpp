@@ -2,10 +2,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "online/arcade/arcade.h"
 #include "scenes/kit/pager.h"
@@ -13,7 +16,11 @@
 #include "scenes/kit/parts.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
+#include "services/popups/keyboard_view.h"
+#include "ui/multiplayer/arcade_client_view.h"
 #include "ui/multiplayer/arcade_server_panel.h"
+#include "ui/multiplayer/multiplayer_friends.h"
+#include "ui/multiplayer/multiplayer_indicators.h"
 #include "ui/multiplayer/multiplayer_views.h"
 
 namespace Kit {
@@ -23,8 +30,13 @@ using Zentri::MultiplayerRow;
 
 constexpr int kHostRows = 4;
 constexpr int kJoinRows = 5;
+constexpr int kFriendChips = 4;
+constexpr float kFriendNameWidth = 180;
 constexpr float kColumnWidth = 620;
 constexpr float kRowTextWidth = 400;
+/// A player's picture beside their name: as tall as the headline and caption together.
+constexpr float kPictureSide = 72;
+constexpr float kScoreWidth = 220;
 /// The board stands to the left of the cue lanes, turned towards the player.
 constexpr glm::vec3 kBoardPosition{-2.3f, 1.75f, 2.1f};
 constexpr float kBoardYaw = -42;
@@ -35,22 +47,34 @@ void Widen(engine::GameObject& object, float width) {
   element->preferredWidth = element->minWidth = width;
 }
 
-/// A row of the theme's raised colour: a title over a caption, and a button on the right.
-MultiplayerRow Row(const Panel& list, const std::string& name, const std::string& action) {
+/// A player's picture: the person icon until the player's own has arrived.
+engine::Image& Picture(const Panel& row) {
+  auto& picture = row.IconImage(Icon::Person, kPictureSide);
+  picture.SetCornerRadius(Theme::Current().radii.control);
+  picture.SetPreserveAspect(true);
+  return picture;
+}
+
+/// A row of the theme's raised colour: a title over a caption, and a button on the right; a
+/// row that shows a player starts with their picture.
+MultiplayerRow Row(const Panel& list, const std::string& name, const std::string& action,
+                   bool picture = false) {
   auto row = list.Row(name);
   auto& face = row.Object().AddComponent<engine::Image>();
   face.SetColor(Theme::Current().palette.raised);
   face.SetCornerRadius(Theme::Current().radii.control);
   face.raycastTarget = false;
+  engine::Image* shown = picture ? &Picture(row) : nullptr;
   auto words = row.Column("Words");
   Widen(words.Object(), kRowTextWidth);
   auto& title = words.Label("", TextRole::Headline);
   auto& detail = words.Label("", TextRole::Caption);
-  MultiplayerRow made{engine::Ref<engine::GameObject>(row.Object()),
-                      {},
-                      engine::Ref<engine::Text>(title),
-                      engine::Ref<engine::Text>(detail),
-                      engine::Ref<engine::Image>(face)};
+  MultiplayerRow made;
+  made.object = engine::Ref<engine::GameObject>(row.Object());
+  made.title = engine::Ref<engine::Text>(title);
+  made.detail = engine::Ref<engine::Text>(detail);
+  made.background = engine::Ref<engine::Image>(face);
+  if (shown) made.picture.image = engine::Ref<engine::Image>(*shown);
   if (!action.empty()) {
     auto& button = row.Button(action, ButtonStyle::Primary);
     made.button = engine::Ref<engine::Button>(button);
@@ -103,6 +127,27 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
     row.button->onClick.Add(joinView, [&joinView, i] { joinView.JoinMatch(i); });
     joinView.rows.push_back(row);
   }
+
+  // The player's friends on the platform, a row of them under the rooms.
+  auto friends = panel.Column("Friends");
+  friends.Label(Localised("MULTIPLAYER_FRIENDS_TITLE", "Friends"), TextRole::Headline);
+  auto& friendsView = friends.Add<Zentri::MultiplayerFriendsView>();
+  friendsView.emptyText = engine::Ref<engine::Text>(friends.EmptyMessage(""));
+  auto people = friends.Row("People");
+  for (int i = 0; i < kFriendChips; ++i) {
+    auto chip = people.Row("Friend" + std::to_string(i));
+    auto& face = chip.Object().AddComponent<engine::Image>();
+    face.SetColor(Theme::Current().palette.raised);
+    face.SetCornerRadius(Theme::Current().radii.control);
+    face.raycastTarget = false;
+    auto& details = chip.Object().AddComponent<Zentri::MultiplayerFriendDetails>();
+    details.picture = engine::Ref<engine::Image>(Picture(chip));
+    auto& name = chip.Label("", TextRole::Body);
+    Widen(name.gameObject, kFriendNameWidth);
+    details.nameText = engine::Ref<engine::Text>(name);
+    chip.Object().SetActive(false);
+    friendsView.children.emplace_back(details);
+  }
 }
 
 void BuildMultiplayerRoomPanel(engine::Transform* menu) {
@@ -114,7 +159,7 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   view.lobbyName = engine::Ref<engine::Text>(heading.Label("", TextRole::Display));
   view.sessionTime = engine::Ref<engine::Text>(heading.Label("", TextRole::Headline));
   for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
-    view.playerViews.push_back(Row(panel, "Player" + std::to_string(i), ""));
+    view.playerViews.push_back(Row(panel, "Player" + std::to_string(i), "", true));
   }
   // Ready rows take on a little of the accent; the text on them stays readable.
   view.readyColor =
@@ -141,35 +186,89 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   start.onClick.Add(view, &Zentri::MultiplayerLobbyView::StartGame);
 }
 
+/// The ranking rows of a score view: rank, picture, name over calories, score, and a mark on
+/// the local player's row.
+void RankingRows(const Panel& panel, Zentri::MultiplayerScoreView& view, float nameWidth) {
+  view.rowColor = Theme::Current().palette.raised;
+  view.leaderColor =
+      glm::mix(Theme::Current().palette.raised, Theme::Current().palette.accent, 0.25f);
+  for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
+    auto row = panel.Row("Entry" + std::to_string(i));
+    auto& face = row.Object().AddComponent<engine::Image>();
+    face.SetColor(view.rowColor);
+    face.SetCornerRadius(Theme::Current().radii.control);
+    face.raycastTarget = false;
+    Zentri::MultiplayerScoreView::Entry entry;
+    entry.object = engine::Ref<engine::GameObject>(row.Object());
+    entry.background = engine::Ref<engine::Image>(face);
+    auto& rank = row.Label("", TextRole::Display);
+    rank.SetAlignment(engine::TextAnchor::MiddleCenter);
+    Widen(rank.gameObject, 56);
+    entry.rankText = engine::Ref<engine::Text>(rank);
+    entry.picture.image = engine::Ref<engine::Image>(Picture(row));
+    auto words = row.Column("Words");
+    Widen(words.Object(), nameWidth);
+    entry.playerNameText = engine::Ref<engine::Text>(words.Label("", TextRole::Headline));
+    entry.caloriesText = engine::Ref<engine::Text>(words.Label("", TextRole::Caption));
+    auto& score = row.Label("", TextRole::Display);
+    score.SetAlignment(engine::TextAnchor::MiddleRight);
+    // A score of six figures stays on one line.
+    score.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    Widen(score.gameObject, kScoreWidth);
+    entry.scoreText = engine::Ref<engine::Text>(score);
+    entry.selfImage = engine::Ref<engine::Image>(row.IconImage(Icon::Star));
+    view.playerScoreEntries.push_back(entry);
+  }
+}
+
 void BuildMultiplayerScoreBoard() {
   auto& anchor = engine::CreateObject("MultiplayerScoreBoard");
   anchor.transform.SetPosition(kBoardPosition);
   anchor.transform.SetLocalEulerAngles({0, kBoardYaw, 0});
   auto& view = anchor.AddComponent<Zentri::MultiplayerScoreView>();
-  auto panel = Panel::Create("MultiplayerScores", {620, 0},
+  // Once the class has ended, the results panel ranks the room.
+  view.hideInStatsView = true;
+  auto panel = Panel::Create("MultiplayerScores", {660, 0},
                              Localised("MULTIPLAYER_SCORES_TITLE", "The room"), &anchor.transform);
   view.board = engine::Ref<engine::GameObject>(panel.Object());
-  for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
-    auto row = panel.Row("Entry" + std::to_string(i));
-    auto& face = row.Object().AddComponent<engine::Image>();
-    face.SetColor(Theme::Current().palette.raised);
-    face.SetCornerRadius(Theme::Current().radii.control);
-    face.raycastTarget = false;
-    Zentri::MultiplayerScoreView::Entry entry;
-    entry.object = engine::Ref<engine::GameObject>(row.Object());
-    entry.rankText = engine::Ref<engine::Text>(row.Label("", TextRole::Display));
-    auto words = row.Column("Words");
-    Widen(words.Object(), 230);
-    entry.playerNameText = engine::Ref<engine::Text>(words.Label("", TextRole::Headline));
-    entry.caloriesText = engine::Ref<engine::Text>(words.Label("", TextRole::Caption));
-    auto& score = row.Label("", TextRole::Display);
-    score.SetAlignment(engine::TextAnchor::MiddleRight);
-    Widen(score.gameObject, 170);
-    entry.scoreText = engine::Ref<engine::Text>(score);
-    entry.selfImage = engine::Ref<engine::Image>(row.IconImage(Icon::Person));
-    view.playerScoreEntries.push_back(entry);
-  }
+  RankingRows(panel, view, 170);
   panel.Object().SetActive(false);
+}
+
+void BuildRoomRanking(const Panel& results, const Panel& section, float width) {
+  auto& view = results.Add<Zentri::MultiplayerScoreView>();
+  view.showInClass = false;
+  view.board = engine::Ref<engine::GameObject>(section.Object());
+  RankingRows(section, view,
+              width - 56 - kPictureSide - kScoreWidth - 48 - 6 * Theme::Current().spacing.tight);
+  section.Object().SetActive(false);
+}
+
+void MarkRoomsOpen(engine::Button& button) {
+  auto* icon = button.transform.Find("Icon");
+  if (!icon) return;
+  auto& object = icon->gameObject;
+  object.AddComponent<Zentri::MultiplayerNotifier>();
+  // While rooms are open the icon beckons: it swells a little and settles, again and again.
+  auto& world = engine::World::Current();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddParameter(Zentri::MultiplayerFlash::kParameter, engine::ParameterType::Bool);
+  auto rest = std::make_unique<engine::AnimationClip>("RoomsClosed", true);
+  const auto still = engine::AnimationCurve::Constant(0, 1, 1);
+  rest->SetScale("", still, still, still);
+  controller->AddState("Idle", world.Own(std::move(rest)));
+  auto beckon = std::make_unique<engine::AnimationClip>("RoomsOpen", true);
+  const engine::AnimationCurve swell{{0, 1, 0, 0}, {0.6f, 1.18f, 0, 0}, {1.2f, 1, 0, 0}};
+  beckon->SetScale("", swell, swell, engine::AnimationCurve::Constant(0, 1.2f, 1));
+  controller->AddState("RoomsOpen", world.Own(std::move(beckon)));
+  controller->AddTransition("Idle", "RoomsOpen").If(Zentri::MultiplayerFlash::kParameter);
+  controller->AddTransition("RoomsOpen", "Idle")
+      .IfNot(Zentri::MultiplayerFlash::kParameter)
+      .Duration(0.2f);
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.unscaledTime = true;
+  animator.SetController(controller);
+  object.AddComponent<Zentri::MultiplayerFlash>();
 }
 
 }  // namespace Kit
@@ -203,8 +302,44 @@ void BuildArcadeServerPanel(engine::Transform* menu) {
   }
 }
 
+void BuildArcadeClientPanel(engine::Transform* menu) {
+  const auto& theme = Theme::Current();
+  const float key = theme.ControlHeight();
+  auto panel = Panel::Create(Zentri::Arcade::ArcadeClientView::kPanel,
+                             {10 * (key + theme.spacing.tight) + 80, 0},
+                             Localised("ARCADE_CLIENT_TITLE", "Survival"), menu);
+  auto& view = panel.Add<Zentri::Arcade::ArcadeClientView>();
+  auto& waiting =
+      panel.Label(Localised("ARCADE_CLIENT_WAITING", "Looking for the scoreboard on this network…"),
+                  TextRole::Body);
+  waiting.SetColor(theme.palette.mutedText);
+  waiting.SetAlignment(engine::TextAnchor::MiddleCenter);
+  view.waitingPanel = engine::Ref<engine::GameObject>(waiting.gameObject);
+  panel
+      .Label(Localised("ARCADE_CLIENT_NAME", "Type your name, then start your turn."),
+             TextRole::Caption)
+      .SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& keyboard = panel.Add<KeyboardView>();
+  auto& field = panel.Label("", TextRole::Headline);
+  field.SetAlignment(engine::TextAnchor::MiddleCenter);
+  keyboard.Init(&field);
+  auto keys = panel.Grid("Keys", 10, {key, key});
+  keyboard.keyProtoype = engine::Ref<engine::GameObject>(keys.Button("").gameObject);
+  view.keyboard = engine::Ref<KeyboardView>(keyboard);
+  auto actions = panel.Row("Actions");
+  auto& erase = actions.Button(Localised("KEYBOARD_BACK", "Delete"));
+  erase.onClick.Add(keyboard, &KeyboardView::OnBack);
+  auto& start = actions.Button(Localised("ARCADE_CLIENT_START", "Start my turn"), Icon::Play,
+                               ButtonStyle::Primary);
+  start.gameObject.name = "StartButton";
+  start.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  start.onClick.Add(view, &Zentri::Arcade::ArcadeClientView::StartArcadeWorkout);
+  view.startButton = engine::Ref<engine::Button>(start);
+}
+
 void BuildArcadeScene() {
   auto& arcade = engine::CreateObject("ArcadeNetworking");
+  arcade.AddComponent<Zentri::Arcade::ArcadeClientPanelKeeper>();
   arcade.AddComponent<Zentri::Arcade::Server>();
   arcade.AddComponent<Zentri::Arcade::Client>();
   arcade.AddComponent<Zentri::Arcade::Discovery>();

@@ -62,6 +62,17 @@ void Stretch(engine::Component& part) {
   Size(part).flexibleWidth = 1;
 }
 
+/// A player's file or song name on its button: a long one is set smaller, on two lines at most,
+/// rather than running over the button and the length beside it.
+void FitName(engine::Text& name) {
+  auto& settings = name.EditSettings();
+  settings.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  settings.verticalOverflow = engine::VerticalWrapMode::Truncate;
+  settings.bestFit = true;
+  settings.maxSize = settings.fontSize;
+  settings.minSize = Parts::T().FontSize(TextRole::Caption) * 0.8f;
+}
+
 /// A length beside its row, level with the row's buttons.
 engine::Text& LengthLabel(const Panel& row) {
   auto& length = row.Label("", TextRole::Caption);
@@ -186,7 +197,7 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   view.difficultyButton = intensity;
   view.difficultyText = LabelOf(intensity);
   auto& play = KeptButton(start, "MYCLASSES_PLAY", "Train", Icon::Play, ButtonStyle::Primary);
-  play.gameObject.name = "PlayButton";
+  play.gameObject.name = "TrainingMusicPickedButton";
   Stretch(play);
   play.onClick.Add(view, &PlaylistManagerView::OnPlay);
   view.playButton = play;
@@ -238,6 +249,7 @@ void TrackPicker(const Panel& side, PlaylistManagerView& view) {
     take.gameObject.name = "PickTrack " + std::to_string(i + 1);
     Stretch(take);
     handler.fileName = LabelOf(take);
+    FitName(LabelOf(take));
     take.onClick.Add(handler, &TrackSelectButtonHandler::OnClick);
     handler.duration = LengthLabel(row);
     auto& listen = row.Button("Listen", Icon::Play);
@@ -286,6 +298,7 @@ void FileBrowserPanel(const Panel& side, PlaylistManagerView& view) {
     take.gameObject.name = "PickFile " + std::to_string(i + 1);
     Stretch(take);
     file.trackName = LabelOf(take);
+    FitName(LabelOf(take));
     take.onClick.Add(file, &FileSelect::Select);
     file.duration = LengthLabel(row);
     browser.fileRows.emplace_back(file);

@@ -13,11 +13,13 @@
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/main_buttons.h"
+#include "scenes/menus/multiplayer_panels.h"
 #include "scenes/menus/stat_gauge.h"
 #include "scenes/menus/workout_panel.h"
 #include "services/sound/ui_sound_effect_player.h"
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/menu/ui_actions_button.h"
+#include "ui/multiplayer/multiplayer_indicators.h"
 #include "ui/results/move_stats_view.h"
 #include "ui/results/post_training_stats_view.h"
 #include "ui/results/post_workout_stats_view.h"
@@ -99,11 +101,21 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   // Training on the player's own songs has no board to stand on.
   if (afterClass && !training) {
     // Where the player stands among everyone who played the class.
-    Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
-         "LEADERBOARDS_TITLE", "Leaderboards");
+    auto& boardTitle =
+        Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
+             "LEADERBOARDS_TITLE", "Leaderboards");
     auto& board = BuildLeaderboardBoard(figures, kInner, 3);
     board._nameLabel->gameObject.SetActive(false);
     view._leaderboardView = board;
+    // After a class in a room, the room's ranking stands in the board's place.
+    auto ranking = figures.Column("RoomRanking");
+    Keep(ranking.Label(Localised("MULTIPLAYER_RESULTS_RANKING", "The room's ranking"),
+                       TextRole::Headline),
+         "MULTIPLAYER_RESULTS_RANKING", "The room's ranking");
+    BuildRoomRanking(panel, ranking, kInner);
+    auto& away = panel.Add<Zentri::MultiplayerUIDisable>();
+    away.disabledInMultiplayer = {engine::Ref<engine::GameObject>(boardTitle.gameObject),
+                                  engine::Ref<engine::GameObject>(board.gameObject)};
   }
 
   if (afterClass) {
@@ -116,6 +128,10 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     auto& again = Keep(buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play),
                        "RESULTS_AGAIN_BUTTON", "Play again");
     again.onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
+    // A room plays its class once; playing it again is for a class of one's own.
+    if (auto* away = panel.Object().GetComponent<Zentri::MultiplayerUIDisable>()) {
+      away->disabledInMultiplayer.emplace_back(again.gameObject);
+    }
     auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                      ButtonStyle::Primary),
                       "RESULTS_CONTINUE_BUTTON", "Continue");

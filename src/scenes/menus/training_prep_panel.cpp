@@ -24,6 +24,8 @@ using Zentri::Kordo::UI::TrainingPreprocessView;
 
 constexpr float kWidth = 1100;
 constexpr glm::vec2 kWaveformSize{1020, 120};
+// Wide enough for the longest intensity name in every language.
+constexpr float kIntensityNameWidth = 220;
 
 }  // namespace
 
@@ -56,7 +58,17 @@ engine::GameObject& BuildTrainingPrepPanel(engine::Transform* menu) {
   auto& slider = ok.Slider(Localised("MYCLASSES_INTENSITY", "Intensity"), 0, 2, 0);
   slider.gameObject.name = "IntensitySlider";
   intensity._Slider = slider;
-  intensity._valueLabel = ok.Label("", TextRole::Caption);
+  // The intensity's name stands where the slider's number would: a number says nothing here.
+  // The view writes the name after the slider has written its number, on every change.
+  auto* number =
+      slider.transform.Parent()->Children().back()->gameObject.GetComponent<engine::Text>();
+  if (number) {
+    auto* size = number->gameObject.GetComponent<engine::LayoutElement>();
+    if (size) size->preferredWidth = size->minWidth = kIntensityNameWidth;
+    intensity._valueLabel = *number;
+  } else {
+    intensity._valueLabel = ok.Label("", TextRole::Caption);
+  }
   slider.onValueChanged.Add(intensity, [&intensity](float) { intensity.UpdateValue(); });
 
   auto error = states.Column("Error");
@@ -71,7 +83,7 @@ engine::GameObject& BuildTrainingPrepPanel(engine::Transform* menu) {
   auto& go = Keep(buttons.Button(Localised("TRAINING_CHOOSE_ROOM", "Choose a room"), Icon::Next,
                                  ButtonStyle::Primary),
                   "TRAINING_CHOOSE_ROOM", "Choose a room");
-  go.gameObject.name = "ChooseRoom";
+  go.gameObject.name = "TrainingStartButton";
   go.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   go.onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->Select("Panel_ENVIRONMENT");

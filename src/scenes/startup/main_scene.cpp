@@ -137,6 +137,10 @@ void BuildContent() {
   parser._vampProcessSegments = &segments;
   parser.progress = progress;
   const engine::Ref<WorkoutDefinition::MusicAnalysisProgress> shown(progress);
+  // The tracker's share moves while it runs; the parser has said what it is doing.
+  tracker.onProgress = [shown](float value) {
+    if (auto* p = shown.Get()) p->Subprogress(0, 1).Set(value);
+  };
   const std::pair<VampProcess*, const char*> steps[] = {
       {&energies, "PROCESSOR_PROCESSINGENERGIES"}, {&segments, "PROCESSOR_PROCESSINGSEGMENTS"}};
   for (const auto& [runner, key] : steps) {

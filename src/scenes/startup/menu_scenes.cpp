@@ -5,6 +5,7 @@
 #include "scenes/menus/multiplayer_panels.h"
 #include "scenes/startup/home_button.h"
 #include "scenes/startup/startup_scene.h"
+#include "ui/multiplayer/multiplayer_friends.h"
 
 namespace Zentri {
 namespace {
@@ -23,6 +24,7 @@ void BuildNetworkingScene(engine::Scene&) {
   auto& networking = engine::CreateObject("MultiplayerNetworking");
   networking.AddComponent<MultiplayerNetworkManager>();
   networking.AddComponent<PlutoInterface>();
+  networking.AddComponent<MultiplayerInviteSystem>();
   Kit::BuildMultiplayerScoreBoard();
 }
 

@@ -239,6 +239,7 @@ void MultiplayerLobbyView::Update() {
         player.nickname.empty() ? Text("MULTIPLAYER_PLAYER", "Player") : player.nickname;
     if (player.actor == room->master) name += "  ·  " + Text("MULTIPLAYER_HOST", "Host");
     SetText(playerViews[i].title, name);
+    playerViews[i].picture.Show(player);
     SetText(playerViews[i].detail, !player.active ? Text("MULTIPLAYER_DROPPED", "Reconnecting")
                                    : ready        ? Text("MULTIPLAYER_READY", "Ready")
                                                   : Text("MULTIPLAYER_NOT_READY", "Not ready"));
@@ -320,7 +321,8 @@ void MultiplayerDisabledView::Update() {
 // Score view.
 
 void MultiplayerScoreView::Start() {
-  if (!Manager()) {
+  // The results panel's ranking simply stays hidden in a world without rooms.
+  if (!Manager() && showInClass) {
     platform::Log::Error("Multiplayer score view without multiplayer enabled");
     SetEnabled(false);
   }
@@ -331,7 +333,8 @@ void MultiplayerScoreView::Update() {
   auto* manager = Manager();
   const auto* room = manager ? manager->GetCurrentRoom() : nullptr;
   const auto state = *GlobalStateTracking::globalState;
-  const bool inClass = state == GlobalStates::PreWorkout || state == GlobalStates::Workout;
+  const bool inClass =
+      showInClass && (state == GlobalStates::PreWorkout || state == GlobalStates::Workout);
   const bool inResults = state == GlobalStates::PostWorkout && !hideInStatsView;
   const bool shown = room && (inClass || inResults);
   Show(board, shown);
@@ -353,6 +356,9 @@ void MultiplayerScoreView::Update() {
     SetText(entry.scoreText, std::to_string(IntProperty(player->properties, "s")));
     SetText(entry.caloriesText, fmt::format("{:.1f} kcal", FloatProperty(player->properties, "c")));
     if (auto* image = entry.selfImage.Get()) image->gameObject.SetActive(self);
+    if (auto* face = entry.background.Get())
+      face->SetColor(self && rank == 1 ? leaderColor : rowColor);
+    entry.picture.Show(*player);
   }
   if (position == 0 && lastLocalPlayerPosition > 0) {
     SoundEffects::SoundEffectManager::PlaySingle(

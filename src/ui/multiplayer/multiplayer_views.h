@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "ui/multiplayer/player_picture.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,8 @@ struct MultiplayerRow {
   engine::Ref<engine::Text> title;
   engine::Ref<engine::Text> detail;
   engine::Ref<engine::Image> background;
+  /// The player's picture, on the rows that show players.
+  Multiplayer::PlayerPictureSlot picture;
 };
 
 class MultiplayerHostView : public engine::Component {
@@ -129,9 +132,16 @@ class MultiplayerScoreView : public engine::Component {
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> caloriesText;
     engine::Ref<engine::Image> selfImage;
+    /// The local player's row at the top takes on the accent.
+    engine::Ref<engine::Image> background;
+    Multiplayer::PlayerPictureSlot picture;
   };
   /// The board itself, shown only while a class in a room runs or shows its results.
   engine::Ref<engine::GameObject> board;
+  /// Off for the ranking in the results panel, which shows only once the class has ended.
+  bool showInClass = true;
+  glm::vec4 rowColor{0.22f, 0.21f, 0.20f, 1};
+  glm::vec4 leaderColor{0.30f, 0.62f, 0.36f, 1};
   std::vector<Entry> playerScoreEntries;
   bool hideInStatsView = false;
   int lastLocalPlayerPosition = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/tracks/import_reasons.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/tracks/track_definition.h"
 #include "core/panels/menu_child_switch.h"
@@ -70,6 +71,12 @@ engine::Routine PlaylistManagerView::ListenForFailures() {
 void PlaylistManagerView::OnTrackAdditionFailed(const std::string& file, const std::string& error) {
   auto* popups = *DialoguePopupManager::instance;
   if (!popups) return;
+  // A tool that cannot be started is no fault of the song: its own popup says what to set.
+  if (WorkoutDefinition::ImportReasons::IsToolMissing(error)) {
+    popups->Activate(WorkoutDefinition::ImportReasons::ToolMissingTitle() + "\n" + error,
+                     Localised("GENERIC_OK", "OK"), "", 3);
+    return;
+  }
   std::string header = Localised("MYCLASSES_ADD_FAILED", "{0} could not be added.");
   if (const auto at = header.find("{0}"); at != std::string::npos) {
     header.replace(at, 3, UI::NameAfterLastSeparator(file));

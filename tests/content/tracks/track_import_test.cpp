@@ -36,10 +36,12 @@ class HeldTracker : public BeatTrackerRunner {
     std::exchange(done, {})(lines);
   }
   void Fail(const std::string& why) { std::exchange(failed, {})(why); }
+  std::string_view MissingToolSetting() const override { return missing; }
 
   std::optional<SongToAnalyse> asked;
   ToolDone done;
   ToolFailed failed;
+  std::string_view missing;
 };
 
 /// Energies on every beat and one segment over the song, at once.
@@ -162,6 +164,43 @@ TEST_F(TrackImport, EachWaiterHearsItsOwnOutcomeAndABusyAnalyserSaysSo) {
   tracker.Answer();
   ASSERT_TRUE(c.created);
   EXPECT_EQ(c.created->originalTrackName, "second");
+}
+
+TEST_F(TrackImport, UpperCaseExtensionsAreTheSameKinds) {
+  const auto source = Wav(folder / "music" / "LOUD.WAV");
+  Outcome outcome;
+  library->PopulateTrackDataFromAudioFile(source, LocationMode::PlayerData, Into(outcome));
+  Step(2);
+  ASSERT_TRUE(tracker.asked) << outcome.error;
+  tracker.Answer();
+  ASSERT_TRUE(outcome.created) << outcome.error;
+  EXPECT_EQ(outcome.created->originalTrackName, "LOUD");
+
+  // An ".Mp3" goes to the converter (there is none here), not back as a kind we do not take.
+  std::ofstream(folder / "music" / "Quiet.Mp3") << "x";
+  Outcome mp3;
+  library->PopulateTrackDataFromAudioFile((folder / "music" / "Quiet.Mp3").string(),
+                                          LocationMode::PlayerData, Into(mp3));
+  EXPECT_TRUE(mp3.told);
+  EXPECT_NE(mp3.error, ImportReasons::Kind());
+  EXPECT_EQ(mp3.error, ImportReasons::NoTools());
+}
+
+TEST_F(TrackImport, AToolThatCannotStartNamesItsSettingInsteadOfBlamingTheSong) {
+  const auto source = Wav(folder / "music" / "song.wav");
+  Outcome outcome;
+  library->PopulateTrackDataFromAudioFile(source, LocationMode::PlayerData, Into(outcome));
+  Step(2);
+  tracker.missing = kBeatTrackerSetting;
+  tracker.Fail("Process error");
+  ASSERT_TRUE(outcome.told);
+  EXPECT_EQ(outcome.error, ImportReasons::ToolMissing(kBeatTrackerSetting));
+  EXPECT_NE(outcome.error.find("beatTrackerPath"), std::string::npos) << outcome.error;
+  EXPECT_TRUE(ImportReasons::IsToolMissing(outcome.error));
+  for (const auto& other : {ImportReasons::NoBeat(), ImportReasons::Unreadable(), std::string()}) {
+    EXPECT_FALSE(ImportReasons::IsToolMissing(other)) << other;
+  }
+  EXPECT_FALSE(parser->busy);
 }
 
 TEST_F(TrackImport, FilesThatCannotBeImportedFailAtOnceOrOnTheirRead) {

@@ -82,7 +82,8 @@ TEST(IoPatterns, MatchLikeAFileBrowser) {
       {"song.wav", "*.wav", true}, {"song.wave", "*.wav", false}, {"song.wav", "*", true},
       {"a.b.wav", "*.wav", true},  {"song.wav", "s?ng.*", true},  {"sng.wav", "s?ng.*", false},
       {"song.wav", "*o*a*", true}, {"song.wav", "*x*", false},    {"", "*", true},
-      {"abc", "abc", true},        {"abcd", "abc", false},
+      {"abc", "abc", true},        {"abcd", "abc", false},        {"SONG.MP3", "*.mp3", true},
+      {"Song.Wav", "*.wav", true}, {"song.ogg", "*.OGG", true},   {"song.mp3", "*.MP4", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IO::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

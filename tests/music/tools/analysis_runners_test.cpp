@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "music/beats/beat_structure_madmom.h"
 #include "music/tools/audio_tools_fixture.h"
+#include "music/tools/tool_run.h"
 
 namespace kordo::testing {
 namespace {
@@ -83,9 +85,33 @@ TEST_F(Tracker, ExitCodesAndMissingLinesDecideTheOutcome) {
     const auto answer = Track(song);
     EXPECT_EQ(answer.lines.has_value(), c.succeeds);
     if (!c.succeeds) EXPECT_EQ(answer.error.value_or(""), "Process error");
+    // A tool that ran and failed is no missing tool.
+    EXPECT_EQ(tracker.MissingToolSetting(), "");
   }
   tracker.processPath = (folders.temp / "no-such-tracker").string();
   EXPECT_EQ(Track(song).error.value_or(""), "Process error");
+  EXPECT_EQ(tracker.MissingToolSetting(), Zentri::kBeatTrackerSetting);
+}
+
+TEST_F(Tracker, ItsShareOfTheProgressMovesWhileItRunsAndReachesItsEndOnlyWhenDone) {
+  // $6 is the result file; the tool takes a while, as a long song does.
+  tracker.processPath = Script("slow", "sleep 0.4; printf '0.5\\t1\\n' > \"$6\"");
+  std::vector<float> shown;
+  tracker.onProgress = [&shown](float value) { shown.push_back(value); };
+  ASSERT_TRUE(Track(MakeSound("song.wav", 1)).lines);
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), 0);
+  EXPECT_FLOAT_EQ(shown.back(), 0.7f);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](float v) { return v > 0 && v < 0.7f; }));
+
+  // However long the run, the estimate moves on and stays short of the end.
+  using Zentri::AudioTools::EstimatedShare;
+  EXPECT_EQ(EstimatedShare(0, 2), 0);
+  EXPECT_GT(EstimatedShare(2, 2), 0.8f);
+  EXPECT_GT(EstimatedShare(8, 2), EstimatedShare(4, 2));
+  EXPECT_LT(EstimatedShare(1000, 2), 1);
+  EXPECT_GT(EstimatedShare(1, 0), 0.5f) << "a run expected to be instant still shows its wait";
 }
 
 TEST_F(Tracker, SongsWithoutARhythmFail) {
@@ -169,10 +195,13 @@ TEST_F(Vamp, AToolThatFailsOrWritesNoFileIsAnError) {
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
   host.vampToolPath = Script("killed", "echo ',0,1' > \"$8\"; kill -9 $$");
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
+  EXPECT_EQ(host.MissingToolSetting(), "");
   host.vampToolPath = (folders.temp / "no-such-host").string();
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).error.value_or(""), expected);
+  EXPECT_EQ(host.MissingToolSetting(), Zentri::kVampHostSetting);
   host.vampToolPath = Script("writes", "echo ',0.5,1' > \"$8\"");
   EXPECT_EQ(Run(Zentri::kEnergyPlugin, song).lines, (ToolLines{",0.5,1"}));
+  EXPECT_EQ(host.MissingToolSetting(), "");
 }
 
 TEST_F(Vamp, DestroyingTheRunnerEndsItsTool) {

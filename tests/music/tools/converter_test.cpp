@@ -80,12 +80,14 @@ TEST_F(Converter, AFailedConversionLeavesNoWavButStillCallsBack) {
   DataFolders::Write(target, "an older conversion");
   const auto job = Convert(text, target);
   EXPECT_FALSE(job->_succeeded);
+  EXPECT_FALSE(job->_toolMissing);
   EXPECT_FALSE(platform::Exists(target));
   EXPECT_TRUE(platform::ListFolder(target.parent_path())->empty());
 
   *FFmpegQueue::binaryPath = (folders.temp / "no-such-converter").string();
   const auto unstarted = Convert(MakeSound("fine.mp3", 1), folders.temp / "fine.wav");
   EXPECT_FALSE(unstarted->_succeeded);
+  EXPECT_TRUE(unstarted->_toolMissing);
   EXPECT_FALSE(unstarted->_message.empty());
   EXPECT_FALSE(platform::Exists(folders.temp / "fine.wav"));
 }

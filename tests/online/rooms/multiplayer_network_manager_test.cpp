@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "core/constants/constants.h"
 #include "engine/core/world.h"
 #include "online/rooms/room_properties.h"
 #include "online/rooms/room_service_address.h"
@@ -99,6 +100,67 @@ TEST_F(MultiplayerManagerTest, TheMasterFreesTheSeatOfAPlayerWhoLeft) {
   Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(1), -1) == 0; });
   EXPECT_EQ(IntProperty(manager->GetCurrentRoom()->properties, SeatKey(0)), 1);
   EXPECT_EQ(IntProperty(manager->GetCurrentRoom()->properties, SeatKey(2), -1), 0);
+}
+
+TEST_F(MultiplayerManagerTest, ARoomThatCannotBeEnteredSaysSoAndLeavesThePlayerInTheLobby) {
+  ASSERT_TRUE(guest.Connect(
+      Address(), {Multiplayer::kDefaultRoomAppId, Multiplayer::kRoomAppVersion, "guest", "Guest"}));
+  Until([this] { return guest.State() == RoomClientState::ConnectedToMaster; });
+  CreateRoom taken;
+  taken.name = "Power Hour-Ann";
+  taken.maxPlayers = 2;
+  guest.CreateRoom(taken);
+  Until([this] { return guest.State() == RoomClientState::Joined; });
+
+  kordo::testing::LogCapture log;
+  manager->CreateRoom("Power Hour-Ann", "Power Hour", 6);
+  Until([this] { return manager->lastState == RoomClientState::Joining; });
+  Until([this] { return manager->lastState == RoomClientState::JoinedLobby; });
+  EXPECT_FALSE(manager->IsInRoom());
+  EXPECT_TRUE(manager->activeRoomName.empty());
+  EXPECT_TRUE(log.Contains("The room could not be entered: "));
+}
+
+// A connection that drops for a moment while the player waits in the room's lobby comes back
+// by itself, to the same place: the same actor, the same seat, the room unchanged for the other.
+TEST_F(MultiplayerManagerTest, AShortDropInTheLobbyRejoinsTheSamePlace) {
+  auto& constants = world.CreateObject("Constants").AddComponent<Constants>();
+  Step();
+  manager->CreateRoom("r", "Power Hour", 3);
+  Until([this] { return manager->IsInRoom(); });
+  Until([this] { return IntProperty(manager->GetCurrentRoom()->properties, SeatKey(0)) == 1; });
+  ASSERT_TRUE(guest.Connect(
+      Address(), {Multiplayer::kDefaultRoomAppId, Multiplayer::kRoomAppVersion, "guest", "Guest"}));
+  Until([this] { return guest.State() == RoomClientState::ConnectedToMaster; });
+  guest.JoinRoom("r");
+  Until([this] { return guest.State() == RoomClientState::Joined; });
+  const Actor self = manager->GetCurrentRoom()->self;
+
+  manager->networkClient->client.Disconnect();
+  Until([&constants] { return constants.networkDisconnected; });
+  EXPECT_FALSE(manager->IsInRoom());
+  Until([this, self] {
+    const auto* held = guest.Room()->Player(self);
+    return held && !held->active;
+  });
+
+  // The manager tries again on its own, after a while.
+  for (int i = 0; i < 2000 && !manager->IsInRoom(); ++i) {
+    service.Pump(1);
+    guest.Service();
+    Step();
+  }
+  ASSERT_TRUE(manager->IsInRoom());
+  EXPECT_FALSE(constants.networkDisconnected);
+  EXPECT_EQ(manager->GetCurrentRoom()->name, "r");
+  EXPECT_EQ(manager->GetCurrentRoom()->self, self);
+  Until([this, self] {
+    const auto* back = guest.Room()->Player(self);
+    return back && back->active;
+  });
+  EXPECT_EQ(guest.Room()->players.size(), 2u);
+  EXPECT_EQ(IntProperty(manager->GetCurrentRoom()->properties, SeatKey(0)), self);
+  EXPECT_EQ(manager->playerSlot, 0);
 }
 
 }  // namespace

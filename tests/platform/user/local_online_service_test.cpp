@@ -189,6 +189,27 @@ TEST_F(LocalOnlineServiceTest, AchievementsUnlockOncePerUser) {
   EXPECT_EQ(mine.value, (std::vector<std::string>{"ten_classes", "first_hook"}));
 }
 
+TEST_F(LocalOnlineServiceTest, FriendsAreTheUsersListedUnderOnesOwnId) {
+  auto ana = Started("ana");
+  auto friends = [&] {
+    return Ask<std::vector<OnlineUser>>(ana, [&](auto done) { ana.GetFriends(done); });
+  };
+  EXPECT_TRUE(friends().Ok());
+  EXPECT_TRUE(friends().value.empty()) << "no file, no friends";
+  const auto id = std::to_string(LocalOnlineService::UserIdFor("ana"));
+  std::ofstream(folder / "friends.json")
+      << R"({")" << id << R"(": ["bo", 7, "", "ana", "cy"], "1": ["not ana's"]})";
+  const auto listed = friends();
+  ASSERT_TRUE(listed.Ok()) << listed.error;
+  ASSERT_EQ(listed.value.size(), 2u);
+  EXPECT_EQ(listed.value[0].name, "bo");
+  EXPECT_EQ(listed.value[0].id, LocalOnlineService::UserIdFor("bo"));
+  EXPECT_EQ(listed.value[0].pictureUrl, LocalOnlineService::PictureUrlFor(listed.value[0].id));
+  EXPECT_EQ(listed.value[1].name, "cy");
+  std::ofstream(folder / "friends.json") << "[]";
+  EXPECT_FALSE(friends().Ok());
+}
+
 TEST_F(LocalOnlineServiceTest, UnreadableFileIsReportedAndKept) {
   auto ana = Started("ana");
   std::ofstream(folder / "leaderboards.json") << "{ not json";

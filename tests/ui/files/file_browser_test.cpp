@@ -48,7 +48,8 @@ TEST_F(FileBrowsing, ListsVisibleFoldersAndMusicFilesAndRemembersTheFolder) {
   EXPECT_EQ(fs::path(browser->folders[1]).filename(), "Albums");
   std::vector<std::string> names;
   for (const auto& file : browser->files) names.push_back(fs::path(file).filename().string());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b.mp3", "c.ogg", "d.m4a"}));
+  // Every case of the extensions, in reading order whatever the case of the names.
+  EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b.mp3", "c.ogg", "d.m4a", "LOUD.MP3"}));
   EXPECT_EQ(profile->settings.kordo.lastTrainingMusicPath, music.Path().string());
 
   // Into a folder without music, which is remembered all the same, and back up with "..".

@@ -114,6 +114,7 @@ class NoUserService : public platform::OnlineService {
   void WriteLeaderboardEntry(const std::string&, std::int64_t, Callback<bool>) override {}
   void GetLeaderboardEntries(const std::string&, int, platform::LeaderboardStart,
                              Callback<std::vector<platform::LeaderboardEntry>>) override {}
+  void GetFriends(Callback<std::vector<platform::OnlineUser>>) override {}
   void UnlockAchievement(const std::string&, Callback<bool>) override {}
   void GetUnlockedAchievements(Callback<std::vector<std::string>>) override {}
   void Pump() override {
