@@ -37,10 +37,18 @@ class Journey : public ::testing::Test {
   /// The `--set` switches the game starts with.
   virtual std::vector<SetOption> Sets() const { return {}; }
 
+  /// What the player answers when first asked whether to play the tutorial.
+  bool takesTheTutorialOffer = false;
+
   /// Starts the game in the journey's home.
   void Open() {
     std::string error;
-    player = Player::Open({.home = home.Path(), .sets = Sets(), .pace = 0, .seed = 1}, error);
+    player = Player::Open({.home = home.Path(),
+                           .sets = Sets(),
+                           .pace = 0,
+                           .seed = 1,
+                           .takesTheTutorialOffer = takesTheTutorialOffer},
+                          error);
     ASSERT_TRUE(player) << error;
   }
   /// Ends the game as closing its window does, and starts it again in the same home.

@@ -99,6 +99,40 @@ TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
   EXPECT_EQ(hits, 2 * firstHits);
 }
 
+TEST_F(TutorialJourney, OpeningTheClassesFirstAsksOnceAndYesStartsTheTutorial) {
+  const auto asking = [this] {
+    for (const auto& control : player->Controls()) {
+      if (control.text == "No") return true;
+    }
+    return false;
+  };
+  // No keeps the classes open; the question is asked once, also after a restart.
+  ASSERT_TRUE(FirstPlay());
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  EXPECT_FALSE(FirstPlay());
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(StateName(), "GameStateMenu");
+  Restart();
+  ToMenu();
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_FALSE(asking()) << "asked a second time";
+}
+
+class NewcomerWhoTakesTheOffer : public TutorialJourney {
+ protected:
+  void SetUp() override {
+    takesTheTutorialOffer = true;
+    TutorialJourney::SetUp();
+  }
+};
+
+TEST_F(NewcomerWhoTakesTheOffer, YesOnFirstOpeningTheirMusicStartsTheTutorial) {
+  ASSERT_TRUE(player->Click("TrainingButton")) << player->Failure();
+  EXPECT_TRUE(Reach("GameStateTutorial_original", 30)) << StateName();
+}
+
 TEST_F(TutorialJourney, ACueWaitingForItsPunchFliesOnAfterAPauseAndCounts) {
   ASSERT_TRUE(player->StartTutorial()) << player->Failure();
   // The idle player never punches: the first jab comes to a stop in front of them.

@@ -25,8 +25,10 @@
 #include "platform/vr/scripted_runtime.h"
 #include "platform/vr/standing_body.h"
 #include "platform/vr/vr_controls.h"
+#include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "scenes/scene_list.h"
+#include "services/popups/dialogue_popup_manager.h"
 #include "session/counters/hit_streak.h"
 #include "session/counters/lives.h"
 #include "session/counters/score.h"
@@ -295,7 +297,41 @@ bool Player::Click(const std::string& nameOrText) {
   return ClickOn(*target, nameOrText);
 }
 
+namespace {
+
+bool FirstPlay() {
+  auto* accounts = *Zentri::Profiles::AccountManager::instance;
+  auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+  return profile && profile->settings.firstPlay;
+}
+
+}  // namespace
+
 bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
+  // Opening the classes for the first time asks whether to learn the moves first.
+  const bool mayBeAsked = FirstPlay();
+  if (!Press(target, called)) return false;
+  if (!mayBeAsked || FirstPlay()) return true;
+  // The answer's button, in whatever language the question is asked.
+  const bool yes = config_.takesTheTutorialOffer;
+  const auto answer = [yes]() -> engine::Selectable* {
+    for (auto* popup :
+         engine::World::Current().FindObjectsOfType<Zentri::Kordo::YesNoDialoguePopup>()) {
+      auto* label = (yes ? popup->option1Text : popup->option2Text).Get();
+      auto* button = label ? label->gameObject.GetComponentInParent<engine::Selectable>() : nullptr;
+      for (auto* s : Clickable()) {
+        if (s == button) return button;
+      }
+    }
+    return nullptr;
+  };
+  if (!StepUntil([&] { return answer() != nullptr; }, kPanelSeconds * 4)) {
+    return Fail("the tutorial question never showed");
+  }
+  return Press(*answer(), yes ? "Yes" : "No");
+}
+
+bool Player::Press(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
   if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();

@@ -37,6 +37,9 @@ class Player {
     /// Times real time; 0 runs as fast as it can.
     double pace = 0;
     std::uint64_t seed = 1;
+    /// What the player answers when the game first asks whether to play the tutorial: one who
+    /// came to box says No.
+    bool takesTheTutorialOffer = false;
   };
 
   /// Something that can be clicked now: its object's name and the text it shows.
@@ -126,6 +129,8 @@ class Player {
   Player() = default;
   bool Fail(std::string why);
   bool ClickOn(engine::Selectable& target, const std::string& called);
+  /// Aims at the control and pulls the trigger, and no more.
+  bool Press(engine::Selectable& target, const std::string& called);
   /// One frame, with the body posed for it; false once the game has ended.
   bool Step();
   /// Steps until `done` or `seconds` of game time have passed.
