@@ -327,8 +327,8 @@ void BuildArcadeClientPanel(engine::Transform* menu) {
   keyboard.keyProtoype = engine::Ref<engine::GameObject>(keys.Button("").gameObject);
   view.keyboard = engine::Ref<KeyboardView>(keyboard);
   auto actions = panel.Row("Actions");
-  auto& back = actions.Button(Localised("GENERIC_BACK", "Back"), Icon::Back);
-  back.onClick.Add(keyboard, &KeyboardView::OnBack);
+  auto& erase = actions.Button(Localised("KEYBOARD_BACK", "Delete"));
+  erase.onClick.Add(keyboard, &KeyboardView::OnBack);
   auto& start = actions.Button(Localised("ARCADE_CLIENT_START", "Start my turn"), Icon::Play,
                                ButtonStyle::Primary);
   start.gameObject.name = "StartButton";

@@ -122,7 +122,7 @@ void IconChooser(const Panel& column, KordoProfileView& view) {
 }
 
 void BuildKeyboard(engine::Transform* menu) {
-  KeyboardLabels labels{MenuString("KEYBOARD_BACK", "Back"),
+  KeyboardLabels labels{MenuString("KEYBOARD_BACK", "Delete"),
                         MenuString("KEYBOARD_CANCEL", "Cancel"),
                         MenuString("KEYBOARD_DONE", "Done")};
   auto& keyboard = BuildKeyboardPopup(menu, labels);
