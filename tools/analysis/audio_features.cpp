@@ -13,6 +13,7 @@ constexpr int kMelBands = 64;
 constexpr double kLowestHz = 30;
 constexpr double kHighestHz = 11000;
 constexpr double kBassHz = 200;
+constexpr double kHighHz = 4000;
 
 template <class T, void (*Free)(T*)>
 struct Deleter {
@@ -121,6 +122,8 @@ Features Analyse(const Audio& audio) {
 
   const std::size_t frames = audio.samples.size() / hop;
   features.onset.reserve(frames);
+  features.bassOnset.reserve(frames);
+  features.highOnset.reserve(frames);
   for (std::size_t f = 0; f < frames; ++f) {
     const float* samples = audio.samples.data() + f * hop;
     double energy = 0;
@@ -142,17 +145,19 @@ Features Analyse(const Audio& audio) {
     }
     // The rise of each band over the loudest of its neighbours a frame before: vibrato and
     // slides that only move between bands do not count as onsets.
-    double flux = 0, bass = 0;
+    double flux = 0, bass = 0, high = 0;
     for (std::size_t b = 0; b < bands.size(); ++b) {
       float reference = previous[b];
       if (b > 0) reference = std::max(reference, previous[b - 1]);
       if (b + 1 < bands.size()) reference = std::max(reference, previous[b + 1]);
       const double rise = std::max(0.0f, current[b] - reference);
       flux += rise;
+      if (bands[b].centreHz > kHighHz) high += rise;
       if (bands[b].centreHz < kBassHz) bass += std::max(0.0f, current[b] - previous[b]);
     }
     features.onset.push_back(f == 0 ? 0.0f : static_cast<float>(flux));
     features.bassOnset.push_back(f == 0 ? 0.0f : static_cast<float>(bass));
+    features.highOnset.push_back(f == 0 ? 0.0f : static_cast<float>(high));
     std::swap(previous, current);
 
     std::array<float, 12> chroma{};

@@ -29,6 +29,7 @@ struct Features {
   double firstTime = 0;                       // seconds at the centre of frame 0
   std::vector<float> onset;                   // spectral flux of the log mel bands, >= 0
   std::vector<float> bassOnset;               // the same below 200 Hz
+  std::vector<float> highOnset;               // the same above 4 kHz: hats, snares, claps
   std::vector<std::array<float, 12>> chroma;  // energy per pitch class
   std::vector<std::array<float, kTimbreCoefficients>> timbre;  // cepstrum of the log mel bands
   std::vector<float> rms;                                      // of the samples new in each frame

@@ -21,16 +21,23 @@ constexpr double kTempoPriorOctaves = 1.0;
 constexpr double kPhaseChangeCost = 16;
 // Onsets halfway between beats at least this strong, against those on the beats, are beats.
 constexpr double kHalfwayBeatStrength = 0.5;
+// The same for the percussion alone, whose on-beat strokes also carry the kick's and the
+// snare's noise; below this it is only a division of the beat.
+constexpr double kPercussiveHalfwayBeat = 0.4;
+// The faster pulse is divided when the strokes halfway between its beats are at least this
+// strong against those on them, and it is a level of its own when they are under this share of
+// the slower pulse's halfway strokes.
+constexpr double kPercussiveDivision = 0.05;
+constexpr double kPercussiveDivisionDrop = 0.5;
 
 double Mean(const std::vector<float>& v) {
   return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
 }
 
 /// Onset strength with the slow swell of loudness taken out, in units of its deviation.
-std::vector<float> Envelope(const Features& features) {
-  const auto& onset = features.onset;
+std::vector<float> Envelope(const std::vector<float>& onset, double frameRate) {
   const std::size_t n = onset.size();
-  const auto half = static_cast<std::size_t>(features.frameRate * 0.2);
+  const auto half = static_cast<std::size_t>(frameRate * 0.2);
   std::vector<double> prefix(n + 1, 0.0);
   for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + onset[i];
   std::vector<float> envelope(n);
@@ -47,6 +54,10 @@ std::vector<float> Envelope(const Features& features) {
     for (auto& e : envelope) e = static_cast<float>(e / deviation);
   }
   return envelope;
+}
+
+std::vector<float> Envelope(const Features& features) {
+  return Envelope(features.onset, features.frameRate);
 }
 
 /// How well the envelope repeats after each lag, summed over overlapping windows of some
@@ -201,6 +212,22 @@ double HalfwayStrength(const std::vector<float>& envelope, double frameRate, dou
   return on > 0 ? off / on : 0;
 }
 
+/// Whether the hats and snares, on their own, keep the faster of two pulses `slow` frames and
+/// half that apart: a half-time groove puts its kick and snare on the slower pulse, but the
+/// percussion still marks every beat of the faster one about evenly, with lighter strokes
+/// between them. Three things must hold in the bands above the bass and harmony: the halfway
+/// strokes of the slower pulse are near the strength of those on it, the faster pulse is itself
+/// divided (a pulse with nothing between its beats is more likely the division of a slower
+/// beat), and its divisions are clearly lighter than its beats (evenly spaced strokes of one
+/// weight, sixteenths say, show no level at all).
+bool PercussionKeepsTheFasterBeat(const Features& features, double slow) {
+  const auto high = Envelope(features.highOnset, features.frameRate);
+  const double halfway = HalfwayStrength(high, features.frameRate, slow);
+  const double division = HalfwayStrength(high, features.frameRate, slow / 2);
+  return halfway > kPercussiveHalfwayBeat && division > kPercussiveDivision &&
+         division < kPercussiveDivisionDrop * halfway;
+}
+
 }  // namespace
 
 double EstimateBeatPeriod(const Features& features, const TempoOptions& options) {
@@ -241,7 +268,8 @@ double EstimateBeatPeriod(const Features& features, const TempoOptions& options)
   }
   if (slow > 0) {
     const bool halfwayIsABeat =
-        HalfwayStrength(envelope, features.frameRate, slow) > kHalfwayBeatStrength;
+        HalfwayStrength(envelope, features.frameRate, slow) > kHalfwayBeatStrength ||
+        PercussionKeepsTheFasterBeat(features, slow);
     bestLag = halfwayIsABeat ? slow / 2 : slow;
   }
   return bestLag / features.frameRate;

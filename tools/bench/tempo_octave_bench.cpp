@@ -3,7 +3,15 @@
 // but whose onsets alone repeat as strongly at the other level (half-time grooves, sixteenth
 // hats, off-beat hats, drumless bass and piano), each at several tempos and in a few sounds.
 // Figures: the share of songs whose tempo is the beat's (within 4 %), the shares found at double
-// and half, and the beat F-measure, by style and over all.
+// and half, and the beat F-measure, by style and over all; the styles written after the tempo
+// rule was set are counted apart ("held-out") and not in "all".
+//
+// Record of the tempo rule (share right, all / held-out):
+//   halfway onset strength alone:                      0.843 / 0.800 (no song at double)
+//   and the percussion's own levels above 4 kHz:        0.981 / 0.978 (no song at double)
+// The remaining misses are fast songs found at half: breakbeat at 182 (2 of 3) and one sound of
+// half-time sixteenths at 176. With the halfway threshold of the percussion rule chosen again
+// with each style left out, every left-out style keeps its figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -207,16 +215,79 @@ void BoomBap(Track& song, const Kit& kit, int beat, double at, double period) {
   if (place == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
 }
 
+// Styles written after the tempo rule was set, and never used to set it: held out.
+
+/// Funk: kick on 1 and the "and" of 2, snare on 2 and 4, sixteenth hats with the eighths
+/// accented and light ghost strokes between.
+void Funk(Track& song, const Kit& kit, int beat, double at, double period) {
+  const int place = beat % 4;
+  if (place == 0) song.Kick(song.Loose(at), 0.85, kit.kickHz);
+  if (place == 1) song.Kick(song.Loose(at + period / 2), 0.6, kit.kickHz);
+  if (place == 1 || place == 3) song.Snare(song.Loose(at), 0.7, kit.snareTone);
+  for (int s = 0; s < 4; ++s) {
+    const double level = s == 0 ? 0.25 : s == 2 ? 0.2 : 0.07;
+    song.Hat(song.Loose(at + period * s / 4), level, kit.hatBrightness);
+  }
+  song.Pluck(at, kit.bassLevel, Root(beat) / 2, period * 0.45);
+  if (place == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
+}
+
+/// Half-time with the hats in sixteenths of the beat, the accent on each beat.
+void HalfTimeSixteenths(Track& song, const Kit& kit, int beat, double at, double period) {
+  const int place = beat % 4;
+  if (place == 0) song.Kick(song.Loose(at), 0.85, kit.kickHz);
+  if (place == 2) song.Snare(song.Loose(at), 0.75, kit.snareTone);
+  for (int s = 0; s < 4; ++s) {
+    song.Hat(song.Loose(at + period * s / 4), s == 0 ? 0.28 : 0.1, kit.hatBrightness);
+  }
+  song.Pluck(at, kit.bassLevel, Root(beat) / 2, period * 0.9);
+  if (place == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
+}
+
+/// A shuffle: kick on 1 and 3, snare on 2 and 4, hats on the beat and the last third of it.
+void Shuffle(Track& song, const Kit& kit, int beat, double at, double period) {
+  const int place = beat % 4;
+  if (place == 0 || place == 2) song.Kick(song.Loose(at), 0.8, kit.kickHz);
+  if (place == 1 || place == 3) song.Snare(song.Loose(at), 0.65, kit.snareTone);
+  song.Hat(song.Loose(at), 0.25, kit.hatBrightness);
+  song.Hat(song.Loose(at + period * 2 / 3), 0.17, kit.hatBrightness);
+  song.Pluck(at, kit.bassLevel, Root(beat) / 2, period * 0.6);
+  song.Pluck(at + period * 2 / 3, kit.bassLevel * 0.7, Root(beat) / 2, period * 0.3);
+  if (place == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
+}
+
+/// Fast and plain: kick and snare in turn on every beat, a cymbal on each, nothing between.
+void Punk(Track& song, const Kit& kit, int beat, double at, double period) {
+  if (beat % 2 == 0) song.Kick(song.Loose(at), 0.85, kit.kickHz);
+  if (beat % 2 == 1) song.Snare(song.Loose(at), 0.7, kit.snareTone);
+  song.Hat(song.Loose(at), 0.3, kit.hatBrightness);
+  song.Pluck(at, kit.bassLevel, Root(beat) / 2, period * 0.9);
+  if (beat % 4 == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
+}
+
+/// Soul: a tambourine on every beat, snare on 2 and 4, a walking bass in eighths.
+void Soul(Track& song, const Kit& kit, int beat, double at, double period) {
+  const int place = beat % 4;
+  if (place == 0) song.Kick(song.Loose(at), 0.75, kit.kickHz);
+  if (place == 1 || place == 3) song.Snare(song.Loose(at), 0.65, kit.snareTone);
+  song.Hat(song.Loose(at), 0.3, kit.hatBrightness);
+  song.Pluck(song.Loose(at), kit.bassLevel, Root(beat) / 2, period * 0.45);
+  song.Pluck(song.Loose(at + period / 2), kit.bassLevel * 0.8, Root(beat) * 0.75, period * 0.45);
+  if (place == 0) song.Chord(at, kit.chordLevel, Root(beat) * 2, period * 4);
+}
+
 struct Case {
   std::string style;
   Style play;
   double bpm;
+  bool heldOut = false;
 };
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  const auto add = [&](const std::string& name, Style play, std::initializer_list<double> bpms) {
-    for (double bpm : bpms) cases.push_back({name, play, bpm});
+  const auto add = [&](const std::string& name, Style play, std::initializer_list<double> bpms,
+                       bool heldOut = false) {
+    for (double bpm : bpms) cases.push_back({name, play, bpm, heldOut});
   };
   add("rock", Rock, {92, 108, 126, 144, 168, 186});
   add("half-time", HalfTime, {140, 156, 172, 180, 188});
@@ -227,6 +298,11 @@ std::vector<Case> Cases() {
   add("piano-eighths", PianoEighths, {96, 120, 150, 176});
   add("half-time-pads", HalfTimePads, {178, 184, 190});
   add("boom-bap", BoomBap, {88, 92, 96});
+  add("funk", Funk, {90, 96, 102}, true);
+  add("half-time-sixteenths", HalfTimeSixteenths, {176, 182, 190}, true);
+  add("shuffle", Shuffle, {90, 94, 124}, true);
+  add("punk", Punk, {178, 186, 194}, true);
+  add("soul", Soul, {92, 96, 112}, true);
   return cases;
 }
 
@@ -274,7 +350,7 @@ const std::map<std::string, Tally>& AllTallies() {
     for (const auto& c : Cases()) {
       for (int sound = 0; sound < 3; ++sound) {
         const auto outcome = Measure(c, seed++);
-        for (auto* tally : {&tallies[c.style], &tallies["all"]}) {
+        for (auto* tally : {&tallies[c.style], &tallies[c.heldOut ? "held-out" : "all"]}) {
           ++tally->songs;
           tally->right += outcome.right;
           tally->doubled += outcome.doubled;
@@ -318,5 +394,12 @@ BENCHMARK_CAPTURE(TempoOctave, piano_eighths, std::string("piano-eighths"))->Ite
 BENCHMARK_CAPTURE(TempoOctave, half_time_pads, std::string("half-time-pads"))->Iterations(1);
 BENCHMARK_CAPTURE(TempoOctave, boom_bap, std::string("boom-bap"))->Iterations(1);
 BENCHMARK_CAPTURE(TempoOctave, all, std::string("all"))->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, funk, std::string("funk"))->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, half_time_sixteenths, std::string("half-time-sixteenths"))
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, shuffle, std::string("shuffle"))->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, punk, std::string("punk"))->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, soul, std::string("soul"))->Iterations(1);
+BENCHMARK_CAPTURE(TempoOctave, held_out, std::string("held-out"))->Iterations(1);
 
 }  // namespace
