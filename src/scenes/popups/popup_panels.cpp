@@ -1,5 +1,7 @@
 #include "scenes/popups/popup_panels.h"
 
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -23,6 +25,11 @@ Zentri::Kordo::YesNoDialoguePopup& BuildYesNoDialogue(engine::Transform* parent)
   view.canvas = panel.Canvas();
   view.headingText = panel.Label("", TextRole::Headline);
   view.headingText->SetAlignment(engine::TextAnchor::MiddleCenter);
+  // Popups speak in sentences, and names in them (a setting, a file) must read as written: the
+  // body face in bold, not the display capitals.
+  view.headingText->EditSettings().font = engine::FontFamily::Body;
+  view.headingText->EditSettings().bold = true;
+  view.headingText->SetFontSize(std::round(Theme::Current().FontSize(TextRole::Body) * 1.2f));
   auto options = panel.Row("Options");
   auto& yes = options.Button("", ButtonStyle::Primary);
   auto& no = options.Button("");
