@@ -1,4 +1,5 @@
 #include "app/game_host.h"
+#include "app/coming_cues.h"
 #include "app/multiplayer_links.h"
 
 #include <algorithm>
@@ -214,7 +215,9 @@ bool GameHost::Step() {
     auto* rig = *Vorta::KordoCameraRig::instance;
     const bool playing =
         rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
-    desktopBody_->Update(input_, world_->time.unscaledTime, playing, *desktop_);
+    const double now = world_->time.unscaledTime;
+    if (playing) desktopBody_->SeeComing(ComingCues(TrackingSpace()), now);
+    desktopBody_->Update(input_, now, playing, *desktop_);
   } else {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }

@@ -3,10 +3,15 @@
 // game alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
+#include "engine/render/camera.h"
 #include "journeys/journey_fixture.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/cues/move_cue_factory_kordo.h"
+#include "session/hud/counter_views.h"
 
 namespace kordo::testing {
 namespace {
@@ -74,6 +79,56 @@ TEST_F(BoxerClassJourney, AWrongHandedBoxerScoresNoPunch) {
   Play(BoxerStyle::WrongHand);
   EXPECT_EQ(Count(hits, kPunches), 0);
   EXPECT_GT(Count(misses, kPunches), 10);
+}
+
+// The lanes and the HUD stand where they do for a player of the default height, against the
+// eyes of a short and of a tall one: each punch meets them between the chin and the solar plexus,
+// and the score panel stands at the same height against the eyes.
+TEST_F(BoxerClassJourney, LanesAndTheHudMeetAShortAndATallPlayerAlike) {
+  std::vector<float> hudAgainstEyes;
+  for (float height : {1.5f, 2.0f}) {
+    SCOPED_TRACE(height);
+    if (!hudAgainstEyes.empty()) Restart();
+    ToMenu();
+    player->Stand(height);
+    player->Box(BoxerStyle::Clean);
+    ASSERT_TRUE(player->StartClass()) << player->Failure();
+    std::vector<float> punches;  // each punch cue's lane height against the eyes
+    std::vector<const MoveCueControllerBase*> seen;
+    const double end = World().time.time + 20;
+    while (World().time.time < end) {
+      ASSERT_TRUE(Frames(1)) << player->Failure();
+      auto* eyes = engine::Camera::Main();
+      auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance;
+      if (!eyes || !factory) continue;
+      for (const auto& ref : factory->_activeMoveCues) {
+        const auto* cue = ref.Get();
+        if (!cue || cue->_movePhase != MoveCueControllerBase::MovePhase::Halfway) continue;
+        const auto type = cue->moveAction.moveType;
+        if (type != MoveType::Boxing_Jab && type != MoveType::Boxing_Hook &&
+            type != MoveType::Boxing_UpperCut) {
+          continue;
+        }
+        if (std::find(seen.begin(), seen.end(), cue) != seen.end()) continue;
+        seen.push_back(cue);
+        // The lane the cue flies in, which it meets the player on.
+        const auto* parent = cue->transform.Parent();
+        const glm::vec3 lane =
+            parent ? parent->TransformPoint(cue->SpawnPosition) : cue->SpawnPosition;
+        punches.push_back(lane.y - eyes->transform.Position().y);
+      }
+    }
+    ASSERT_GT(punches.size(), 5u);
+    for (float y : punches) {
+      EXPECT_LT(y, -0.05f);
+      EXPECT_GT(y, -0.6f);
+    }
+    auto* panel = World().FindObjectOfType<Zentri::ScoreView>(true);
+    ASSERT_NE(panel, nullptr);
+    hudAgainstEyes.push_back(panel->transform.Position().y -
+                             engine::Camera::Main()->transform.Position().y);
+  }
+  EXPECT_NEAR(hudAgainstEyes[0], hudAgainstEyes[1], 0.03f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The desktop keys through a whole shipped class in the real game: a player at a window who
-// presses each cue's key on its beat (a hook or an uppercut its swing before) plays every cue;
-// one who presses each a good while late plays none.
+// presses each cue's key on its beat, hooks and uppercuts too, plays every cue; one who presses
+// each a good while late plays none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,29 +76,24 @@ class DesktopKeysJourney : public JourneyFromMenu {
   /// Plays the shortest class by keys alone, each pressed `late` seconds after its time;
   /// counts what the cues that ask for a move did.
   void Play(double late) {
-    MoveCueControllerBase::onMoveCueEvent->Add([this, late](
-                                                   CueEvent event,
-                                                   const Zentri::MusicActions::MoveAction&) {
-      if (event != CueEvent::spawned) return;
-      auto& cue = (*Zentri::Kordo::MoveCueFactoryKordo::instance)->latestCue();
-      const auto action = ActionFor(cue);
-      if (!action) return;
-      ++asked;
-      const double now = World().time.fixedTime;
-      const double beat = now + (1.0 - cue._distanceNormalized) / cue._speedNormalized;
-      const bool swings = action->move == Move::Hook || action->move == Move::Uppercut;
-      const double frame = World().time.fixedDeltaTime;
-      const double swing =
-          swings ? body.Simulated().Lead(*action, {.speed = Zentri::DesktopBody::kKeyPace}) + frame
-                 : 0.0;
-      const auto& binding = BindingFor(*action);
-      asks.push_back({engine::Ref<MoveCueControllerBase>(cue), beat, binding.code, binding.held});
-      // A block or a squat is held through its cue; a late one only briefly, so that it does
-      // not stand in for the next cue's.
-      const double hold = late > 0 ? 0.1 : 0.3;
-      presses.push_back(
-          {beat - swing + late, binding.held ? beat + late + hold : -1, binding.code});
-    });
+    MoveCueControllerBase::onMoveCueEvent->Add(
+        [this, late](CueEvent event, const Zentri::MusicActions::MoveAction&) {
+          if (event != CueEvent::spawned) return;
+          auto& cue = (*Zentri::Kordo::MoveCueFactoryKordo::instance)->latestCue();
+          const auto action = ActionFor(cue);
+          if (!action) return;
+          ++asked;
+          if (action->move == Move::Hook || action->move == Move::Uppercut) ++swings;
+          const double now = World().time.fixedTime;
+          const double beat = now + (1.0 - cue._distanceNormalized) / cue._speedNormalized;
+          const auto& binding = BindingFor(*action);
+          asks.push_back(
+              {engine::Ref<MoveCueControllerBase>(cue), beat, binding.code, binding.held});
+          // A block or a squat is held through its cue; a late one only briefly, so that it does
+          // not stand in for the next cue's.
+          const double hold = late > 0 ? 0.1 : 0.3;
+          presses.push_back({beat + late, binding.held ? beat + late + hold : -1, binding.code});
+        });
     // The cue that raised `hit` has just ended its flight; one that missed is still flying.
     MoveCueControllerBase::onMoveCueEvent->Add([this](CueEvent event,
                                                       const Zentri::MusicActions::MoveAction&) {
@@ -162,16 +157,17 @@ class DesktopKeysJourney : public JourneyFromMenu {
     bool decided = false;
     bool hit = false;
   };
-  Zentri::DesktopBody body{1.55f};
   std::vector<Press> presses;
   std::vector<Ask> asks;
   int asked = 0;
+  int swings = 0;  // of them hooks and uppercuts
   bool looked = false;
 };
 
 TEST_F(DesktopKeysJourney, KeysPressedOnTheBeatPlayEveryCueOfAClass) {
   Play(0);
   EXPECT_GT(asked, 20);
+  EXPECT_GT(swings, 4);
   EXPECT_EQ(Played(), asked);
 }
 

@@ -96,7 +96,7 @@ TEST_F(HintTest, AHintShowsItsTrailStillOrPlaysItsGloveOncePerPass) {
   EXPECT_FALSE(hint._isRunning);
 }
 
-TEST_F(HintTest, AGlowTurnsAwayFromItsTarget) {
+TEST_F(HintTest, AGlowTurnsAwayFromItsTargetAndFoldsAwayNearIt) {
   auto& eye = engine::CreateObject("Eye");
   eye.transform.SetPosition({0, 1.6f, 0});
   auto& glowObject = engine::CreateObject("Glow");
@@ -105,6 +105,14 @@ TEST_F(HintTest, AGlowTurnsAwayFromItsTarget) {
   Step();
   const glm::vec3 away = glm::normalize(glm::vec3(0.5f, 0, 3));
   EXPECT_GT(glm::dot(glowObject.transform.Forward(), away), 0.999f);
+  EXPECT_FLOAT_EQ(glowObject.transform.LocalScale().x, 1);
+  // Halfway between its whole and its vanishing distance, then at the cue's reach.
+  glowObject.transform.SetPosition({0, 1.6f, 1.4f});
+  Step();
+  EXPECT_NEAR(glowObject.transform.LocalScale().x, 0.5f, 1e-4f);
+  glowObject.transform.SetPosition({0.2f, 1.45f, 0.42f});
+  Step();
+  EXPECT_LT(glowObject.transform.LocalScale().x, 0.01f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // standard error. At the end of the input the player quits the game; the exit status is 1 when
 // a command failed or the game logged an error or an exception.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -100,6 +101,15 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
       return false;
     }
     player.Box(*style);
+    return true;
+  } else if (command == "stand") {
+    char* end = nullptr;
+    const double cm = std::strtod(rest.c_str(), &end);
+    if (rest.empty() || *end != '\0' || !(cm >= 120 && cm <= 220)) {
+      error = "usage: stand CM (120 to 220)";
+      return false;
+    }
+    player.Stand(static_cast<float>(cm / 100));
     return true;
   } else if (command == "shot") {
     if (rest.empty()) {

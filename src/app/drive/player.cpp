@@ -1,5 +1,6 @@
 #include "app/drive/player.h"
 
+#include "app/coming_cues.h"
 #include "app/settings.h"
 
 #include <chrono>
@@ -204,7 +205,10 @@ bool Player::Step() {
   }
   const double next = world.time.fixedTime + world.time.fixedDeltaTime;
   auto pose = boxer_->Update(next, space);
-  if (keysBody_) pose = *keysBody_->Update(keys_, next, true);
+  if (keysBody_) {
+    keysBody_->SeeComing(ComingCues(space), next);
+    pose = *keysBody_->Update(keys_, next, true);
+  }
   for (int hand = 0; hand < 2; ++hand) {
     if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
   }
@@ -474,6 +478,10 @@ bool Player::StartTutorial(const std::string& name) {
 
 void Player::Box(BoxerStyle style) {
   boxer_->SetStyle(style, host_->World().time.fixedTime);
+}
+
+void Player::Stand(float metres) {
+  boxer_->SetEyeHeight(Zentri::Body::EyeHeightFor(metres), host_->World().time.fixedTime);
 }
 
 void Player::PressKey(platform::Key key) {

@@ -99,6 +99,9 @@ class Player {
   /// that name among those the switch `tutorialSystem` lists; true once it runs.
   bool StartTutorial(const std::string& name = {});
   void Box(BoxerStyle style);
+  /// Stands the scripted player `metres` tall from now on: its eyes, and so the head and the
+  /// fists' lanes, move with it.
+  void Stand(float metres);
   /// Presses a key of the desktop body now; from the first key on, the keys move the body
   /// instead of the scripted boxer, as they do for a player at a window. A held key stays
   /// down until released.

@@ -86,8 +86,9 @@ void MoveCueEffectControllerFuture::Reset() {
       }
     }
   }
-  if (glow) {
-    if (auto* renderer = glowRenderer.Get()) renderer->material = glow;
+  if (auto* renderer = glowRenderer.Get()) {
+    if (glow) renderer->material = glow;
+    renderer->SetEnabled(true);
   }
   if (hand != 2) {
     for (auto& ref : lightEffects) {
@@ -112,6 +113,9 @@ void MoveCueEffectControllerFuture::PlayHitEffect(float hitStrength) {
   }
   if (auto* target = hitTargetBase.Get()) target->SetActive(false);
   if (auto* rings = hitTargetRings.Get()) rings->SetActive(false);
+  // The halo goes with the body it lit: a hit cue waits a while where it was struck, close to
+  // the eyes, and its glow there would hide what comes next.
+  if (auto* renderer = glowRenderer.Get()) renderer->SetEnabled(false);
   if (auto* main = hitMain.Get()) {
     // The hit object's own system only carries the strength; its children draw the burst.
     main->maxParticles = 0;

@@ -84,7 +84,7 @@ class CueKit final : public engine::Service {
     frost->SetColor("_Emission", engine::Hex(0x3a6f99));
     frost->SetFloat("_Smoothness", 0.9f);
     glow = Additive(glm::vec4(1, 1, 1, 0.6f));
-    ghost = Additive(glm::vec4(1, 1, 1, 0.22f));
+    ghost = Additive(glm::vec4(1, 1, 1, 0.14f));
     haloGlow = Additive(glm::vec4(1, 1, 1, 0.5f));
     haloGlow->SetTexture("_MainTex", engine::SoftSpriteTexture());
   }
@@ -236,10 +236,11 @@ void FutureLook(GameObject& effect, MoveType moveType, CueHand hand) {
   carrier.playOnAwake = false;
   carrier.maxParticles = 0;
   BurstStyle ring;
+  // The flash is small and brief: a hit lands within an arm's reach, in the middle of the view.
   ring.count = 3;
   ring.speed = {0, 0};
-  ring.size = {0.09f, 0.11f};
-  ring.lifetime = {0.22f, 0.28f};
+  ring.size = {0.05f, 0.06f};
+  ring.lifetime = {0.12f, 0.16f};
   auto& flash = Burst("Hit_Ring", burst.transform, ring);
   flash.sizeOverLifetime = engine::AnimationCurve::Linear(0, 0.4f, 1, 1.6f);
   BurstStyle sparks;
@@ -250,8 +251,8 @@ void FutureLook(GameObject& effect, MoveType moveType, CueHand hand) {
   BurstStyle glow;
   glow.count = 1;
   glow.speed = {0, 0};
-  glow.size = {0.22f, 0.22f};
-  glow.lifetime = {0.15f, 0.15f};
+  glow.size = {0.12f, 0.12f};
+  glow.lifetime = {0.1f, 0.1f};
   glow.colour = {glm::vec4(1)};
   Burst("Hit_MeshGlow", burst.transform, glow);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -22,13 +23,14 @@
 #include "rhythm/visuals/head_hit_effects.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
-#include "services/localisation/localisation_manager.h"
 #include "session/feedback/feedback_message.h"
 #include "session/feedback/hit_score_display_controller.h"
 #include "session/feedback/in_game_only.h"
 #include "session/feedback/power_meter.h"
 #include "session/feedback/stance_text_view.h"
 #include "session/feedback/stand_selector.h"
+#include "session/hud/follow_player_height.h"
+#include "session/hud/text_views.h"
 
 namespace Zentri::Kordo::CueScene {
 
@@ -38,9 +40,10 @@ using engine::Transform;
 namespace {
 
 // The stance panel and the power meter stand low to either side, inside the view of a window as
-// of a headset, clear of the lanes; the power meter mirrors the stance panel.
-constexpr glm::vec3 kStancePanelAt{-0.5f, 1.04f, 1.5f};
-constexpr float kPowerRaise = 0.07f;
+// of a headset, clear of the lanes and below the side readouts; the power meter mirrors the
+// stance panel. Both rise and sink with the player's height, as the readouts do.
+constexpr glm::vec3 kStancePanelAt{-0.5f, 0.96f, 1.5f};
+constexpr float kPowerRaise = 0.04f;
 // The footwork signs stand beside the stance panel, on its outer side.
 constexpr glm::vec3 kFootworkAt{-0.24f, 0, -0.01f};
 
@@ -48,9 +51,16 @@ const Kit::Theme& T() {
   return Kit::Theme::Current();
 }
 
-std::string Localised(const char* key, const char* english) {
-  auto* localisation = *Localisation::LocalisationManager::instance;
-  return localisation ? localisation->GetLocalisedString(key, english, "InGameFeedback") : english;
+/// A caption in the player's language, which follows a change of language.
+engine::Text& Caption(const Kit::Panel& panel, const char* key, const char* english) {
+  auto& text = panel.Label(english, Kit::TextRole::Caption);
+  text.SetAlignment(engine::TextAnchor::MiddleCenter);
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  auto& caption = text.gameObject.AddComponent<HudCaption>();
+  caption.key = key;
+  caption.fallback = english;
+  caption.label = text;
+  return text;
 }
 
 /// A world-space canvas of `size` units (millimetres) with nothing on it.
@@ -94,6 +104,7 @@ void MessagePopup(Transform& root, MessagePosition position, glm::vec3 at) {
   // The popup scales a holder around its panel, whose own scale is the canvas's size.
   auto& holder = engine::CreateObject("FeedbackMessage", &root);
   holder.transform.SetLocalPosition(at);
+  holder.AddComponent<FollowPlayerHeight>();
   auto panel = Kit::Panel::Create("MessagePanel", {620, 0}, "", &holder.transform);
   auto& label = panel.Label("", Kit::TextRole::Headline);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -172,10 +183,12 @@ void StanceLabel(Transform& root, const FeedbackLinks& links) {
   // Low on the left, below the side readouts, tipped up to the eyes.
   anchor.transform.SetLocalPosition(kStancePanelAt);
   anchor.transform.SetLocalEulerAngles({20, -24, 0});
-  auto panel = Kit::Panel::Create("StancePanel", {300, 0}, "", &anchor.transform);
-  auto& caption = panel.Label(Localised("INGAME_STANCE_CAPTION", "STANCE"), Kit::TextRole::Caption);
-  caption.SetAlignment(engine::TextAnchor::MiddleCenter);
+  anchor.AddComponent<FollowPlayerHeight>();
+  // Wide enough for the longest stance word in any language on one line.
+  auto panel = Kit::Panel::Create("StancePanel", {420, 0}, "", &anchor.transform);
+  Caption(panel, "INGAME_STANCE_CAPTION", "STANCE");
   auto& value = panel.Label("", Kit::TextRole::Display);
+  value.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   value.gameObject.name = "StanceValue";
   value.SetAlignment(engine::TextAnchor::MiddleCenter);
   // The footwork of a change to the left stance and of one to the right, above the label.
@@ -249,13 +262,13 @@ void PowerGauge(Transform& root, const FeedbackLinks& links) {
   constexpr int kSegments = 10;
   // Short segments keep the meter as low as the stance panel it mirrors.
   constexpr float kSegmentHeight = 8;
-  auto panel = Kit::Panel::Create("PowerMeter", {220, 0}, "", &root);
+  auto panel = Kit::Panel::Create("PowerMeter", {270, 0}, "", &root);
   // Taller than the stance panel, so its top stands higher and its foot as low.
   panel.Object().transform.SetLocalPosition(
       {-kStancePanelAt.x, kStancePanelAt.y + kPowerRaise, kStancePanelAt.z});
   panel.Object().transform.SetLocalEulerAngles({20, 24, 0});
-  auto& caption = panel.Label(Localised("INGAME_POWER_CAPTION", "POWER"), Kit::TextRole::Caption);
-  caption.SetAlignment(engine::TextAnchor::MiddleCenter);
+  panel.Object().AddComponent<FollowPlayerHeight>();
+  Caption(panel, "INGAME_POWER_CAPTION", "POWER");
   auto column = panel.Column("Segments");
   auto& meter = panel.Add<PowerMeter>();
   meter._locationHistory = links.powerHistory;
@@ -288,6 +301,10 @@ GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
   StanceLabel(root.transform, links);
   FloorStand(root.transform, links);
   PowerGauge(root.transform, links);
+  // Nothing here is pressed: the laser passes through to the pause menu behind.
+  for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+    graphic->raycastTarget = false;
+  }
   return root;
 }
 

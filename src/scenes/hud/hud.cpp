@@ -6,12 +6,14 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
 #include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
+#include "session/hud/follow_player_height.h"
 #include "session/hud/hud_visibility.h"
 #include "session/hud/text_views.h"
 
@@ -130,6 +132,7 @@ engine::GameObject& BuildHud(engine::Transform* parent) {
   auto& root = engine::CreateObject("HUD", parent);
   auto& content = engine::CreateObject("HudContent", &root.transform);
   root.AddComponent<HudVisibility>().content = content;
+  root.AddComponent<FollowPlayerHeight>();
 
   BuildLeft(content, layout);
   BuildRight(content, layout);
@@ -150,6 +153,10 @@ engine::GameObject& BuildHud(engine::Transform* parent) {
   auto& littleLabel = Value(littleGroup, "TutorialTextLabel", "", TextRole::Headline);
   littleLabel.SetAlignment(engine::TextAnchor::MiddleCenter);
   little.Add<LittleTextView>();
+  // Readouts only: the laser passes through them to the pause menu behind.
+  for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+    graphic->raycastTarget = false;
+  }
   return root;
 }
 

@@ -7,10 +7,11 @@
 
 namespace Zentri::Hud {
 
-/// Where the HUD stands, for a player at the origin facing +z.
+/// Where the HUD stands, for a player of the default height at the origin facing +z; it rises
+/// and sinks with a taller or shorter player.
 struct HudLayout {
   float sideX = 1.05f;
-  float sideY = 1.3f;
+  float sideY = 1.42f;
   float sideZ = 2.1f;
   /// The side panels turn in by this much, so they face the player's eyes.
   float sideYawDegrees = 28;

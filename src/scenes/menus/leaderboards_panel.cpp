@@ -79,7 +79,9 @@ void RowTemplate(const Panel& rows, LeaderboardView& view, float width) {
   Width(name.gameObject, 0, 1);
   auto& score = row.Label("", TextRole::Headline);
   score.SetAlignment(engine::TextAnchor::MiddleRight);
-  Width(score.gameObject, width * 0.22f);
+  // A score stays on one line, however many digits it has.
+  score.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  Width(score.gameObject, width * 0.3f);
 
   entry._rank = rank;
   entry._profileImage = picture;

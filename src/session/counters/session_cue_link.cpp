@@ -8,9 +8,22 @@
 #include "session/counters/score.h"
 #include "session/stats/current_workout.h"
 #include "session/tutorial/avatar_anchor.h"
+#include "vr/calibration/player_height_tracking.h"
+#include "vr/calibration/profile_calibration.h"
 #include "vr/events/global_events.h"
 
 namespace Zentri {
+
+float SessionCueLink::PlayerHeight() const {
+  const auto* calibration = *Vorta::ProfileCalibration::current;
+  if (!calibration || calibration->heightCm <= 0) return CueSession::PlayerHeight();
+  // The stored height is the eyes' plus an allowance; the lanes put the eyes of a player of the
+  // default height at that height less the head above them.
+  const float eyes =
+      static_cast<float>(calibration->heightCm - Vorta::PlayerHeightTracking::playerHeightAjdust) /
+      100.0f;
+  return eyes + kHeadAboveEyes;
+}
 
 bool SessionCueLink::AvatarHips(glm::vec3& hips) const {
   return TutorialSystem::AvatarAnchor::AimPoint(hips);

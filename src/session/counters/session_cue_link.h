@@ -11,6 +11,9 @@ namespace Zentri {
 
 class SessionCueLink : public engine::Component, public Kordo::CueSession {
  public:
+  /// From the eyes to the top of the head, as the lanes assume it.
+  static constexpr float kHeadAboveEyes = 0.11f;
+
   void AddHitStreak(int hits) override;
   void ResetHitStreak() override;
   void AddScore(int points) override;
@@ -22,6 +25,10 @@ class SessionCueLink : public engine::Component, public Kordo::CueSession {
   /// The instructor of the tree tutorials, while the cues aim at it.
   bool AvatarHips(glm::vec3& hips) const override;
   void AvatarSquatHit() override;
+  /// The player's standing height as measured when the session was prepared (the eyes seen
+  /// then, plus the head above them), so that the lanes and the HUD meet a tall or a short
+  /// player where they meet one of the default height.
+  float PlayerHeight() const override;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,7 +1,11 @@
 #include "session/feedback/hit_score_display_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "rhythm/cues/cue_session.h"
 
 namespace Zentri {
@@ -16,6 +20,19 @@ glm::vec4 ScoreColour(int score, int threshold1, int threshold2, glm::vec4 low, 
 
 std::string ScoreLabel(int score, int multiplier) {
   return "+" + std::to_string(score * multiplier);
+}
+
+glm::vec3 PopupStart(glm::vec3 hit, glm::vec3 eyes, const PopupBounds& bounds) {
+  const glm::vec3 towards = hit - eyes;
+  const float level = std::hypot(towards.x, towards.z);
+  float yaw = level > 1e-5f ? std::atan2(towards.x, towards.z) : 0.0f;
+  float pitch = std::atan2(towards.y, std::max(level, 1e-5f));
+  const float side = yaw < 0 ? -1.0f : 1.0f;
+  yaw = side * std::clamp(std::abs(yaw), glm::radians(bounds.minYaw), glm::radians(bounds.maxYaw));
+  pitch = std::clamp(pitch, glm::radians(bounds.minPitch), glm::radians(bounds.maxPitch));
+  const glm::vec3 way{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
+                      std::cos(pitch) * std::cos(yaw)};
+  return eyes + way * bounds.distance;
 }
 
 void HitScoreDisplayController::Start() {
@@ -45,7 +62,15 @@ void HitScoreDisplayController::ShowScore(int score, int /*baseScore*/, glm::vec
   scoreColor =
       ScoreColour(score, scoreThreshold1, scoreThreshold2, scoreColor1, scoreColor2, scoreColor3);
   scoreColor.a = 1;
-  transform.SetPosition(startPosition);
+  glm::vec3 start = startPosition;
+  if (auto* camera = engine::Camera::Main()) {
+    const auto* space = transform.Parent();
+    const glm::vec3 eyes = camera->transform.Position();
+    start = space ? space->TransformPoint(PopupStart(space->InverseTransformPoint(startPosition),
+                                                     space->InverseTransformPoint(eyes)))
+                  : PopupStart(startPosition, eyes);
+  }
+  transform.SetPosition(start);
   const int multiplier = scoreMultiplier ? scoreMultiplier->value() : 1;
   if (auto* text = scoreText.Get()) {
     text->SetText(ScoreLabel(score, multiplier));

@@ -22,6 +22,23 @@ glm::vec4 ScoreColour(int score, int threshold1, int threshold2, glm::vec4 low, 
 /// "+" and score × multiplier.
 std::string ScoreLabel(int score, int multiplier);
 
+/// How far from the eyes a hit's popup starts, and within which angles of straight ahead
+/// (degrees; negative is down, the side taken from the hit): between the lanes the cues come in
+/// along and the readouts beside them, below the messages, so that it hides neither the next cue
+/// nor a readout.
+struct PopupBounds {
+  float distance = 1.4f;
+  float minYaw = 14;
+  float maxYaw = 16;
+  float minPitch = -12;
+  float maxPitch = -4;
+};
+
+/// Where the popup of a hit at `hit` starts for eyes at `eyes`, both in the space the HUD is laid
+/// out in (facing +z): on the hit's side (the right for a hit straight ahead), as near its
+/// direction as `bounds` allow.
+glm::vec3 PopupStart(glm::vec3 hit, glm::vec3 eyes, const PopupBounds& bounds = {});
+
 class HitScoreDisplayController : public engine::Component {
  public:
   enum class State { idle = 0, playing = 1 };
@@ -42,7 +59,8 @@ class HitScoreDisplayController : public engine::Component {
   /// The running multiplier; 1 without one.
   engine::Ref<ObservableValue<int>> scoreMultiplier;
 
-  /// Restarts the popup at `startPosition`; `baseScore` is not shown.
+  /// Restarts the popup for a hit at `startPosition`, seen from the main camera in the space of
+  /// the popup's parent, at its `PopupStart`; `baseScore` is not shown.
   void ShowScore(int score, int baseScore, glm::vec3 startPosition);
 
   void Start() override;

@@ -144,9 +144,18 @@ void CaloriesView::UpdateLabel() {
 
 void TimerView::Start() {
   FindLabel("TimerValue", "pivot_time");
+  if (auto* group = Tools::Objects::FindChild(gameObject, "pivot_time", true)) figure_ = *group;
   countdownLast = 0;
   _countdownTimer = Global::Get<CountdownTimer>();
   if (auto* timer = _countdownTimer.Get()) timer->_changedEvent.Add(*this, &TimerView::UpdateLabel);
+}
+
+void TimerView::LateUpdate() {
+  auto* figure = figure_.Get();
+  const auto* timer = _countdownTimer.Get();
+  if (!figure || !timer) return;
+  const bool telling = timer->IsRunning() || !timer->_countDown || timer->value() > 0;
+  if (figure->ActiveSelf() != telling) figure->SetActive(telling);
 }
 
 void TimerView::ShowCaption() {

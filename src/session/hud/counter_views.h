@@ -100,10 +100,14 @@ class TimerView : public CounterView {
   engine::Ref<engine::GameObject> countDownCaption;
   engine::Ref<engine::GameObject> countUpCaption;
   void Start() override;
+  /// The clock shows only while it has something to tell: counting, counting up, or standing
+  /// at a length still to be played. A tutorial, which has no clock, shows none.
+  void LateUpdate() override;
   void UpdateLabel();
 
  private:
   void ShowCaption();
+  engine::Ref<engine::GameObject> figure_;
 };
 
 }  // namespace Zentri

@@ -64,6 +64,7 @@ void GameStateManager::SwitchState(const std::string& stateName) {
     if (current->gameObject.name == stateName) return;
     current->OnDisableGameState();
   }
+  ++switches_;
   StartRoutine(Transition(activeState_, engine::Ref<GameState>(next)));
 }
 
@@ -75,6 +76,10 @@ engine::Routine GameStateManager::Transition(engine::Ref<GameState> oldState,
   const bool changeEnvironment =
       !hadOldState || !newState || oldState->_usesLobby != newState->_usesLobby;
   const bool toLobby = newState && newState->_usesLobby;
+  // A switch made while this one waits for the environment takes over: the state named here is
+  // already hidden and told it is left, so it must not be entered late.
+  const int switchNumber = switches_;
+  const auto superseded = [this, switchNumber] { return switches_ != switchNumber; };
 
   if (changeEnvironment) {
     co_await engine::Until([] { return *EnvironmentSwitch::current != nullptr; });
@@ -86,6 +91,7 @@ engine::Routine GameStateManager::Transition(engine::Ref<GameState> oldState,
       environments->SwitchToWorkoutEnvironment();
     }
     co_await engine::NextFrame();
+    if (superseded()) co_return;
   }
 
   auto* state = newState.Get();
@@ -93,7 +99,7 @@ engine::Routine GameStateManager::Transition(engine::Ref<GameState> oldState,
   activeState_ = newState;
   state->gameObject.SetActive(true);
   if (changeEnvironment) co_await engine::NextFrame();
-  if (!newState) co_return;
+  if (!newState || superseded()) co_return;
 
   const std::string& name = state->gameObject.name;
   if (auto* log = *PlayerLog::instance) log->Log("Entering state " + name);

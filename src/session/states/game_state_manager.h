@@ -53,6 +53,8 @@ class GameStateManager : public engine::Component {
 
   std::map<std::string, engine::Ref<GameState>, std::less<>> _gameStateDictionary;
   engine::Ref<GameState> activeState_;
+  /// Counts the switches; a transition that waits gives way to any switch made meanwhile.
+  int switches_ = 0;
   bool duplicate_ = false;
 };
 

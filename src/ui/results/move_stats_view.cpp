@@ -26,6 +26,11 @@ void MoveStatsView::UpdateView(const Profiles::WorkoutResultsSet& resultsSet, fl
 }
 
 void MoveStatsView::ShowCounts(int hits, int generated, float time, engine::Ease ease) {
+  // A move the session never asked for has no rate: "0%" would read as every cue missed.
+  if (generated <= 0) {
+    ShowPending();
+    return;
+  }
   ShowRate(HitRate(hits, generated), time, ease);
 }
 

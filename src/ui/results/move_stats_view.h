@@ -35,7 +35,8 @@ class MoveStatsView : public engine::Component {
   void UpdateView(const Profiles::WorkoutResultsSet& resultsSet);
   void UpdateView(const Profiles::WorkoutResultsSet& resultsSet, float time, engine::Ease ease);
   /// Shows `hits` of `generated` cues, the fill growing over `time` seconds along `ease`; a
-  /// running animation is replaced. With nothing generated the gauge reads "0%" and stays empty.
+  /// running animation is replaced. With nothing generated the gauge stays empty and reads "-",
+  /// as not applicable.
   void ShowCounts(int hits, int generated, float time, engine::Ease ease);
   /// Shows a share of 0 to 1 as the counts do: the text from the first frame, the fill growing
   /// over `time` seconds along `ease`.

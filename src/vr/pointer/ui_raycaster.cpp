@@ -104,7 +104,10 @@ void UIRaycaster::GraphicRaycast(engine::Canvas& canvas, const engine::Ray& ray,
   const engine::Camera* camera = EventCamera();
   s_SortedGraphics.clear();
   for (engine::Graphic* graphic : canvas.Graphics()) {
-    if (graphic->Depth() == -1 || &graphic->gameObject == pointer.Get()) continue;
+    if (!graphic->raycastTarget || graphic->Depth() == -1 ||
+        &graphic->gameObject == pointer.Get()) {
+      continue;
+    }
     if (!RayIntersectsRectTransform(graphic->GetRectTransform(), ray, point)) continue;
     if (graphic->Raycast(engine::WorldToScreenPoint(camera, point), camera)) {
       s_SortedGraphics.push_back({graphic, point, false});

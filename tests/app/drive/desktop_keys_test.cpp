@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/coming_cues.h"
 #include "app/drive/cue_range_fixture.h"
 #include "vr/input/desktop_body.h"
 #include "vr/input/desktop_body_keys.h"
@@ -50,6 +51,7 @@ struct KeyRun {
 
   explicit KeyRun(float height) : range(72, height), desktop(Zentri::Body::EyeHeightFor(height)) {
     range.body = [this](double t) {
+      desktop.SeeComing(ComingCues(&range.TrackingSpace()), t);
       auto pose = desktop.Update(input, t, true);
       input.BeginFrame();
       return *pose;
@@ -93,30 +95,27 @@ TEST(DesktopKeys, EachKeyScoresItsOwnCue) {
   }
 }
 
-// A key pressed as its cue reaches the player, on its beat, plays it: a jab, a block, a dodge
-// or a squat lands in the moments after the press, while the cue is still in reach. A hook or an
-// uppercut swings out or drops first, and is pressed that much before. Pressed a good while
-// before or after, no key plays its cue.
+// A key pressed as its cue reaches the player, on its beat, plays it: its move lands in the
+// moments after the press, while the cue is still in reach; a hook or an uppercut is thrown
+// from the fist the body wound up as it saw the cue coming. Pressed a good while before or
+// after, no key plays its cue.
 TEST(DesktopKeys, AKeyPressedOnItsBeatPlaysItsCueAndOneWellOffDoesNot) {
   const auto keys = Zentri::DesktopBodyKeys();
   const auto bindings = Zentri::DesktopBodyBindings();
-  for (double offset : {-0.02, 0.0, -0.35, 0.35}) {
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-      SCOPED_TRACE(std::string(keys[i].key) + " pressed " + std::to_string(offset) + " s off");
-      KeyRun run(1.66f);
-      const auto& action = bindings[i].action;
-      const auto [type, channel] = CueFor(action);
-      const double beat = run.range.Spawn(type, channel);
-      const bool swings = action.move == Move::Hook || action.move == Move::Uppercut;
-      // The swing's lead, and the frame in which the key is read.
-      const double swing =
-          swings ? run.desktop.Simulated().Lead(action, kKeyManner) + run.range.FrameSeconds()
-                 : 0.0;
-      // A held block or squat let go well before the cue comes plays nothing either.
-      const double hold = offset < -0.1 ? 0.15 : 0.4;
-      run.Play(bindings[i], beat - swing + offset, beat - swing + offset + hold);
-      run.range.Run(1.5);
-      EXPECT_EQ(run.range.Counts().hit, std::abs(offset) < 0.1 ? 1 : 0);
+  for (float height : {1.5f, 2.0f}) {
+    for (double offset : {-0.02, 0.0, -0.35, 0.35}) {
+      for (std::size_t i = 0; i < bindings.size(); ++i) {
+        SCOPED_TRACE(std::string(keys[i].key) + " pressed " + std::to_string(offset) +
+                     " s off at " + std::to_string(height) + " m");
+        KeyRun run(height);
+        const auto [type, channel] = CueFor(bindings[i].action);
+        const double beat = run.range.Spawn(type, channel);
+        // A held block or squat let go well before the cue comes plays nothing either.
+        const double hold = offset < -0.1 ? 0.15 : 0.4;
+        run.Play(bindings[i], beat + offset, beat + offset + hold);
+        run.range.Run(1.5);
+        EXPECT_EQ(run.range.Counts().hit, std::abs(offset) < 0.1 ? 1 : 0);
+      }
     }
   }
 }

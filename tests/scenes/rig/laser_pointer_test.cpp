@@ -179,7 +179,8 @@ TEST_F(LaserPointerTest, TheLaserFollowsTheAimWhereTheRuntimeAimsApartFromTheGri
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(LaserPointerTest, TheOptimisedRaycastFindsWhatThePlainOneFindsAndCullsOutsideTheCanvas) {
+TEST_F(LaserPointerTest,
+       TheOptimisedRaycastFindsWhatThePlainOneFindsSkipsNonTargetsAndCullsOutsideTheCanvas) {
   auto& caster = *menu().GetComponent<Vorta::UIRaycaster>();
   auto& canvas = *menu().GetComponent<engine::Canvas>();
   // A badge overlapping the button, drawn after it, and a sign hung above the canvas's top edge.
@@ -189,6 +190,12 @@ TEST_F(LaserPointerTest, TheOptimisedRaycastFindsWhatThePlainOneFindsAndCullsOut
   auto& sign = engine::CreateObject("Sign", &menu().transform);
   sign.AddComponent<engine::Image>().GetRectTransform().SetSizeDelta({200, 100});
   sign.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 400});
+  // A readout over the button that takes no pointer: neither raycast finds it.
+  auto& readout = engine::CreateObject("Readout", &menu().transform);
+  auto& shade = readout.AddComponent<engine::Image>();
+  shade.GetRectTransform().SetSizeDelta({300, 100});
+  shade.GetRectTransform().SetAnchoredPosition({-250, 0});
+  shade.raycastTarget = false;
   Step();
 
   const auto names = [](const std::vector<Vorta::UIRaycaster::RaycastHit>& hits) {

@@ -2,6 +2,7 @@
 // message popups, the stance label and stand, and the power meter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/constants/constants.h"
@@ -66,6 +67,25 @@ TEST_F(FeedbackTest, TheScorePopupRisesFadesInHalfASecondAndRestartsAtTheNextHit
   Run(0.6);
   EXPECT_EQ(controller.state, HitScoreDisplayController::State::idle);
   EXPECT_FALSE(canvas.IsEnabled());
+}
+
+// A hit puts its popup on its own side, between the lanes and the readouts, below the messages:
+// a hook's drawn in, a jab's or a block's pushed out, one straight ahead to the right.
+TEST(ScorePopup, StartsOnTheHitsSideBetweenTheLanesAndTheReadouts) {
+  const glm::vec3 eyes{0, 1.55f, 0};
+  const PopupBounds bounds;
+  struct Case {
+    glm::vec3 hit;
+    float yaw, pitch;  // degrees, as expected
+  };
+  for (const auto& c : {Case{{-0.3f, 1.42f, 0.42f}, -16, -12}, Case{{0.18f, 1.12f, 0.42f}, 16, -12},
+                        Case{{0, 1.51f, 0.42f}, 14, -5.44f}, Case{{-0.1f, 1.45f, 2}, -14, -4}}) {
+    SCOPED_TRACE(c.hit.x);
+    const glm::vec3 way = PopupStart(c.hit, eyes, bounds) - eyes;
+    EXPECT_NEAR(glm::length(way), bounds.distance, 1e-4f);
+    EXPECT_NEAR(glm::degrees(std::atan2(way.x, way.z)), c.yaw, 0.05f);
+    EXPECT_NEAR(glm::degrees(std::asin(way.y / glm::length(way))), c.pitch, 0.05f);
+  }
 }
 
 class MessageTest : public FeedbackTest {

@@ -68,6 +68,24 @@ TEST_F(ReadoutsTest, CaloriesAndTheClockAreRedrawnOnlyWhenTheirTenthOrSecondChan
   EXPECT_EQ(clock.GetText(), "0:08");
 }
 
+// A tutorial never sets the clock: it shows no "0:00" then, but does while a class counts down
+// or survival counts up.
+TEST_F(ReadoutsTest, TheClockShowsOnlyWhileItHasATimeToTell) {
+  auto& figure = world.CreateObject("pivot_time", &hud.transform);
+  world.CreateObject("TimerValue", &figure.transform).AddComponent<engine::Text>();
+  hud.AddComponent<Zentri::TimerView>();
+  timer.ResetTimer();
+  Step();
+  EXPECT_FALSE(figure.ActiveSelf()) << "reset and never set";
+  timer.SetCountdown(90);
+  Step();
+  EXPECT_TRUE(figure.ActiveSelf()) << "a class's length still to play";
+  timer.ResetTimer();
+  timer._countDown = false;
+  Step();
+  EXPECT_TRUE(figure.ActiveSelf()) << "survival's clock counting up from zero";
+}
+
 TEST_F(ReadoutsTest, ScoreStreakAndTheMultipliersFillsFollowTheirCounters) {
   auto& points = Label("score_number");
   auto& run = Label("StreakValue");

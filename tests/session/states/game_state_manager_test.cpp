@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,30 @@ TEST_F(GameStateManagerTest, AWorkoutStateFadesTheEnvironmentAndStandsTheRigAtTh
   EXPECT_EQ(machine->activeState(), prepare);
   EXPECT_EQ(rig->Position(), glm::vec3(0, 0, -1.5f));
   EXPECT_NEAR(rig->EulerAnglesWorld().y, 90, 1e-3);
+}
+
+// A class started in the frames in which the menu is still being entered: the menu, already
+// left, is not entered late on its hidden object, and the class state is entered once.
+TEST_F(GameStateManagerTest, ASwitchWhileTheLastOneWaitsTakesOver) {
+  StartInMenu();
+  machine->SwitchState("GameStateExercisePrepare");
+  Step(3);
+  for (int frames : {1, 2}) {
+    SCOPED_TRACE(frames);
+    LogCapture log;
+    machine->SwitchState("GameStateMenu");
+    Step(frames);
+    journal.clear();
+    machine->SwitchState("GameStateExercisePrepare");
+    Step(4);
+    EXPECT_EQ(machine->activeState(), prepare);
+    EXPECT_TRUE(prepare->gameObject.ActiveSelf());
+    EXPECT_FALSE(menu->gameObject.ActiveSelf());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "GameStateMenu enable"), 0);
+    EXPECT_EQ(journal.back(), "GameStateExercisePrepare enable");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "GameStateExercisePrepare enable"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+  }
 }
 
 TEST_F(GameStateManagerTest, TheTutorialsSelectTheirEnvironmentFirst) {

@@ -54,10 +54,10 @@ TEST_F(MoveStatsViewTest, TextIsFinalAtOnceWhileTheFillGrows) {
   EXPECT_EQ(text->GetText(), "38%");
 }
 
-TEST_F(MoveStatsViewTest, NoCuesReadZeroWithAnEmptyFill) {
+TEST_F(MoveStatsViewTest, MovesNeverAskedForReadNotApplicableWithAnEmptyFill) {
   gauge->UpdateView(Profiles::WorkoutResultsSet{}, 1, engine::Ease::OutCirc);
   Run(1.2);
-  EXPECT_EQ(text->GetText(), "0%");
+  EXPECT_EQ(text->GetText(), "-");
   EXPECT_FLOAT_EQ(fill->FillAmount(), 0);
 }
 

@@ -39,6 +39,13 @@ constexpr double kSink = 0.32;
 constexpr double kRise = 0.38;
 constexpr double kSettle = 0.35;
 
+// A wound-up fist waits this far out from the mark (a hook) or below it (an uppercut), this
+// near the eyes; within the slack of that point it counts as wound up.
+constexpr float kWoundHookOut = 0.34f;
+constexpr float kWoundUppercutDrop = 0.42f;
+constexpr float kWoundDepth = 0.2f;
+constexpr float kWoundSlack = 0.06f;
+
 float Sign(Side side) {
   return side == Side::Left ? -1.0f : 1.0f;
 }
@@ -82,11 +89,30 @@ glm::vec3 MarkOf(const Action& action, float eyeHeight, Side hand) {
   return RestHead(eyeHeight);
 }
 
+glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark) {
+  if (punch == Move::Hook) return {mark.x + Sign(hand) * kWoundHookOut, mark.y, kWoundDepth};
+  return {mark.x, mark.y - kWoundUppercutDrop, kWoundDepth};
+}
+
+bool IsWoundUp(Move punch, Side hand, glm::vec3 mark, glm::vec3 fist) {
+  if (punch != Move::Hook && punch != Move::Uppercut) return false;
+  return glm::distance(fist, WoundUp(punch, hand, mark)) < kWoundSlack;
+}
+
 Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::vec3 rest,
                    const Manner& manner) {
   mark += manner.offset;
   const float s = Sign(hand);
   Stroke stroke{.from = from, .legs = {}, .markTime = 0};
+  if (IsWoundUp(punch, hand, mark, from)) {
+    // Across the mark's line at the fist's own depth: sideways for a hook, upwards for an
+    // uppercut, and on a little past it.
+    const glm::vec3 across{mark.x, mark.y, from.z};
+    const glm::vec3 through = across + (across - from) * 0.3f;
+    stroke.legs = {{through, Pace(kSweep, manner)}, {rest, Pace(kRecover, manner)}};
+    stroke.markTime = TimeOfFraction(stroke, 0, 1 / 1.3);
+    return stroke;
+  }
   switch (punch) {
     case Move::Hook: {
       // Loaded out to the hand's side at the height of the mark, then swept level across it, so

@@ -49,7 +49,16 @@ glm::vec3 RestHead(float eyeHeight);
 /// lanes lie: a punch's point of contact, the blocking fist's place, the head's dodge or squat.
 glm::vec3 MarkOf(const Action& action, float eyeHeight, Side hand = Side::Left);
 
-/// The punching fist's path from `from` through `mark` and back to `rest`.
+/// Where a fist waits, wound up, for a hook or an uppercut whose cue reaches `mark` on its beat:
+/// out to the hand's side or dropped below, nearer the body than the mark, where the cue passes
+/// in the moments after its beat. A key, which cannot see the beat coming, throws from there.
+glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark);
+/// Whether a fist at `fist` is wound up for that punch at `mark`.
+bool IsWoundUp(Move punch, Side hand, glm::vec3 mark, glm::vec3 fist);
+
+/// The punching fist's path from `from` through `mark` and back to `rest`. A hook or an
+/// uppercut from a wound-up fist sweeps straight across at the fist's depth, meeting the cue
+/// there.
 Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::vec3 rest,
                    const Manner& manner = {});
 /// A fist raised to `mark` (a block), held there `holdSeconds` after the mark, then back.

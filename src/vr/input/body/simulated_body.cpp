@@ -6,6 +6,8 @@ namespace Zentri::Body {
 namespace {
 
 constexpr double kForever = 1e9;
+// Seconds a limb takes to settle into its rest.
+constexpr double kSettle = 0.35;
 
 std::size_t Index(SimulatedBody::Limb limb) {
   return static_cast<std::size_t>(limb);
@@ -87,6 +89,28 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
     first = std::min(first, start);
   }
   return first;
+}
+
+void SimulatedBody::WindUp(Side hand, Move punch, glm::vec3 mark, double by, double until,
+                           double now) {
+  constexpr double kWindUp = 0.18;  // seconds to wind up, at most
+  constexpr double kFollow = 0.03;  // after a move's mark before the fist turns to the next
+  const Limb limb = hand == Side::Left ? Limb::LeftHand : Limb::RightHand;
+  double start = std::max(now, by - kWindUp);
+  const auto& list = limbs_[Index(limb)];
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (it->start > start) continue;
+    start = std::max(start, it->start + it->stroke.markTime + kFollow);
+    break;
+  }
+  if (start >= until) return;
+  const glm::vec3 at = WoundUp(punch, hand, mark);
+  const double reach = std::max(by - start, 0.06);
+  Schedule(
+      limb, start,
+      {.from = PositionAt(limb, start),
+       .legs = {{at, reach}, {at, std::max(until - start - reach, 0.0)}, {RestOf(limb), kSettle}},
+       .markTime = reach});
 }
 
 void SimulatedBody::Release(Move move, double now) {

@@ -40,6 +40,9 @@ class SimulatedBody {
                  double holdSeconds = 0.15);
   /// The seconds from a move's start to its mark, at that manner.
   double Lead(const Action& action, const Manner& manner = {}) const;
+  /// Winds `hand` up for `punch` at `mark` (see `WoundUp`): there by `by`, held until `until`,
+  /// then back to rest. A fist still on its way to the mark of a move before finishes that first.
+  void WindUp(Side hand, Move punch, glm::vec3 mark, double by, double until, double now);
   /// Ends a held block or squat at `now`: its limbs go back to rest from where they are.
   void Release(Move move, double now);
 
