@@ -12,7 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
-#include "scenes/kit/pictures.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/menus/menu_text.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/keyboard_popup.h"
@@ -26,10 +26,9 @@ using Zentri::MenuString;
 using Zentri::Profiles::KordoProfileView;
 
 constexpr glm::vec2 kPanelSize{1340, 0};
-constexpr glm::vec2 kPictureSize{240, 150};
-constexpr glm::vec2 kChoiceSize{96, 60};
+constexpr glm::vec2 kPictureSize{150, 150};
+constexpr glm::vec2 kChoiceSize{72, 72};
 constexpr int kLibraryPictures = 8;
-constexpr std::uint32_t kFirstPictureSeed = 40;
 constexpr float kValueWidth = 110;
 constexpr int kListColumns = 3;
 constexpr float kListCellWidth = 420;
@@ -155,7 +154,7 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   }
   auto& library = panel.Add<Zentri::Profiles::IconLibrary>();
   for (int i = 0; i < kLibraryPictures; ++i) {
-    library.icons.push_back(TilePicture(kFirstPictureSeed + static_cast<std::uint32_t>(i)));
+    library.icons.push_back(ProfileAvatar(i));
   }
   Zentri::Profiles::IconLibrary::instance = &library;
   auto& view = panel.Add<KordoProfileView>();

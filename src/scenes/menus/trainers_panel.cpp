@@ -36,6 +36,7 @@ using Zentri::Kordo::UI::TrainersView;
 
 constexpr glm::vec2 kCardSize{400, 330};
 constexpr int kVisibleRows = 4;
+constexpr std::uint32_t kCardGroundSeed = 7;
 /// A masked window of `size` in `row`; what it holds stands at its top left and moves inside it,
 /// laid out by its own group when `strip`.
 Panel Window(const Panel& row, glm::vec2 size, bool strip) {
@@ -98,7 +99,16 @@ void Cards(const Panel& panel, TrainersView& view) {
   auto& tile = cardCell.Tile({});
   auto& trainer = card.AddComponent<Zentri::Kordo::UI::TrainerCard>();
   trainer.button = tile.button;
-  trainer.picture = tile.picture;
+  // The tile's own ground fills the card's top; the trainer's portrait stands square at its
+  // right, their initials at its left.
+  tile.picture->SetTexture(TilePicture(kCardGroundSeed));
+  auto& portraitObject = Filling("Portrait", tile.picture->gameObject);
+  portraitObject.GetComponent<engine::RectTransform>()->SetPivot({1, 0.5f});
+  auto& portrait = portraitObject.AddComponent<engine::Image>();
+  portrait.SetPreserveAspect(true);
+  portrait.SetCornerRadius(T().radii.control);
+  portrait.raycastTarget = false;
+  trainer.picture = portrait;
   trainer.name = tile.title;
   trainer.classes = tile.subtitle;
   tile.badge->SetActive(false);
