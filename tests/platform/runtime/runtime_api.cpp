@@ -101,9 +101,8 @@ const std::vector<std::string>& ProfilePaths(const std::string& profile, int han
     const std::vector<std::string> stick = {"input/thumbstick", "input/thumbstick/x",
                                             "input/thumbstick/y", "input/thumbstick/click",
                                             "input/thumbstick/touch"};
-    const std::vector<std::string> pad = {"input/trackpad", "input/trackpad/x",
-                                          "input/trackpad/y", "input/trackpad/click",
-                                          "input/trackpad/touch"};
+    const std::vector<std::string> pad = {"input/trackpad", "input/trackpad/x", "input/trackpad/y",
+                                          "input/trackpad/click", "input/trackpad/touch"};
     auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
       a.insert(a.end(), b.begin(), b.end());
       return a;
@@ -279,8 +278,7 @@ XRAPI_ATTR XrResult XRAPI_CALL ResultToString(XrInstance, XrResult value, char* 
   return XR_SUCCESS;
 }
 
-XRAPI_ATTR XrResult XRAPI_CALL StructureTypeToString(XrInstance, XrStructureType value,
-                                                     char* out) {
+XRAPI_ATTR XrResult XRAPI_CALL StructureTypeToString(XrInstance, XrStructureType value, char* out) {
 #define KORDO_TYPE_NAME(name, number) \
   case number:                        \
     std::strcpy(out, #name);          \
@@ -320,8 +318,8 @@ XRAPI_ATTR XrResult XRAPI_CALL StringToPath(XrInstance, const char* text, XrPath
   const bool wellFormed = name.size() > 1 && name[0] == '/' && name.back() != '/' &&
                           name.find("//") == std::string::npos &&
                           std::ranges::all_of(name, [](char c) {
-                            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                   c == '/' || c == '_' || c == '-' || c == '.';
+                            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                                   c == '_' || c == '-' || c == '.';
                           });
   if (!wellFormed) return r.Refuse("xrStringToPath", XR_ERROR_PATH_FORMAT_INVALID, name);
   auto it = std::ranges::find(r.paths, name);
@@ -370,8 +368,9 @@ XRAPI_ATTR XrResult XRAPI_CALL EnumerateViewConfigurations(XrInstance, XrSystemI
               std::vector<XrViewConfigurationType>{XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO});
 }
 
-XRAPI_ATTR XrResult XRAPI_CALL GetViewConfigurationProperties(
-    XrInstance, XrSystemId, XrViewConfigurationType type, XrViewConfigurationProperties* out) {
+XRAPI_ATTR XrResult XRAPI_CALL GetViewConfigurationProperties(XrInstance, XrSystemId,
+                                                              XrViewConfigurationType type,
+                                                              XrViewConfigurationProperties* out) {
   if (type != XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO) {
     return XR_ERROR_VIEW_CONFIGURATION_TYPE_UNSUPPORTED;
   }
@@ -382,8 +381,7 @@ XRAPI_ATTR XrResult XRAPI_CALL GetViewConfigurationProperties(
 
 XRAPI_ATTR XrResult XRAPI_CALL EnumerateViewConfigurationViews(XrInstance, XrSystemId,
                                                                XrViewConfigurationType type,
-                                                               uint32_t capacity,
-                                                               uint32_t* count,
+                                                               uint32_t capacity, uint32_t* count,
                                                                XrViewConfigurationView* out) {
   if (type != XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO) {
     return XR_ERROR_VIEW_CONFIGURATION_TYPE_UNSUPPORTED;
@@ -406,8 +404,8 @@ XRAPI_ATTR XrResult XRAPI_CALL EnumerateEnvironmentBlendModes(XrInstance, XrSyst
               std::vector<XrEnvironmentBlendMode>{XR_ENVIRONMENT_BLEND_MODE_OPAQUE});
 }
 
-XRAPI_ATTR XrResult XRAPI_CALL GetOpenGLGraphicsRequirements(
-    XrInstance, XrSystemId, XrGraphicsRequirementsOpenGLKHR* out) {
+XRAPI_ATTR XrResult XRAPI_CALL GetOpenGLGraphicsRequirements(XrInstance, XrSystemId,
+                                                             XrGraphicsRequirementsOpenGLKHR* out) {
   out->minApiVersionSupported = XR_MAKE_VERSION(3, 3, 0);
   out->maxApiVersionSupported = XR_MAKE_VERSION(4, 6, 0);
   R().requirementsAsked = true;
@@ -425,8 +423,8 @@ XRAPI_ATTR XrResult XRAPI_CALL CreateSession(XrInstance, const XrSessionCreateIn
   }
   if (r.session) return r.Refuse(kCall, XR_ERROR_LIMIT_REACHED, "a session exists");
   const auto* binding = static_cast<const XrGraphicsBindingOpenGLXlibKHR*>(info->next);
-  if (!binding || binding->type != XR_TYPE_GRAPHICS_BINDING_OPENGL_XLIB_KHR ||
-      !binding->xDisplay || !binding->glxContext) {
+  if (!binding || binding->type != XR_TYPE_GRAPHICS_BINDING_OPENGL_XLIB_KHR || !binding->xDisplay ||
+      !binding->glxContext) {
     return r.Refuse(kCall, XR_ERROR_GRAPHICS_DEVICE_INVALID, "no GLX binding");
   }
   if (binding->glxContext != glXGetCurrentContext()) {
@@ -597,8 +595,8 @@ XRAPI_ATTR XrResult XRAPI_CALL LocateSpace(XrSpace handle, XrSpace baseHandle, X
 }
 
 XRAPI_ATTR XrResult XRAPI_CALL LocateViews(XrSession session, const XrViewLocateInfo* info,
-                                           XrViewState* state, uint32_t capacity,
-                                           uint32_t* count, XrView* views) {
+                                           XrViewState* state, uint32_t capacity, uint32_t* count,
+                                           XrView* views) {
   Runtime& r = R();
   if (!SessionOk(session)) return r.Refuse("xrLocateViews", XR_ERROR_HANDLE_INVALID, "");
   Space* base = Find(r.spaces, info->space);
@@ -614,9 +612,9 @@ XRAPI_ATTR XrResult XRAPI_CALL LocateViews(XrSession session, const XrViewLocate
     out[eye].pose = ToXr(Compose(Invert(baseInStage), eyeInStage));
     out[eye].fov = eye == 0 ? leftFov : rightFov;
   }
-  state->viewStateFlags =
-      XR_VIEW_STATE_POSITION_VALID_BIT | XR_VIEW_STATE_ORIENTATION_VALID_BIT |
-      XR_VIEW_STATE_POSITION_TRACKED_BIT | XR_VIEW_STATE_ORIENTATION_TRACKED_BIT;
+  state->viewStateFlags = XR_VIEW_STATE_POSITION_VALID_BIT | XR_VIEW_STATE_ORIENTATION_VALID_BIT |
+                          XR_VIEW_STATE_POSITION_TRACKED_BIT |
+                          XR_VIEW_STATE_ORIENTATION_TRACKED_BIT;
   return Fill("xrLocateViews", capacity, count, views, out);
 }
 
@@ -628,8 +626,7 @@ XRAPI_ATTR XrResult XRAPI_CALL EnumerateSwapchainFormats(XrSession, uint32_t cap
               std::vector<int64_t>{GL_SRGB8_ALPHA8, GL_RGBA8});
 }
 
-XRAPI_ATTR XrResult XRAPI_CALL CreateSwapchain(XrSession session,
-                                               const XrSwapchainCreateInfo* info,
+XRAPI_ATTR XrResult XRAPI_CALL CreateSwapchain(XrSession session, const XrSwapchainCreateInfo* info,
                                                XrSwapchain* out) {
   Runtime& r = R();
   constexpr const char* kCall = "xrCreateSwapchain";
@@ -651,8 +648,8 @@ XRAPI_ATTR XrResult XRAPI_CALL CreateSwapchain(XrSession session,
   glGenTextures(3, chain->textures.data());
   for (GLuint texture : chain->textures) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(info->format), chain->width, chain->height,
-                 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(info->format), chain->width, chain->height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   r.swapchains.insert(chain);
@@ -735,14 +732,15 @@ XRAPI_ATTR XrResult XRAPI_CALL WaitFrame(XrSession session, const XrFrameWaitInf
   if (r.lost) return XR_ERROR_SESSION_LOST;
   if (!r.running) return r.Refuse(kCall, XR_ERROR_SESSION_NOT_RUNNING, "not running");
   r.RunCommands();
+  r.MoveHands();
   r.PaceFrame();
   const XrDuration period = static_cast<XrDuration>(1e9 / r.refreshRate);
   r.predicted = r.Now() + period;
   state->predictedDisplayTime = r.predicted;
   state->predictedDisplayPeriod = period;
-  state->shouldRender =
-      r.state == XR_SESSION_STATE_VISIBLE || r.state == XR_SESSION_STATE_FOCUSED ? XR_TRUE
-                                                                                 : XR_FALSE;
+  state->shouldRender = r.state == XR_SESSION_STATE_VISIBLE || r.state == XR_SESSION_STATE_FOCUSED
+                            ? XR_TRUE
+                            : XR_FALSE;
   r.waited = true;
   return XR_SUCCESS;
 }
@@ -867,8 +865,7 @@ XRAPI_ATTR XrResult XRAPI_CALL CreateAction(XrActionSet setHandle, const XrActio
   action->set = set;
   action->type = info->actionType;
   action->name = info->actionName;
-  action->subactions.assign(info->subactionPaths,
-                            info->subactionPaths + info->countSubactionPaths);
+  action->subactions.assign(info->subactionPaths, info->subactionPaths + info->countSubactionPaths);
   r.actions.insert(action);
   *out = action->handle;
   return XR_SUCCESS;
@@ -900,9 +897,10 @@ XRAPI_ATTR XrResult XRAPI_CALL SuggestInteractionProfileBindings(
     int hand = -1;
     if (path->rfind("/user/hand/left/", 0) == 0) hand = 0;
     if (path->rfind("/user/hand/right/", 0) == 0) hand = 1;
-    const std::string suffix =
-        hand < 0 ? "" : path->substr(hand == 0 ? std::strlen("/user/hand/left/")
-                                               : std::strlen("/user/hand/right/"));
+    const std::string suffix = hand < 0
+                                   ? ""
+                                   : path->substr(hand == 0 ? std::strlen("/user/hand/left/")
+                                                            : std::strlen("/user/hand/right/"));
     if (hand < 0 || std::ranges::find(ProfilePaths(*profile, hand), suffix) ==
                         ProfilePaths(*profile, hand).end()) {
       return r.Refuse(kCall, XR_ERROR_PATH_UNSUPPORTED, *profile + " has no " + *path);
@@ -978,8 +976,8 @@ XRAPI_ATTR XrResult XRAPI_CALL GetActionStateFloat(XrSession session,
                                                    XrActionStateFloat* state) {
   Action* action = nullptr;
   std::vector<int> hands;
-  const XrResult ok = ActionFor("xrGetActionStateFloat", session, info,
-                                XR_ACTION_TYPE_FLOAT_INPUT, action, hands);
+  const XrResult ok =
+      ActionFor("xrGetActionStateFloat", session, info, XR_ACTION_TYPE_FLOAT_INPUT, action, hands);
   if (XR_FAILED(ok)) return ok;
   state->isActive = XR_FALSE;
   state->currentState = 0;
@@ -1016,8 +1014,8 @@ XRAPI_ATTR XrResult XRAPI_CALL GetActionStatePose(XrSession session,
                                                   XrActionStatePose* state) {
   Action* action = nullptr;
   std::vector<int> hands;
-  const XrResult ok = ActionFor("xrGetActionStatePose", session, info,
-                                XR_ACTION_TYPE_POSE_INPUT, action, hands);
+  const XrResult ok =
+      ActionFor("xrGetActionStatePose", session, info, XR_ACTION_TYPE_POSE_INPUT, action, hands);
   if (XR_FAILED(ok)) return ok;
   state->isActive = XR_FALSE;
   for (int hand : hands) {
@@ -1049,8 +1047,8 @@ XRAPI_ATTR XrResult XRAPI_CALL ApplyHapticFeedback(XrSession session,
   }
   for (int hand : hands) {
     if (!Focused() || !BoundSuffix(*action, hand)) continue;
-    r.Report(fmt::format("vibrate {} {:.2f} {}", hand == 0 ? "left" : "right",
-                         vibration->amplitude, vibration->duration));
+    r.Report(fmt::format("vibrate {} {:.2f} {}", hand == 0 ? "left" : "right", vibration->amplitude,
+                         vibration->duration));
   }
   return XR_SUCCESS;
 }
@@ -1077,8 +1075,10 @@ struct Entry {
   bool withoutInstance;
 };
 
-#define KORDO_ENTRY(name, fn) \
-  Entry { "xr" #name, reinterpret_cast<PFN_xrVoidFunction>(&fn), false }
+#define KORDO_ENTRY(name, fn)                                    \
+  Entry {                                                        \
+    "xr" #name, reinterpret_cast<PFN_xrVoidFunction>(&fn), false \
+  }
 
 const Entry kEntries[] = {
     {"xrEnumerateInstanceExtensionProperties",

@@ -23,6 +23,8 @@
 //   {"trigger": hand, "value": v}     also {"squeeze": ...}, {"stick": hand, "value": [x,y]}
 //   {"press": hand, "path": "input/menu/click", "value": true}
 //   {"tracked": hand, "value": false}
+//   {"jabs": hand, "from": [...], "to": [...], "frames": N, "phase": P}   punches again and
+//                                     again, N frames out and back; "on": false stops them
 //   {"state": "visible" | "focused" | "hidden"}
 //   {"exit": true}                    asks the game to end
 //   {"lose": true}                    the session is lost
@@ -116,8 +118,9 @@ Runtime::Runtime() {
   for (int hand = 0; hand < 2; ++hand) {
     const float side = hand == 0 ? -0.18f : 0.18f;
     // A fist in guard: the closed fingers upright (grip -z up), knuckles forward (grip -y).
-    hands[hand].grip = {{side, 1.39f, -0.3f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))};
-    hands[hand].aim = hands[hand].grip;
+    hands[hand].grip = {{side, 1.39f, -0.3f},
+                        glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))};
+    hands[hand].aim = {hands[hand].grip.position, glm::quat(1, 0, 0, 0)};
   }
 }
 
@@ -233,6 +236,13 @@ void Runtime::Perform(const Json& c) {
     }
   } else if (Hand* h = hand("press")) {
     h->inputs[c["path"].get<std::string>()] = c.value("value", true) ? 1.0f : 0.0f;
+  } else if (Hand* h = hand("jabs")) {
+    h->jabs.on = c.value("on", true);
+    h->jabs.rest = Vec(c.value("from", Json()), h->grip.position);
+    h->jabs.mark = Vec(c.value("to", Json()), h->jabs.rest);
+    h->jabs.frames = std::max(2, c.value("frames", 16));
+    h->jabs.phase = c.value("phase", 0);
+    if (!h->jabs.on) h->grip.position = h->jabs.rest;
   } else if (Hand* h = hand("tracked")) {
     h->tracked = c["value"].get<bool>();
   } else if (c.contains("state") && session && running) {
@@ -263,6 +273,19 @@ void Runtime::Perform(const Json& c) {
   }
 }
 
+void Runtime::MoveHands() {
+  for (Hand& h : hands) {
+    if (!h.jabs.on) continue;
+    Jabs& j = h.jabs;
+    const float t = static_cast<float>(j.phase % j.frames) / static_cast<float>(j.frames);
+    // Out fast and back, a smooth hump.
+    const float reach = 0.5f - 0.5f * std::cos(t * 2 * 3.14159265f);
+    h.grip.position = glm::mix(j.rest, j.mark, reach);
+    h.aim.position = h.grip.position;
+    ++j.phase;
+  }
+}
+
 void Runtime::PaceFrame() {
   const auto period = std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / refreshRate));
   const auto now = std::chrono::steady_clock::now();
@@ -284,8 +307,8 @@ void Runtime::Dump(const std::array<Swapchain*, 2>& chains) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(chain.width) * chain.height * 4);
     glBindTexture(GL_TEXTURE_2D, chain.textures.at(chain.lastReleased));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    written = WritePng(prefix + (eye == 0 ? "-left.png" : "-right.png"), chain.width,
-                       chain.height, std::move(pixels)) &&
+    written = WritePng(prefix + (eye == 0 ? "-left.png" : "-right.png"), chain.width, chain.height,
+                       std::move(pixels)) &&
               written;
   }
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <openxr/openxr.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
-#include <openxr/openxr.h>
 
 namespace testxr {
 
@@ -37,10 +37,20 @@ inline RhPose Invert(const RhPose& pose) {
   return {inverse * -pose.position, inverse};
 }
 
+/// Punches thrown again and again: out from the rest point to the mark and back.
+struct Jabs {
+  bool on = false;
+  glm::vec3 rest{0};
+  glm::vec3 mark{0};
+  int frames = 16;  // out and back
+  int phase = 0;
+};
+
 struct Hand {
   RhPose grip;
   RhPose aim;
   bool tracked = true;
+  Jabs jabs;
   std::map<std::string, float> inputs;  // by path below the hand, e.g. "input/trigger/value"
 };
 
@@ -104,6 +114,8 @@ class Runtime {
   void QueueStopping();
   void QueueProfileChanged();
   void RunCommands();
+  /// Moves the hands that are punching on by one frame.
+  void MoveHands();
   void PaceFrame();
   void Dump(const std::array<Swapchain*, 2>& chains);
 

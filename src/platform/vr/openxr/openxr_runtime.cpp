@@ -119,8 +119,7 @@ bool OpenXrRuntime::State::Open(std::string& error) {
   std::vector<XrExtensionProperties> offered(count, {XR_TYPE_EXTENSION_PROPERTIES});
   result = xrEnumerateInstanceExtensionProperties(nullptr, count, &count, offered.data());
   const bool hasGl = XR_SUCCEEDED(result) && std::ranges::any_of(offered, [](const auto& e) {
-                       return std::strcmp(e.extensionName, xr::kGlExtensionName) ==
-                              0;
+                       return std::strcmp(e.extensionName, xr::kGlExtensionName) == 0;
                      });
   if (!hasGl) {
     error = "the OpenXR runtime offers no OpenGL, which the game draws with";
@@ -275,8 +274,7 @@ bool OpenXrRuntime::State::CreateActions(std::string& error) {
         bindings.push_back({Action(binding.input), path});
       }
     }
-    XrInteractionProfileSuggestedBinding suggestion{
-        XR_TYPE_INTERACTION_PROFILE_SUGGESTED_BINDING};
+    XrInteractionProfileSuggestedBinding suggestion{XR_TYPE_INTERACTION_PROFILE_SUGGESTED_BINDING};
     suggestion.interactionProfile = profilePath;
     suggestion.countSuggestedBindings = static_cast<std::uint32_t>(bindings.size());
     suggestion.suggestedBindings = bindings.data();
@@ -322,8 +320,7 @@ bool OpenXrRuntime::State::CreateSwapchains(std::string& error) {
   }
   for (Eye& eye : eyes) {
     XrSwapchainCreateInfo info{XR_TYPE_SWAPCHAIN_CREATE_INFO};
-    info.usageFlags =
-        XR_SWAPCHAIN_USAGE_COLOR_ATTACHMENT_BIT | XR_SWAPCHAIN_USAGE_TRANSFER_DST_BIT;
+    info.usageFlags = XR_SWAPCHAIN_USAGE_COLOR_ATTACHMENT_BIT | XR_SWAPCHAIN_USAGE_TRANSFER_DST_BIT;
     info.format = xr::kSrgbFormat;
     // The renderer multisamples on its own and resolves into these.
     info.sampleCount = 1;
@@ -353,8 +350,8 @@ void OpenXrRuntime::State::FindProfile() {
     }
     char path[XR_MAX_PATH_LENGTH] = {};
     std::uint32_t length = 0;
-    if (XR_SUCCEEDED(xrPathToString(instance, state.interactionProfile, sizeof(path), &length,
-                                    path))) {
+    if (XR_SUCCEEDED(
+            xrPathToString(instance, state.interactionProfile, sizeof(path), &length, path))) {
       profile = xr::FindInteractionProfile(path);
       if (profile) Log::Info("The headset's hands are {}", profile->name);
       return;
@@ -582,8 +579,8 @@ VrFrame OpenXrRuntime::WaitFrame() {
   }
   frame.displayPeriod = s.displayPeriod;
   frame.predictedDisplayTime = static_cast<double>(s.frameState.predictedDisplayTime) * 1e-9;
-  frame.userPresent = s.sessionState == XR_SESSION_STATE_VISIBLE ||
-                      s.sessionState == XR_SESSION_STATE_FOCUSED;
+  frame.userPresent =
+      s.sessionState == XR_SESSION_STATE_VISIBLE || s.sessionState == XR_SESSION_STATE_FOCUSED;
 
   const XrActiveActionSet active{s.actionSet, XR_NULL_PATH};
   XrActionsSyncInfo sync{XR_TYPE_ACTIONS_SYNC_INFO};
@@ -642,11 +639,10 @@ void OpenXrRuntime::SubmitFrame(const VrFrame& frame, std::span<const EyeImage> 
     xrReleaseSwapchainImage(eye.swapchain, &release);
     eye.acquired = false;
   }
-  const bool drawn = frame.shouldRender && !s.lent.empty() && images.size() == s.lent.size() &&
-                     std::equal(images.begin(), images.end(), s.lent.begin(),
-                                [](const EyeImage& a, const EyeImage& b) {
-                                  return a.texture == b.texture;
-                                });
+  const bool drawn =
+      frame.shouldRender && !s.lent.empty() && images.size() == s.lent.size() &&
+      std::equal(images.begin(), images.end(), s.lent.begin(),
+                 [](const EyeImage& a, const EyeImage& b) { return a.texture == b.texture; });
   s.lent.clear();
 
   std::array<XrCompositionLayerProjectionView, 2> views{};
@@ -673,11 +669,11 @@ void OpenXrRuntime::SubmitFrame(const VrFrame& frame, std::span<const EyeImage> 
   }
   const XrResult result = xrEndFrame(s.session, &end);
   s.frameBegun = false;
-  if (XR_FAILED(result)) Log::Error("The headset refused a frame: {}", Describe(s.instance, result));
+  if (XR_FAILED(result))
+    Log::Error("The headset refused a frame: {}", Describe(s.instance, result));
 }
 
-void OpenXrRuntime::StartVibration(VrHand hand, float amplitude, double duration,
-                                   float frequency) {
+void OpenXrRuntime::StartVibration(VrHand hand, float amplitude, double duration, float frequency) {
   State& s = *state_;
   if (!s.running) return;
   XrHapticActionInfo info{XR_TYPE_HAPTIC_ACTION_INFO};
@@ -692,8 +688,7 @@ void OpenXrRuntime::StartVibration(VrHand hand, float amplitude, double duration
   vibration.duration =
       duration > 0 ? static_cast<XrDuration>(duration * 1e9) : XR_MIN_HAPTIC_DURATION;
   vibration.frequency = frequency > 0 ? frequency : XR_FREQUENCY_UNSPECIFIED;
-  xrApplyHapticFeedback(s.session, &info,
-                        reinterpret_cast<const XrHapticBaseHeader*>(&vibration));
+  xrApplyHapticFeedback(s.session, &info, reinterpret_cast<const XrHapticBaseHeader*>(&vibration));
 }
 
 }  // namespace platform

@@ -118,8 +118,8 @@ std::vector<std::uint32_t> SwapchainTextures(XrSwapchain swapchain, std::string&
         swapchain, count, &count, reinterpret_cast<XrSwapchainImageBaseHeader*>(images.data()));
   }
   if (XR_FAILED(result) || count == 0) {
-    error = fmt::format("the headset runtime lent no eye images (error {})",
-                        static_cast<int>(result));
+    error =
+        fmt::format("the headset runtime lent no eye images (error {})", static_cast<int>(result));
     return {};
   }
   std::vector<std::uint32_t> textures;
