@@ -209,6 +209,9 @@ void Renderer::Mirror(const EyeImage& image, glm::ivec2 windowPixels) {
   glUseProgram(s.Program(PassProgram::Present).Id());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, image.texture);
+  // A runtime's image has no smaller levels to sample from.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

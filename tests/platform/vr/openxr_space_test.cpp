@@ -30,8 +30,11 @@ TEST(OpenXrSpace, RuntimePosesBecomeTheEnginesWithTheirDirectionsKept) {
     XrPosef pose;
     glm::vec3 position, forward, up;
   } cases[] = {
-      {"ahead of the origin, facing on", Turned(0, {0, 1, 0}, {0.2f, 1.6f, -1}), {0.2f, 1.6f, 1},
-       {0, 0, 1}, {0, 1, 0}},
+      {"ahead of the origin, facing on",
+       Turned(0, {0, 1, 0}, {0.2f, 1.6f, -1}),
+       {0.2f, 1.6f, 1},
+       {0, 0, 1},
+       {0, 1, 0}},
       // The runtime turns left with a positive angle about y.
       {"turned left", Turned(90, {0, 1, 0}), {0, 0, 0}, {-1, 0, 0}, {0, 1, 0}},
       {"looking up", Turned(45, {1, 0, 0}), {0, 0, 0}, {0, s, s}, {0, s, -s}},
