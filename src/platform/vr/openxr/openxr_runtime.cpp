@@ -4,6 +4,7 @@
 #pragma clang diagnostic ignored "-Wmissing-field-initializers"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -505,6 +506,9 @@ OpenXrRuntime::State::~State() {
 }
 
 std::unique_ptr<OpenXrRuntime> OpenXrRuntime::Open(GlContext& context, std::string& error) {
+  // Without a runtime the loader writes lines of its own; the game says it once, in its words.
+  // Setting XR_LOADER_DEBUG shows them again.
+  setenv("XR_LOADER_DEBUG", "none", 0);
   context.MakeCurrent();
   auto state = std::make_unique<State>();
   if (!state->Open(error)) return nullptr;
