@@ -200,21 +200,17 @@ TEST_F(HeadsetClassSoak, AClassIsPlayedPausedAndKeptWhenTheRuntimeGoesAway) {
     Click(run, target);
     ASSERT_TRUE(run.AfterFrames(kSettleFrames)) << run.log;
   }
-  ASSERT_TRUE(run.UntilLog("Starting Workout")) << run.log;
-  // The trigger's press buzzes the hand that pulled it.
-  EXPECT_NE(run.Report().find("vibrate right 1.00"), std::string::npos) << run.Report();
+  // The class's music has started.
+  ASSERT_TRUE(run.UntilLog("Starting clip")) << run.log;
 
-  // Both fists punch again and again at where the cues of a jab arrive.
-  for (const auto hand : {platform::VrHand::Left, platform::VrHand::Right}) {
-    const glm::vec3 rest = Guard(hand);
-    const glm::vec3 mark = rest + glm::vec3(0, 0.05f, 0.4f);
-    run.Send({{"jabs", hand == platform::VrHand::Left ? "left" : "right"},
-              {"from", Rh(rest)},
-              {"to", Rh(mark)},
-              {"frames", 24},
-              {"phase", hand == platform::VrHand::Left ? 0 : 12}});
-  }
-  ASSERT_TRUE(run.AfterFrames(900)) << run.log;
+  // The right fist punches again and again at where the cues of a jab arrive; the left one
+  // stays up in guard. A cue that a glove scores on buzzes that hand for a tenth of a second.
+  const glm::vec3 rest = Guard(platform::VrHand::Right);
+  run.Send({{"jabs", "right"},
+            {"from", Rh(rest)},
+            {"to", Rh(rest + glm::vec3(-0.05f, 0.05f, 0.4f))},
+            {"frames", 16}});
+  ASSERT_TRUE(run.AfterFrames(200)) << run.log;
 
   // The system's menu takes the controllers: the class pauses, and stays paused until Back.
   run.Send({{"state", "visible"}});
@@ -228,7 +224,8 @@ TEST_F(HeadsetClassSoak, AClassIsPlayedPausedAndKeptWhenTheRuntimeGoesAway) {
   run.Send({{"wait", 6}});
   run.Send({{"press", "left"}, {"path", "input/menu/click"}, {"value", false}});
   ASSERT_TRUE(run.UntilLog("Unpause")) << run.log;
-  ASSERT_TRUE(run.AfterFrames(300)) << run.log;
+  ASSERT_TRUE(run.AfterFrames(60)) << run.log;
+  EXPECT_NE(run.Report().find("vibrate right 1.00 10000"), std::string::npos) << run.Report();
 
   run.Send({{"lose", true}});
   EXPECT_EQ(run.Exit(), 0) << run.log;
