@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 #include "app/coming_cues.h"
+#include "app/headset_view.h"
 #include "app/multiplayer_links.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "platform/process/process.h"
 #include "platform/user/local_online_service.h"
 #include "platform/vr/desktop_runtime.h"
+#include "platform/vr/openxr/openxr_runtime.h"
 #include "platform/vr/scripted_runtime.h"
 #include "platform/window/window.h"
 #include "profiles/account/account_manager.h"
@@ -92,11 +94,6 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     return nullptr;
   }
 
-  if (config.display == DisplayMode::Headset) {
-    error = "no headset: this build has no headset runtime yet";
-    return nullptr;
-  }
-
   platform::GlContext* context = nullptr;
   if (config.scripted) {
     host->clock_ = std::make_unique<engine::VirtualClock>();
@@ -111,10 +108,27 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     host->window_ = platform::Window::Open({}, error);
     if (!host->window_) return nullptr;
     context = host->window_.get();
-    auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
-    host->desktop_ = desktop.get();
-    host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
-    host->vr_ = std::move(desktop);
+    if (config.display != DisplayMode::Desktop) {
+      std::string why;
+      auto headset = platform::OpenXrRuntime::Open(*host->window_, why);
+      if (headset) {
+        host->headset_ = headset.get();
+        host->vr_ = std::move(headset);
+        // The headset paces the frames; the window only mirrors them.
+        host->window_->SetVsync(false);
+      } else if (config.display == DisplayMode::Headset) {
+        error = "no headset: " + why;
+        return nullptr;
+      } else {
+        platform::Log::Info("No headset ({}), so the game plays in the window", why);
+      }
+    }
+    if (!host->vr_) {
+      auto desktop = std::make_unique<platform::DesktopRuntime>(host->input_);
+      host->desktop_ = desktop.get();
+      host->desktopBody_ = std::make_unique<Zentri::DesktopBody>(desktop->RestHead().position.y);
+      host->vr_ = std::move(desktop);
+    }
   }
 
   host->online_ =
@@ -131,6 +145,8 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
   // The scripted game draws only when asked for a picture.
   renderer.drawEachFrame = !config.scripted;
   if (config.scripted) renderer.SetScreen({1280, 720}, false);
+  // With a headset the window shows an eye; the frame's own pass draws only render textures.
+  if (host->headset_) renderer.SetScreen({0, 0}, false);
   // The picture quality the player chose in the settings, kept across runs.
   renderer.SetQualityLevel(
       platform::Preferences(Tools::DataFolders::Writable())
@@ -208,6 +224,8 @@ bool GameHost::Step() {
     // What the components read of the keyboard and the mouse; set each frame, since the
     // world's statics start empty again with every world.
     engine::BaseInput::SetState(&input_);
+  }
+  if (desktop_) {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
@@ -218,12 +236,18 @@ bool GameHost::Step() {
     const double now = world_->time.unscaledTime;
     if (playing) desktopBody_->SeeComing(ComingCues(TrackingSpace()), now);
     desktopBody_->Update(input_, now, playing, *desktop_);
-  } else {
+  } else if (!window_) {
     static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
   }
-  vr_->BeginFrame();
+  const platform::VrFrame& frame = vr_->BeginFrame();
+  // Cues move in steps of the display's own frame time, so they never judder.
+  if (headset_ && frame.displayPeriod > 0) world_->time.fixedDeltaTime = frame.displayPeriod;
   world_->Frame();
-  vr_->EndFrame();
+  if (headset_) {
+    DrawEyesAndEndFrame(*vr_, world_->GetService<engine::Renderer>(), window_->PixelSize());
+  } else {
+    vr_->EndFrame();
+  }
   if (window_) window_->Swap();
   return !engine::Application::IsQuitRequested();
 }

@@ -21,6 +21,7 @@ class Window;
 class HeadlessContext;
 class DesktopRuntime;
 class ScriptedRuntime;
+class OpenXrRuntime;
 class LocalOnlineService;
 }  // namespace platform
 
@@ -80,6 +81,7 @@ class GameHost {
   std::unique_ptr<platform::VrRuntime> vr_;
   platform::ScriptedRuntime* scripted_ = nullptr;
   platform::DesktopRuntime* desktop_ = nullptr;
+  platform::OpenXrRuntime* headset_ = nullptr;
   std::unique_ptr<Zentri::DesktopBody> desktopBody_;
   platform::InputState input_;
   std::unique_ptr<platform::LocalOnlineService> online_;

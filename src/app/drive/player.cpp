@@ -351,6 +351,7 @@ bool Player::Point(platform::VrHand hand, const glm::vec3& target) {
   if (!rig || !rig->hmd) return Fail("the player has no rig yet");
   const auto& space = *rig->hmd->transform.Parent();
   const glm::vec3 goal = space.InverseTransformPoint(target);
+  aimedAt_.push_back(goal);
   for (int i = 0; i < kAimFrames; ++i) {
     auto* anchor =
         hand == platform::VrHand::Right ? rig->rightHandAnchor.Get() : rig->leftHandAnchor.Get();

@@ -119,6 +119,9 @@ class Player {
   void Quit();
 
   const std::string& Failure() const { return failure_; }
+  /// Every point the laser was aimed at, in the headset's tracking space, oldest first: where a
+  /// player's hand would point to make the same clicks.
+  const std::vector<glm::vec3>& AimedAt() const { return aimedAt_; }
   /// Whether the game has logged an error or an exception since it started.
   bool LoggedError() const { return loggedErrors_ > 0; }
   /// The active game state's object name, or empty.
@@ -149,6 +152,7 @@ class Player {
   std::array<std::optional<glm::vec3>, 2> reach_;
   std::optional<glm::vec3> gaze_;
   std::string failure_;
+  std::vector<glm::vec3> aimedAt_;
   platform::Log::HookId logHook_ = 0;
   int loggedErrors_ = 0;
   int spawned_ = 0;

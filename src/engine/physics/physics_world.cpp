@@ -99,6 +99,11 @@ void PhysicsWorld::Step() {
                           a.registration, b.registration});
       };
       if (atEnd) touching.insert(key);
+      if (a.teleported || b.teleported) {
+        if (was && !atEnd) add(Kind::Exit);
+        if (was && atEnd) add(Kind::Stay);
+        continue;
+      }
       if (was) {
         add(atEnd ? Kind::Stay : Kind::Exit);
       } else if (atEnd) {
@@ -118,10 +123,22 @@ void PhysicsWorld::Step() {
   for (std::size_t i = 0; i < count; ++i) {
     bodies_[i].previous = now[i];
     bodies_[i].hasPrevious = true;
+    bodies_[i].teleported = false;
   }
 
   // Hooks may enable, disable, move or destroy anything, so each event is checked as it comes.
   for (const Event& event : events) Deliver(event);
+}
+
+void PhysicsWorld::Teleported(const GameObject& root) {
+  for (Body& body : bodies_) {
+    for (const Transform* t = &body.collider->transform; t; t = t->Parent()) {
+      if (&t->gameObject == &root) {
+        body.teleported = true;
+        break;
+      }
+    }
+  }
 }
 
 bool PhysicsWorld::StillCurrent(const Event& event) {

@@ -88,6 +88,10 @@ class PhysicsWorld final : public Service {
 
   /// Finds and reports this step's contacts; the world runs it each fixed step.
   void Step();
+  /// The colliders on `root` and below it jumped rather than moved since the last step: the next
+  /// step sweeps nothing for them, and what they land in counts as touched already, so it stays
+  /// without an enter.
+  void Teleported(const GameObject& root);
 
  private:
   friend class Collider;
@@ -98,6 +102,7 @@ class PhysicsWorld final : public Service {
     std::uint64_t registration;
     Shape previous;
     bool hasPrevious;
+    bool teleported = false;
   };
   enum class Kind { Enter, Stay, Exit };
   struct Event {

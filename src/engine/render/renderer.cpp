@@ -189,6 +189,34 @@ void Renderer::RenderToImage(Camera& camera, const EyeImage& image) {
   glBindVertexArray(0);
 }
 
+void Renderer::Mirror(const EyeImage& image, glm::ivec2 windowPixels) {
+  if (!IsAttached() || image.texture == 0 || image.size.x <= 0 || image.size.y <= 0 ||
+      windowPixels.x <= 0 || windowPixels.y <= 0) {
+    return;
+  }
+  RendererState& s = *state_;
+  // The image is scaled to cover the window; a viewport larger than the window cuts the rest.
+  const glm::vec2 window(windowPixels);
+  const glm::vec2 eye(image.size);
+  const float scale = std::max(window.x / eye.x, window.y / eye.y);
+  const glm::ivec2 covered = glm::ivec2(glm::ceil(eye * scale));
+  const glm::ivec2 corner = (windowPixels - covered) / 2;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(corner.x, corner.y, covered.x, covered.y);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(s.Program(PassProgram::Present).Id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, image.texture);
+  // A runtime's image has no smaller levels to sample from.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindVertexArray(s.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
 std::vector<std::uint8_t> Renderer::ReadScreen(glm::ivec2& size) {
   size = state_->screen.size;
   if (!IsAttached()) return {};

@@ -56,6 +56,8 @@ class Renderer : public Service {
   void Render();
   /// Draws `camera` into an eye image; a headset back end calls this for each eye.
   void RenderToImage(Camera& camera, const EyeImage& image);
+  /// Shows an eye image in the window, filling it and cut to its shape about the middle.
+  void Mirror(const EyeImage& image, glm::ivec2 windowPixels);
 
   /// The last frame's screen, RGBA8 from the top row; empty before the first frame.
   std::vector<std::uint8_t> ReadScreen(glm::ivec2& size);

@@ -35,6 +35,10 @@ class VrRuntime {
   virtual std::optional<glm::vec2> PlayAreaSize() const = 0;
   /// The next notification, oldest first; none when all have been taken.
   virtual std::optional<VrEvent> PollEvent() = 0;
+  /// The images the runtime lends for drawing the frame begun last, one per view, in the views'
+  /// order; empty when it lends none (the caller draws where it likes) or the frame should not be
+  /// drawn. They are handed back with EndFrame.
+  virtual std::span<const EyeImage> EyeImages() const { return {}; }
 
   /// Waits for the next display frame and returns its state. Throws std::logic_error while the
   /// last frame has not been ended.

@@ -1,5 +1,8 @@
 #include "vr/platform/vr_host.h"
 
+#include "engine/core/application.h"
+#include "platform/log/log.h"
+
 namespace Vorta {
 
 VrHost::VrHost(engine::World& world)
@@ -17,7 +20,14 @@ platform::VrRuntime* VrHost::Current() {
 
 void VrHost::PumpEvents() {
   if (!runtime_) return;
-  while (auto event = runtime_->PollEvent()) onVrEvent.Invoke(*event);
+  while (auto event = runtime_->PollEvent()) {
+    onVrEvent.Invoke(*event);
+    // The system's wish to end the game is the player's: the game quits as from its own menu.
+    if (*event == platform::VrEvent::QuitRequested) {
+      platform::Log::Info("The headset asked the game to quit");
+      engine::Application::Quit();
+    }
+  }
 }
 
 }  // namespace Vorta

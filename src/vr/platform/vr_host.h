@@ -1,8 +1,8 @@
 // The VR runtime the game runs on, as the world's service: the app hands it the runtime before
 // the first scene loads (tests hand it a scripted one). Once per frame, before any component
 // updates, it takes the runtime's notifications and raises them on `onVrEvent`, so the pause and
-// focus handlers hear them on the main thread. Beginning and ending the runtime's frames stays
-// with the app.
+// focus handlers hear them on the main thread; a request to quit ends the game. Beginning and
+// ending the runtime's frames stays with the app.
 #pragma once
 
 #include "engine/core/event.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tools/objects.h"
+#include "engine/physics/physics_world.h"
 #include "vr/platform/vr_host.h"
 
 namespace Vorta {
@@ -57,8 +58,15 @@ void RigTracking::Track() {
   if (!runtime) return;
   const platform::VrFrame& frame = runtime->Frame();
   Place(head, frame.head);
-  Place(leftHand, frame.Controller(platform::VrHand::Left).grip);
-  Place(rightHand, frame.Controller(platform::VrHand::Right).grip);
+  for (const auto hand : {platform::VrHand::Left, platform::VrHand::Right}) {
+    const auto& controller = frame.Controller(hand);
+    const auto& anchor = hand == platform::VrHand::Left ? leftHand : rightHand;
+    Place(anchor, controller.grip);
+    const bool tracked = controller.connected && controller.tracked;
+    bool& before = tracked_[static_cast<int>(hand)];
+    if (tracked && !before && anchor) engine::Physics().Teleported(anchor->gameObject);
+    before = tracked;
+  }
   if (head) {
     if (auto* camera = head->gameObject.GetComponent<engine::Camera>()) {
       camera->frustum = ViewsFrustum(frame);

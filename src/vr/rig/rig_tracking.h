@@ -1,8 +1,12 @@
 // Moves the rig's tracked parts to where the headset says they are, once per frame before any
 // component updates: the head ("CenterEyeAnchor") and the hand anchors take the runtime's poses
 // in the rig's floor-level space, and the head camera takes the eyes' frusta, so that what the
-// player sees, what cues hit and where lasers point all agree within a frame.
+// player sees, what cues hit and where lasers point all agree within a frame. A hand that lost
+// tracking stays where it was seen last; when it is found again it jumps there, and the jump
+// touches nothing on its way, so it cannot score.
 #pragma once
+
+#include <array>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -31,6 +35,7 @@ class RigTracking : public engine::Component {
 
  private:
   engine::World::SystemId system_ = 0;
+  std::array<bool, 2> tracked_{true, true};
 };
 
 }  // namespace Vorta

@@ -318,5 +318,36 @@ TEST_F(TriggerTest, MovePositionSweepsToTheTargetAtTheNextStep) {
   EXPECT_EQ(Log(cue).lines, (std::vector<std::string>{"enter glove", "exit glove"}));
 }
 
+// A glove whose tracking came back jumps to where it is seen again: across a cue it touches
+// nothing, into one it counts as having been there, and only leaving is heard.
+TEST_F(TriggerTest, AGloveThatJumpsTouchesNothingOnTheWay) {
+  struct Case {
+    const char* what;
+    glm::vec3 to;
+    bool jumped;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"moved across", {0, 1, 1}, false, {"enter cue", "exit cue"}},
+      {"jumped across", {0, 1, 1}, true, {}},
+      {"jumped into", {0, 1, 0}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& glove = Glove({0, 1, -1}, 0.05f);
+    auto& cue = Cue({0, 1, 0}, glm::vec3(0.3f));
+    Step();
+    glove.transform.SetPosition(c.to);
+    if (c.jumped) Physics().Teleported(glove);
+    Step();
+    EXPECT_EQ(Log(glove).lines, c.heard);
+    glove.transform.SetPosition({0, 1, 2});
+    Step();
+    if (c.to.z == 0) EXPECT_EQ(Log(glove).lines.back(), "exit cue");
+    Destroy(glove);
+    Destroy(cue);
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace engine
