@@ -13,6 +13,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/base_input.h"
+#include "engine/ui/canvas.h"
 #include "music/tools/ffmpeg_queue.h"
 #include "music/tools/ffprobe_queue.h"
 #include "music/tools/madmom_process.h"
@@ -133,6 +135,8 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
           .GetInt(Zentri::GraphicsOptionsView::kQualityPreference, renderer.QualityLevelIndex()));
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
   host->Connect();
+  // The desktop tools' canvases and mouse read the window's keyboard and mouse.
+  engine::BaseInput::SetState(&host->input_);
   host->ConnectAudioTools(program.parent_path());
   CatchSignals();
   return host;
@@ -204,6 +208,7 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    engine::Canvas::SetScreenSize(glm::vec2(size));
     // The body keys move head and fists only while the gloves are out.
     auto* rig = *Vorta::KordoCameraRig::instance;
     const bool playing =
@@ -216,6 +221,8 @@ bool GameHost::Step() {
   world_->Frame();
   vr_->EndFrame();
   if (window_) window_->Swap();
+  // What a driver pressed counts for the one frame it was pressed in.
+  if (!window_) input_.BeginFrame();
   return !engine::Application::IsQuitRequested();
 }
 
