@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "authoring/workout_editor.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
@@ -174,6 +175,8 @@ void GameHost::Connect() {
     };
   };
   Zentri::Profiles::OnlineLink::current = [] { return Vorta::OnlineHost::Current(); };
+  *Zentri::WorkoutEditor::WorkoutEditor::importFolder = config_.settings.editorImportFolder;
+  *Zentri::WorkoutEditor::WorkoutEditor::cueFixFolder = config_.settings.editorCueFixFolder;
   *Zentri::Robot::DebugLaunch::robotTask = config_.settings.robot;
   *Zentri::Robot::DebugLaunch::debugScene = config_.settings.debugScene;
   Vorta::PauseLinks::isFading = [] {

@@ -215,21 +215,32 @@ engine::InputField& Field(engine::GameObject& parent, const std::string& name, f
 }
 
 engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name,
-                       const std::string& label, float width, engine::ToggleGroup* group) {
+                       const std::string& label, float minWidth, engine::ToggleGroup* group,
+                       float iconWidth) {
   auto& object = Child(name, parent);
   auto& face = Paint(object, P().raised, 6);
-  Sized(object, {width, kControlHeight}, {0, 0});
+  auto& size = object.AddComponent<engine::LayoutElement>();
+  size.minHeight = size.preferredHeight = kControlHeight;
+  size.minWidth = minWidth;
+  size.flexibleWidth = size.flexibleHeight = 0;
   auto& toggle = object.AddComponent<engine::Toggle>();
   toggle.targetGraphic = face;
   toggle.colors = Kit::Theme::Current().Tints(P().raised, P().raisedHover);
-  // An accent frame says which is on.
+  // The label (and an icon before it) size the toggle; an accent frame says which is on.
+  auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
+  fit.padding = {10, 12, 0, 0};
+  fit.spacing = 6;
+  fit.childAlignment = engine::TextAnchor::MiddleCenter;
+  fit.childForceExpandWidth = false;
+  fit.childForceExpandHeight = false;
   auto& on = Area("On", object, {0, 0}, {1, 1});
+  on.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   auto& frame = Paint(on, glm::vec4(glm::vec3(P().accent), 0.3f), 6);
   frame.raycastTarget = false;
   toggle.graphic = frame;
-  auto& text = Styled(Area("Label", object, {0, 0}, {1, 1}, {8, 0}, {-8, 0}), label, kBody,
-                      P().text);
-  text.EditSettings().alignment = engine::TextAnchor::MiddleCenter;
+  if (iconWidth > 0) Slot("Icon", object, {iconWidth, iconWidth});
+  auto& text = Label(object, label, kBody, P().text);
+  text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   if (group) toggle.SetGroup(group);
   return toggle;
 }

@@ -62,10 +62,11 @@ engine::Button& Button(engine::GameObject& parent, const std::string& name,
 engine::InputField& Field(engine::GameObject& parent, const std::string& name, float width,
                           engine::InputField::ContentType type =
                               engine::InputField::ContentType::Standard);
-/// A toggle with its label; in a group, one of the group's is on at a time.
+/// A toggle as wide as its label (at least `minWidth`), with a square slot named "Icon" before
+/// the label when `iconWidth` is given; in a group, one of the group's is on at a time.
 engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name,
-                       const std::string& label, float width,
-                       engine::ToggleGroup* group = nullptr);
+                       const std::string& label, float minWidth,
+                       engine::ToggleGroup* group = nullptr, float iconWidth = 0);
 
 /// The theme's colours, for what the widgets do not paint themselves.
 glm::vec4 Backdrop();

@@ -177,8 +177,8 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
   column.GetComponent<engine::RectTransform>()->Stretch();
   auto& head = kit::Row("PickerHeader", column);
   auto& tabs = head.AddComponent<engine::ToggleGroup>();
-  auto& libraryTab = kit::Toggle(head, "LibraryTab", Say("EDITOR_LIBRARY", "Library"), 130, &tabs);
-  auto& filesTab = kit::Toggle(head, "FilesTab", Say("EDITOR_FILES", "Files"), 130, &tabs);
+  auto& libraryTab = kit::Toggle(head, "LibraryTab", Say("EDITOR_LIBRARY", "Library"), 110, &tabs);
+  auto& filesTab = kit::Toggle(head, "FilesTab", Say("EDITOR_FILES", "Files"), 110, &tabs);
   libraryTab.SetIsOnWithoutNotify(true);
   libraryTab.onValueChanged.Add(picker, [&picker](bool on) {
     if (on) picker.Open(false);
@@ -222,11 +222,11 @@ TrackDataEditor& BuildTrackForm() {
   form.trackStartDelay = FieldRow(column, "TrackDelayField",
                                   Say("EDITOR_FIELD_DELAY", "First beat (s)"), Type::Standard);
   auto& genres = kit::Row("Genres", column);
-  form.togglePop = kit::Toggle(genres, "Pop", Say("EDITOR_GENRE_POP", "Pop"), 118);
-  form.toggleRock = kit::Toggle(genres, "Rock", Say("EDITOR_GENRE_ROCK", "Rock"), 118);
+  form.togglePop = kit::Toggle(genres, "Pop", Say("EDITOR_GENRE_POP", "Pop"), 90);
+  form.toggleRock = kit::Toggle(genres, "Rock", Say("EDITOR_GENRE_ROCK", "Rock"), 90);
   form.toggleElectronic =
-      kit::Toggle(genres, "Electronic", Say("EDITOR_GENRE_ELECTRONIC", "Electronic"), 118);
-  form.toggleHipHop = kit::Toggle(genres, "HipHop", Say("EDITOR_GENRE_HIPHOP", "Hip hop"), 118);
+      kit::Toggle(genres, "Electronic", Say("EDITOR_GENRE_ELECTRONIC", "Electronic"), 90);
+  form.toggleHipHop = kit::Toggle(genres, "HipHop", Say("EDITOR_GENRE_HIPHOP", "Hip hop"), 90);
   form.message = kit::Label(column, "", kit::kBody, kit::Accent());
   auto& buttons = kit::Row("FormButtons", column);
   kit::Slot("Spacer", buttons, {1, 1}, {1, 0});
@@ -285,13 +285,8 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   auto& group = moves.AddComponent<engine::ToggleGroup>();
   for (const auto& [type, name] : kMoveToggles) {
     auto& toggle = kit::Toggle(moves, std::string("Move ") + name,
-                               Say(std::string("EDITOR_MOVE_") + name, name), 104, &group);
-    if (auto* label = toggle.gameObject.GetComponentInChildren<engine::Text>()) {
-      label->GetRectTransform().SetOffsetMin({30, 0});
-      label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    }
-    auto& glyphObject = kit::Area("Glyph", toggle.gameObject, {0, 0.5f}, {0, 0.5f}, {8, -9}, {26, 9});
-    auto& glyph = glyphObject.AddComponent<kit::MoveGlyph>();
+                               Say(std::string("EDITOR_MOVE_") + name, name), 0, &group, 18);
+    auto& glyph = toggle.transform.Find("Icon")->gameObject.AddComponent<kit::MoveGlyph>();
     glyph.type = type;
     glyph.SetColor(kit::TextColour());
     glyph.raycastTarget = false;
