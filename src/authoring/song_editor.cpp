@@ -9,10 +9,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/base_input.h"
+#include "music/beats/beat_info.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
 #include "rhythm/choreography/music_action_factory.h"
-#include "music/beats/beat_info.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "session/exercise/cue_performer.h"
 
@@ -21,11 +21,11 @@ namespace Zentri::WorkoutEditor {
 using MusicActions::MusicActionAudio;
 using MusicActions::MusicActionMoveCue;
 using MusicActions::MusicActionSequencer;
+using platform::Key;
 using WorkoutDefinition::AudioClipStatus;
 using WorkoutDefinition::LocationMode;
 using WorkoutDefinition::TrackDataState;
 using WorkoutDefinition::TrackDefinition;
-using platform::Key;
 
 namespace {
 
@@ -58,9 +58,9 @@ constexpr CueKey kCueKeys[] = {
 
 /// The order in which Space clears a beat.
 constexpr MusicActions::MoveChannel kClearOrder[] = {
-    MusicActions::MoveChannel::Kordo_Back,       MusicActions::MoveChannel::Kordo_Back_Low,
-    MusicActions::MoveChannel::Kordo_Center,     MusicActions::MoveChannel::Kordo_Center_Low,
-    MusicActions::MoveChannel::Kordo_Front,      MusicActions::MoveChannel::Kordo_Front_Low,
+    MusicActions::MoveChannel::Kordo_Back,   MusicActions::MoveChannel::Kordo_Back_Low,
+    MusicActions::MoveChannel::Kordo_Center, MusicActions::MoveChannel::Kordo_Center_Low,
+    MusicActions::MoveChannel::Kordo_Front,  MusicActions::MoveChannel::Kordo_Front_Low,
 };
 
 std::uint32_t Blend(std::uint32_t from, std::uint32_t to, float amount) {
@@ -113,6 +113,10 @@ bool SongEditor::IsPlaying() const {
 float SongEditor::TrackBpm() const {
   const auto* track = songData_ ? songData_->trackDefinition.get() : nullptr;
   return track ? track->bpm : 0;
+}
+
+double SongEditor::FirstBeatTime() const {
+  return TravelTime() + TrackDelay();
 }
 
 float SongEditor::TrackDelay() const {
@@ -250,7 +254,7 @@ void SongEditor::EditMoveAction(MoveChannel channel, float beatNumber, MoveType 
 void SongEditor::EditMoveAction2(MoveChannel channel, MoveType moveType) {
   if (!songData_ || timing_.secondsPerBeat <= 0) return;
   playbackTime = std::max(playbackTime, TravelTime());
-  const int beat = KeyBeat(playbackTime, TravelTime(), timing_.secondsPerBeat);
+  const int beat = KeyBeat(playbackTime, FirstBeatTime(), timing_.secondsPerBeat);
   if (moveType == MoveType::None) {
     for (auto lane : kClearOrder) EditMoveAction(lane, static_cast<float>(beat), MoveType::None);
   } else {
@@ -286,7 +290,7 @@ void SongEditor::Copy() {
 
 void SongEditor::Paste() {
   if (songData_ && !copyBuffer.empty() && timing_.secondsPerBeat > 0) {
-    const int target = PasteBeat(playbackTime, TravelTime(), timing_.secondsPerBeat);
+    const int target = PasteBeat(playbackTime, FirstBeatTime(), timing_.secondsPerBeat);
     for (const auto& cue : copyBuffer) {
       EditMoveAction(cue.moveAction.moveChannel, cue.beatNumber + static_cast<float>(target),
                      cue.moveAction.moveType);
@@ -310,12 +314,12 @@ double SongEditor::ConvertClickToTime(double x) const {
 }
 
 void SongEditor::SeekTo(double x, bool extendMark) {
-  const double time = ConvertClickToTime(x) + TravelTime();
+  const double time = ConvertClickToTime(x) + FirstBeatTime();
   platform::Log::Info("Seek to point {}  {}s", x, time);
   markInPoint = markOutPoint = -1;
   if (extendMark) {
-    const double from = playbackTime - TravelTime();
-    const double to = time - TravelTime();
+    const double from = playbackTime - FirstBeatTime();
+    const double to = time - FirstBeatTime();
     markInPoint = std::min(from, to);
     markOutPoint = std::max(from, to);
   }
@@ -352,11 +356,11 @@ void SongEditor::Update() {
   if (auto* sequencer = Sequencer(); sequencer && sequencer->isRunning() && songData_) {
     playbackTime = static_cast<float>(sequencer->currentTime());
     // The grid follows the playhead while the song plays.
-    const double at = (playbackTime - TravelTime()) * (timing_.secondsPerBeat > 0
-                                                           ? kPixelsPerBeat / timing_.secondsPerBeat
-                                                           : 0);
+    const double at = (playbackTime - FirstBeatTime()) *
+                      (timing_.secondsPerBeat > 0 ? kPixelsPerBeat / timing_.secondsPerBeat : 0);
     if (at > scrollPixels + viewWidth * 0.8 || at < scrollPixels) {
-      scrollPixels = std::clamp(at - viewWidth * 0.2, 0.0, std::max(0.0, ContentWidth() - viewWidth));
+      scrollPixels =
+          std::clamp(at - viewWidth * 0.2, 0.0, std::max(0.0, ContentWidth() - viewWidth));
     }
   } else {
     HandleKeys();
@@ -383,8 +387,8 @@ void SongEditor::RebuildColumnCaches(int scroll) {
   const double k = timing_.songDuration > 0 ? width / timing_.songDuration : 0;
   const double d = k * TrackDelay();
   const auto* data = track && track->trackData ? track->trackData.get() : nullptr;
-  const auto beats = data && data->beatStructure ? data->beatStructure->Beats()
-                                                 : std::span<const BeatInfo>{};
+  const auto beats =
+      data && data->beatStructure ? data->beatStructure->Beats() : std::span<const BeatInfo>{};
   const int half = stripHeight / 2 - 3;
   wavCache_.assign(stripWidth, 0);
   wavColorCache_.assign(stripWidth, stripColours.background);

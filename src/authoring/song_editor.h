@@ -89,6 +89,10 @@ class SongEditor : public engine::Component {
   /// The widest the grid and strip scroll: the track and a margin after it.
   double ContentWidth() const { return TotalTrackWidth() + 500; }
   bool IsPlaying() const;
+  /// The timeline's time of the song's first beat: the lead-in and the track's first-beat delay.
+  /// The playhead, the keys and seeks count beats from here, so that they agree with the cues
+  /// and the music of a track whose first beat is late or early.
+  double FirstBeatTime() const;
 
   SongEditor();
   ~SongEditor() override;

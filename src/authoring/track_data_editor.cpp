@@ -52,11 +52,11 @@ void TrackDataEditor::Say(const std::string& key, const std::string& english) {
   if (!label) return;
   const auto* strings = *Localisation::LocalisationManager::instance;
   label->SetText(key.empty() ? std::string()
-                             : strings ? strings->GetLocalisedString(key, english) : english);
+                 : strings   ? strings->GetLocalisedString(key, english)
+                             : english);
 }
 
-void TrackDataEditor::Set(WorkoutDefinition::TrackDefinition& track,
-                          std::function<void()> onSave) {
+void TrackDataEditor::Set(WorkoutDefinition::TrackDefinition& track, std::function<void()> onSave) {
   definition = &track;
   onSaveEvent = std::move(onSave);
   gameObject.SetActive(true);
@@ -85,8 +85,8 @@ bool TrackDataEditor::OnSave() {
     return false;
   }
   auto& track = *definition;
-  const auto before = std::tuple(track.tagLibTitle, track.bpm, track.firstBeatStartDelay,
-                                 track.genreMask);
+  const auto before =
+      std::tuple(track.tagLibTitle, track.bpm, track.firstBeatStartDelay, track.genreMask);
   track.tagLibTitle = TextOf(trackName);
   track.bpm = *bpm;
   track.firstBeatStartDelay = *delay;

@@ -133,15 +133,15 @@ bool WorkoutEditor::OnSave() {
   if (!currentPlaylist || !currentPlaylist->definition) return false;
   const auto& name = currentPlaylist->definition->workoutName;
   if (const auto refused = platform::CheckFileName(name); !refused.empty()) {
-    dialogText = Localised("EDITOR_NAME_REFUSED", "This name cannot be a file name:") + " \"" +
-                 name + "\"";
+    dialogText =
+        Localised("EDITOR_NAME_REFUSED", "This name cannot be a file name:") + " \"" + name + "\"";
     platform::Log::Warning("The workout cannot be saved as \"{}\": {}", name, refused);
     onChanged.Invoke();
     return false;
   }
   if (!currentPlaylist->Save(LocationMode::Editor)) {
-    dialogText = Localised("EDITOR_NOT_WRITTEN", "The workout could not be written:") + " \"" +
-                 name + "\"";
+    dialogText =
+        Localised("EDITOR_NOT_WRITTEN", "The workout could not be written:") + " \"" + name + "\"";
     onChanged.Invoke();
     return false;
   }

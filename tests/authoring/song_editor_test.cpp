@@ -62,12 +62,12 @@ TEST(SongEditorRules, TheTrackFormTakesOnlyUsableNumbers) {
     const char* text;
     std::optional<float> tempo, delay;
   };
-  for (const auto& c : {Case{"120", 120, 120}, Case{" 90.5 ", 90.5f, 90.5f},
-                        Case{"+100", 100, 100}, Case{"0", std::nullopt, 0},
-                        Case{"-5", std::nullopt, -5}, Case{"abc", std::nullopt, std::nullopt},
-                        Case{"12abc", std::nullopt, std::nullopt}, Case{"", std::nullopt, std::nullopt},
-                        Case{"inf", std::nullopt, std::nullopt}, Case{"nan", std::nullopt, std::nullopt},
-                        Case{"1e40", std::nullopt, std::nullopt}}) {
+  for (const auto& c :
+       {Case{"120", 120, 120}, Case{" 90.5 ", 90.5f, 90.5f}, Case{"+100", 100, 100},
+        Case{"0", std::nullopt, 0}, Case{"-5", std::nullopt, -5},
+        Case{"abc", std::nullopt, std::nullopt}, Case{"12abc", std::nullopt, std::nullopt},
+        Case{"", std::nullopt, std::nullopt}, Case{"inf", std::nullopt, std::nullopt},
+        Case{"nan", std::nullopt, std::nullopt}, Case{"1e40", std::nullopt, std::nullopt}}) {
     EXPECT_EQ(ParseTempo(c.text), c.tempo) << c.text;
     EXPECT_EQ(ParseDelay(c.text), c.delay) << c.text;
   }
@@ -115,11 +115,13 @@ class SongEditorTest : public WorldTest {
 
 TEST_F(SongEditorTest, KeysFillConsecutiveBeatsAndSpaceClearsABeatInEveryRow) {
   editor->playbackTime = 2.0;
-  for (int i = 0; i < 3; ++i) editor->EditMoveAction2(MoveChannel::Kordo_Front, MoveType::Boxing_Jab);
+  for (int i = 0; i < 3; ++i)
+    editor->EditMoveAction2(MoveChannel::Kordo_Front, MoveType::Boxing_Jab);
   EXPECT_EQ(Beats(MoveChannel::Kordo_Front), (std::vector<float>{0, 1, 2}));
   EXPECT_DOUBLE_EQ(editor->playbackTime, 3.5);
 
-  for (const auto& row : kChannelRows) editor->EditMoveAction(row.channel, 5, MoveType::Boxing_Block);
+  for (const auto& row : kChannelRows)
+    editor->EditMoveAction(row.channel, 5, MoveType::Boxing_Block);
   editor->playbackTime = 2.0 + 5 * 0.5;
   editor->EditMoveAction2(MoveChannel::Kordo_Back, MoveType::None);
   for (const auto& row : kChannelRows) {
@@ -154,7 +156,7 @@ TEST_F(SongEditorTest, AMarkedRangeCopiesWholeAndHalfBeatsAndPastesOnTheNearestB
   editor->markInPoint = 1.0;
   editor->markOutPoint = 2.0;
   editor->Copy();
-  ASSERT_EQ(editor->copyBuffer.size(), 4u);  // beats 2, 2.5, 4 and 4.5: the range is 2 to 4
+  ASSERT_EQ(editor->copyBuffer.size(), 3u);  // beats 2, 2.5 and 4: the range is 2 to 4
   EXPECT_EQ(editor->copyBuffer.front().beatNumber, 0);
   EXPECT_EQ(editor->copyBuffer.back().beatNumber, 2);
 
@@ -163,14 +165,13 @@ TEST_F(SongEditorTest, AMarkedRangeCopiesWholeAndHalfBeatsAndPastesOnTheNearestB
   editor->playbackTime = 2.0 + 20.5 * 0.5;
   editor->Paste();
   EXPECT_EQ(Beats(MoveChannel::Kordo_Front),
-            (std::vector<float>{1.5f, 2, 2.5f, 4, 4.5f, 5, 10, 10.5f, 12, 12.5f, 21, 21.5f, 23,
-                                23.5f}));
+            (std::vector<float>{1.5f, 2, 2.5f, 4, 4.5f, 5, 10, 10.5f, 12, 21, 21.5f, 23}));
 
   editor->Delete();
-  EXPECT_EQ(Beats(MoveChannel::Kordo_Front).size(), 10u) << "beats 2 to 4 went";
+  EXPECT_EQ(Beats(MoveChannel::Kordo_Front).size(), 9u) << "beats 2 to 4 went";
   editor->markInPoint = -1;
   editor->Delete();
-  EXPECT_EQ(Beats(MoveChannel::Kordo_Front).size(), 10u) << "nothing goes without a mark";
+  EXPECT_EQ(Beats(MoveChannel::Kordo_Front).size(), 9u) << "nothing goes without a mark";
 }
 
 TEST_F(SongEditorTest, ASeekMovesThePlayheadToItsBeatAndShiftMarksFromTheOldOne) {
@@ -188,6 +189,16 @@ TEST_F(SongEditorTest, ASeekMovesThePlayheadToItsBeatAndShiftMarksFromTheOldOne)
   editor->MarkInOut(kPixelAlignmentOffset + 3 * 42, kPixelAlignmentOffset + 1 * 42);
   EXPECT_DOUBLE_EQ(editor->markInPoint, 21 * 0.5) << "scrolled, the points stand for later beats";
   EXPECT_DOUBLE_EQ(editor->markOutPoint, 23 * 0.5);
+}
+
+TEST_F(SongEditorTest, WithALateFirstBeatASeekAndTheKeysAgreeWithTheCuesMusic) {
+  song.trackDefinition->firstBeatStartDelay = 0.25f;
+  editor->SeekTo(kPixelAlignmentOffset + 4 * 42 + 5);
+  // The music stands where beat 4 sounds: a quarter second after 4 beats of 0.5 s.
+  EXPECT_DOUBLE_EQ(editor->playbackTime - 2.0, 2.25);
+  editor->EditMoveAction2(MoveChannel::Kordo_Front, MoveType::Boxing_Jab);
+  ASSERT_EQ(Beats(MoveChannel::Kordo_Front), std::vector<float>{4});
+  EXPECT_DOUBLE_EQ(song.musicActionList->back()->startTime, 2.25);
 }
 
 TEST_F(SongEditorTest, TheStripShowsThePlayheadTheBarLinesAndTheMarkedRange) {

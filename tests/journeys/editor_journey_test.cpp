@@ -121,10 +121,10 @@ TEST_F(EditorJourney, AWorkoutMadeWithMouseAndKeysReadsBackAfterARestart) {
 
   Click("BackToWorkout");
   Click("SaveButton");
-  const auto file = Zentri::WorkoutDefinition::Paths::WorkoutDefinitionFolder(
-                        Zentri::WorkoutDefinition::LocationMode::Editor,
-                        Zentri::WorkoutDefinition::Game::Kordo) +
-                    "/Morning Jabs.workoutplaylist.txt";
+  const auto file =
+      Zentri::WorkoutDefinition::Paths::WorkoutDefinitionFolder(
+          Zentri::WorkoutDefinition::LocationMode::Editor, Zentri::WorkoutDefinition::Game::Kordo) +
+      "/Morning Jabs.workoutplaylist.txt";
   ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
 
   Restart();

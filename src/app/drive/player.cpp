@@ -292,7 +292,7 @@ bool Player::Click(const std::string& nameOrText) {
 bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
   // A desktop tool's control is clicked with the mouse, not the laser.
-  if (const auto* canvas = target.GetComponentInParent<engine::Canvas>();
+  if (const auto* canvas = target.gameObject.GetComponentInParent<engine::Canvas>();
       canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay) {
     const glm::vec3 centre = CentreOf(target.gameObject);
     if (!MouseClick({centre.x, engine::Canvas::ScreenSize().y - centre.y})) return false;
@@ -500,7 +500,7 @@ void Player::Throw(const Zentri::Body::Action& action) {
 std::optional<glm::vec2> Player::ScreenPoint(const std::string& name) {
   for (auto* rect : host_->World().FindObjectsOfType<engine::RectTransform>(false)) {
     if (rect->gameObject.name != name || !rect->gameObject.ActiveInHierarchy()) continue;
-    const auto* canvas = rect->GetComponentInParent<engine::Canvas>();
+    const auto* canvas = rect->gameObject.GetComponentInParent<engine::Canvas>();
     if (!canvas || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
     const glm::vec3 centre = CentreOf(rect->gameObject);
     return glm::vec2(centre.x, engine::Canvas::ScreenSize().y - centre.y);

@@ -7,7 +7,6 @@
 
 #include "engine/ui/base_input.h"
 #include "engine/ui/rect_transform.h"
-#include "rhythm/timeline/music_action_sequencer.h"
 
 namespace Zentri::EditorKit {
 
@@ -70,24 +69,28 @@ void AddMoveGlyph(engine::VertexHelper& vh, MoveType type, glm::vec2 c, float si
       Disc(vh, c, h * 0.3f, colour);
       break;
     case MoveType::Boxing_Hook:  // pointing sideways
-      Polygon(vh, {c + glm::vec2(-h, h), c + glm::vec2(h, 0), c + glm::vec2(-h, -h),
-                   c + glm::vec2(-h * 0.35f, 0)},
+      Polygon(vh,
+              {c + glm::vec2(-h, h), c + glm::vec2(h, 0), c + glm::vec2(-h, -h),
+               c + glm::vec2(-h * 0.35f, 0)},
               colour);
       break;
     case MoveType::Boxing_UpperCut:  // pointing upward
-      Polygon(vh, {c + glm::vec2(-h, -h), c + glm::vec2(0, -h * 0.35f), c + glm::vec2(h, -h),
-                   c + glm::vec2(0, h)},
+      Polygon(vh,
+              {c + glm::vec2(-h, -h), c + glm::vec2(0, -h * 0.35f), c + glm::vec2(h, -h),
+               c + glm::vec2(0, h)},
               colour);
       break;
     case MoveType::Boxing_Block:  // a shield
-      Polygon(vh, {c + glm::vec2(-h * 0.85f, h), c + glm::vec2(h * 0.85f, h),
-                   c + glm::vec2(h * 0.85f, -h * 0.1f), c + glm::vec2(0, -h),
-                   c + glm::vec2(-h * 0.85f, -h * 0.1f)},
+      Polygon(vh,
+              {c + glm::vec2(-h * 0.85f, h), c + glm::vec2(h * 0.85f, h),
+               c + glm::vec2(h * 0.85f, -h * 0.1f), c + glm::vec2(0, -h),
+               c + glm::vec2(-h * 0.85f, -h * 0.1f)},
               colour);
       break;
     case MoveType::Boxing_Dodge:  // a slanted bar
-      Polygon(vh, {c + glm::vec2(-h, -h * 0.45f), c + glm::vec2(h * 0.7f, h),
-                   c + glm::vec2(h, h * 0.45f), c + glm::vec2(-h * 0.7f, -h)},
+      Polygon(vh,
+              {c + glm::vec2(-h, -h * 0.45f), c + glm::vec2(h * 0.7f, h),
+               c + glm::vec2(h, h * 0.45f), c + glm::vec2(-h * 0.7f, -h)},
               colour);
       break;
     case MoveType::Boxing_Squat:  // a level bar
@@ -113,9 +116,15 @@ void MoveGlyph::OnPopulateMesh(engine::VertexHelper& vh) {
   AddMoveGlyph(vh, type, rect.Center(), std::min(rect.width, rect.height), Color());
 }
 
+void BeatGrid::OnDisable() {
+  if (cuesListener_) WorkoutEditor::SongEditor::onCuesEdited->Remove(cuesListener_);
+  cuesListener_ = 0;
+  Graphic::OnDisable();
+}
+
 void BeatGrid::OnEnable() {
   Graphic::OnEnable();
-  WorkoutEditor::SongEditor::onCuesEdited->Add(*this, [this] {
+  cuesListener_ = WorkoutEditor::SongEditor::onCuesEdited->Add(*this, [this] {
     ReadCues();
     SetVerticesDirty();
   });
@@ -159,7 +168,7 @@ void BeatGrid::Update() {
   songs->viewWidth = GetRectTransform().GetRect().width;
   if (songs->Song() != drawnSong_) ReadCues();
   const double spb = songs->Timing().secondsPerBeat;
-  const double t = songs->playbackTime - *MusicActions::MusicActionSequencer::travelTimeBase;
+  const double t = songs->playbackTime - songs->FirstBeatTime();
   const int playhead = spb > 0 ? static_cast<int>(std::max(0.0, t) / spb * kPixelsPerBeat) : 0;
   if (songs->scrollPixels != drawnScroll_ || playhead != drawnPlayhead_ ||
       songs->markInPoint != drawnMarkIn_ || songs->markOutPoint != drawnMarkOut_) {
@@ -236,7 +245,8 @@ void BeatGrid::OnPointerClick(engine::PointerEventData& eventData) {
                                                   local)) {
     return;
   }
-  if (const auto cell = CellAt(local)) songs->ClickCell(kChannelRows[cell->row].channel, cell->beat);
+  if (const auto cell = CellAt(local))
+    songs->ClickCell(kChannelRows[cell->row].channel, cell->beat);
 }
 
 void BeatGrid::OnScroll(engine::PointerEventData& eventData) {

@@ -52,6 +52,7 @@ class BeatGrid : public engine::Graphic,
   std::optional<Cell> CellAt(glm::vec2 local) const;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnPopulateMesh(engine::VertexHelper& vh) override;
   void OnPointerClick(engine::PointerEventData& eventData) override;
@@ -71,6 +72,7 @@ class BeatGrid : public engine::Graphic,
   double drawnMarkOut_ = -2;
   const void* drawnSong_ = nullptr;
   int drawnCells_ = 0;
+  engine::ListenerId cuesListener_ = 0;
 };
 
 /// On the strip: a click seeks, Shift and a click marks from the playhead, a drag marks.

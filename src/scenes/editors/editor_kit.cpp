@@ -91,7 +91,8 @@ std::uint32_t Packed(glm::vec4 linear) {
     const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
     return static_cast<std::uint32_t>(std::lround(s * 255));
   };
-  const auto alpha = static_cast<std::uint32_t>(std::lround(std::clamp(linear.a, 0.0f, 1.0f) * 255));
+  const auto alpha =
+      static_cast<std::uint32_t>(std::lround(std::clamp(linear.a, 0.0f, 1.0f) * 255));
   return channel(linear.r) << 24 | channel(linear.g) << 16 | channel(linear.b) << 8 | alpha;
 }
 

@@ -57,11 +57,10 @@ engine::Text& Label(engine::GameObject& parent, const std::string& text, float s
 engine::Text& RowLabel(engine::GameObject& row, const std::string& text, float width = 0,
                        float size = kBody, glm::vec4 colour = glm::vec4(-1));
 engine::Button& Button(engine::GameObject& parent, const std::string& name,
-                       const std::string& label, Style style = Style::Secondary,
-                       float width = 0);
-engine::InputField& Field(engine::GameObject& parent, const std::string& name, float width,
-                          engine::InputField::ContentType type =
-                              engine::InputField::ContentType::Standard);
+                       const std::string& label, Style style = Style::Secondary, float width = 0);
+engine::InputField& Field(
+    engine::GameObject& parent, const std::string& name, float width,
+    engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
 /// A toggle as wide as its label (at least `minWidth`), with a square slot named "Icon" before
 /// the label when `iconWidth` is given; in a group, one of the group's is on at a time.
 engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name,

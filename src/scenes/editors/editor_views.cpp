@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/log/log.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "scenes/editors/editor_kit.h"
 #include "services/localisation/localisation_manager.h"
@@ -56,9 +58,8 @@ std::string Minutes(float seconds) {
 void WorkoutEditorView::Start() {
   if (auto* model = editor.Get()) model->onChanged.Add(*this, [this] { Refresh(); });
   for (auto& field : fields) {
-    if (auto* f = field.Get()) f->onValueChanged.Add(*this, [this](const std::string&) {
-        FieldChanged();
-      });
+    if (auto* f = field.Get())
+      f->onValueChanged.Add(*this, [this](const std::string&) { FieldChanged(); });
   }
   Refresh();
 }
@@ -124,9 +125,9 @@ void WorkoutEditorView::Refresh() {
     auto& title = kit::RowLabel(row, WorkoutEditor::WorkoutEditor::SongTitle(song), 190);
     title.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     const auto* track = song.ResolveTrackDefinition();
-    const std::string facts =
-        track ? fmt::format("{} · {} BPM", Minutes(track->duration), track->bpm)
-              : Say("EDITOR_TRACK_MISSING", "track missing");
+    const std::string facts = track
+                                  ? fmt::format("{} · {} BPM", Minutes(track->duration), track->bpm)
+                                  : Say("EDITOR_TRACK_MISSING", "track missing");
     kit::RowLabel(row, facts, 96, kit::kCaption, kit::Muted());
     auto& edit = kit::Button(row, "EditSong", Say("EDITOR_EDIT", "Edit"), kit::Style::Secondary);
     edit.onClick.Add(*model, [model, i] { model->EditSong(i); });
@@ -194,28 +195,31 @@ void AddTracksView::Show() {
       SetText(pathLabel, browser->currentPath.empty() ? Say("FILEBROWSER_DRIVES", "Drives")
                                                       : browser->currentPath);
       for (const auto& folder : browser->folders) {
-        const auto name = folder == ".." ? std::string("..")
-                                         : std::filesystem::path(folder).filename().string();
+        const auto name =
+            folder == ".." ? std::string("..") : std::filesystem::path(folder).filename().string();
         entries.push_back({name.empty() ? folder : name, Say("EDITOR_FOLDER", "folder"),
                            [browser, folder] { browser->SelectFolder(folder); }});
       }
       for (const auto& file : browser->files) {
-        entries.push_back({std::filesystem::path(file).filename().string(), "",
-                           [this, model, file] {
-                             Close();
-                             model->AddSongFromBrowser(file);
-                           }});
+        entries.push_back(
+            {std::filesystem::path(file).filename().string(), "", [this, model, file] {
+               Close();
+               model->AddSongFromBrowser(file);
+             }});
       }
     }
   } else {
     SetText(pathLabel, Say("EDITOR_LIBRARY_HINT", "The game's songs and the editor's own"));
     auto* library = *WorkoutDefinition::TrackDataManager::instance;
-    auto tracks = library ? library->GetTrackDefinitionList() : WorkoutDefinition::TrackDefinitionList{};
+    auto tracks =
+        library ? library->GetTrackDefinitionList() : WorkoutDefinition::TrackDefinitionList{};
     std::sort(tracks.begin(), tracks.end(), [](const auto& a, const auto& b) {
       return a && b && a->tagLibTitle < b->tagLibTitle;
     });
+    std::set<std::string> listed;
     for (const auto& track : tracks) {
-      if (!track) continue;
+      // A track that several packages carry is one song.
+      if (!track || !listed.insert(track->trackId.trackId).second) continue;
       entries.push_back({track->tagLibTitle.empty() ? track->trackId.trackId : track->tagLibTitle,
                          fmt::format("{} · {} BPM · {}", track->tagLibArtist, track->bpm,
                                      Minutes(track->duration)),
@@ -230,9 +234,9 @@ void AddTracksView::Show() {
   SetText(pageLabel, fmt::format("{}/{}", page + 1, pages));
   if (auto* why = emptyLabel.Get()) {
     why->gameObject.SetActive(entries.empty());
-    why->SetText(showingFiles ? Say("FILEBROWSER_NO_MUSIC",
-                                    "No WAV, Ogg, MP3 or M4A file in this folder.")
-                              : Say("EDITOR_NO_TRACKS", "The library has no songs yet."));
+    why->SetText(showingFiles
+                     ? Say("FILEBROWSER_NO_MUSIC", "No WAV, Ogg, MP3 or M4A file in this folder.")
+                     : Say("EDITOR_NO_TRACKS", "The library has no songs yet."));
   }
   for (int i = page * kRows; i < std::min<int>(entries.size(), (page + 1) * kRows); ++i) {
     auto& entry = entries[static_cast<std::size_t>(i)];
@@ -273,8 +277,10 @@ void SongPanelView::Start() {
 void SongPanelView::Update() {
   auto* s = songs.Get();
   if (!s) return;
-  const double t = std::max(0.0, s->playbackTime - *MusicActions::MusicActionSequencer::travelTimeBase);
-  SetText(timeCode, Tools::Format::SecondsToString(t));
+  const double t =
+      std::max(0.0, s->playbackTime - *MusicActions::MusicActionSequencer::travelTimeBase);
+  const int tenths = static_cast<int>(t * 10);
+  SetText(timeCode, fmt::format("{}:{:02}.{}", tenths / 600, tenths / 10 % 60, tenths % 10));
   if (auto* b = pauseButton.Get()) {
     if (auto* label = b->gameObject.GetComponentInChildren<engine::Text>()) {
       const auto want = s->isPaused ? Say("EDITOR_RESUME", "Resume") : Say("EDITOR_PAUSE", "Pause");
@@ -289,6 +295,12 @@ void SongPanelView::Update() {
       bar->SetValueWithoutNotify(static_cast<float>(s->scrollPixels));
     }
     settingScroll_ = false;
+  }
+  // The strip is painted a texture pixel to a window pixel, so that it lines up with the grid.
+  if (auto* image = strip.Get()) {
+    const auto size = image->GetRectTransform().GetRect().Size();
+    s->stripWidth = std::max(1, static_cast<int>(size.x));
+    s->stripHeight = std::max(1, static_cast<int>(size.y));
   }
   if (auto* image = strip.Get(); image && s->waveTexture && image->GetTexture() != s->waveTexture) {
     image->SetTexture(s->waveTexture);
@@ -317,7 +329,8 @@ engine::Routine SongPanelView::ShowTheGym() {
     camera = engine::World::Current().Find(Vorta::HMDClamp::kRecordingCameraName);
     return camera && camera->ActiveInHierarchy();
   });
-  if (auto* tracker = camera->GetComponent<Vorta::SmoothCameraTracker>()) tracker->SetEnabled(false);
+  if (auto* tracker = camera->GetComponent<Vorta::SmoothCameraTracker>())
+    tracker->SetEnabled(false);
   auto* view = camera->GetComponent<engine::Camera>();
   auto* image = preview.Get();
   if (!view || !image) co_return;
@@ -325,8 +338,11 @@ engine::Routine SongPanelView::ShowTheGym() {
   target->name = "EditorGymView";
   target->mipmaps = false;
   view->targetTexture = target;
+  // The tracker, which would follow the head, switched it off when it started.
+  view->SetEnabled(true);
   image->SetTexture(target);
   image->SetColor(glm::vec4(1));
+  platform::Log::Info("The song panel shows the gym from {}", camera->name);
 }
 
 }  // namespace Zentri::Editors

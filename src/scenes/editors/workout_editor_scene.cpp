@@ -41,10 +41,14 @@ constexpr float kScrollbar = 18;
 
 /// The move toggles, in the order a choreographer reaches for them.
 constexpr std::pair<MoveType, const char*> kMoveToggles[] = {
-    {MoveType::Boxing_Jab, "Jab"},         {MoveType::Boxing_Hook, "Hook"},
-    {MoveType::Boxing_UpperCut, "UpperCut"}, {MoveType::Boxing_Block, "Block"},
-    {MoveType::Boxing_Dodge, "Dodge"},     {MoveType::Boxing_Squat, "Squat"},
-    {MoveType::Rest, "Rest"},              {MoveType::StanceChange, "StanceChange"},
+    {MoveType::Boxing_Jab, "Jab"},
+    {MoveType::Boxing_Hook, "Hook"},
+    {MoveType::Boxing_UpperCut, "UpperCut"},
+    {MoveType::Boxing_Block, "Block"},
+    {MoveType::Boxing_Dodge, "Dodge"},
+    {MoveType::Boxing_Squat, "Squat"},
+    {MoveType::Rest, "Rest"},
+    {MoveType::StanceChange, "StanceChange"},
 };
 
 template <class C, class F>
@@ -57,9 +61,9 @@ engine::Text& Heading(GameObject& parent, const std::string& text) {
 }
 
 /// A label and a field side by side.
-engine::InputField& FieldRow(GameObject& parent, const std::string& name, const std::string& label,
-                             engine::InputField::ContentType type =
-                                 engine::InputField::ContentType::Standard) {
+engine::InputField& FieldRow(
+    GameObject& parent, const std::string& name, const std::string& label,
+    engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
   auto& row = kit::Row(name + "Row", parent);
   kit::RowLabel(row, label, 170, kit::kBody, kit::Muted());
   return kit::Field(row, name, 0, type);
@@ -95,8 +99,8 @@ void BuildTopBar(GameObject& canvas, WorkoutEditor::WorkoutEditor& editor,
   OnClick(*validate, editor, [&editor] { editor.ValidateAllWorkouts(); });
   auto* rebuild = button("RebuildButton", "EDITOR_REBUILD", "Rebuild tracks", kit::Style::Quiet);
   OnClick(*rebuild, editor, [&editor] { editor.BulkImport(); });
-  auto* import = button("ImportFolderButton", "EDITOR_IMPORT_FOLDER", "Import folder",
-                        kit::Style::Quiet);
+  auto* import =
+      button("ImportFolderButton", "EDITOR_IMPORT_FOLDER", "Import folder", kit::Style::Quiet);
   OnClick(*import, editor, [&editor] { editor.ImportFolder(); });
   auto* fix = button("FixCuesButton", "EDITOR_FIX_CUES", "Fix cues", kit::Style::Quiet);
   OnClick(*fix, editor, [&editor] { editor.FixCues(); });
@@ -111,8 +115,8 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
   kit::Paint(side, kit::PanelColour());
   auto& none = kit::Area("NoWorkout", side, {0, 0}, {1, 1}, {28, 0}, {-28, 0});
   auto& hint = kit::Label(
-      none, Say("EDITOR_NO_WORKOUT",
-                "Open a workout from Workouts, or make a new one with New workout."),
+      none,
+      Say("EDITOR_NO_WORKOUT", "Open a workout from Workouts, or make a new one with New workout."),
       kit::kBody, kit::Muted());
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
   hint.GetRectTransform().Stretch();
@@ -125,7 +129,8 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
   using Type = engine::InputField::ContentType;
   view.fields.emplace_back(
       FieldRow(body, "WorkoutNameInputField", Say("EDITOR_FIELD_NAME", "Name")));
-  view.fields.emplace_back(FieldRow(body, "AuthorInputField", Say("EDITOR_FIELD_AUTHOR", "Author")));
+  view.fields.emplace_back(
+      FieldRow(body, "AuthorInputField", Say("EDITOR_FIELD_AUTHOR", "Author")));
   view.fields.emplace_back(
       FieldRow(body, "LeaderboardIdInputField", Say("EDITOR_FIELD_BOARD", "Leaderboard")));
   view.fields.emplace_back(FieldRow(body, "LeaderboardSonyIdInputField",
@@ -159,17 +164,16 @@ void BuildWorkoutList(GameObject& panel, WorkoutEditorView& view) {
   Heading(column, Say("EDITOR_WORKOUT_LIST", "Workouts in the editor folder"));
   auto& list = kit::Column("WorkoutButtons", column, 6);
   view.workoutList = list;
-  view.workoutsEmpty = kit::Label(column,
-                                  Say("EDITOR_NO_WORKOUTS",
-                                      "The editor folder has no workouts yet: make a new one."),
-                                  kit::kBody, kit::Muted());
+  view.workoutsEmpty = kit::Label(
+      column, Say("EDITOR_NO_WORKOUTS", "The editor folder has no workouts yet: make a new one."),
+      kit::kBody, kit::Muted());
   view.playlistPanel = area;
 }
 
 /// The song pickers over the right side: the library, or the player's own files.
 AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& editor) {
   auto& area = kit::Area("AddTracks", panel, {0, 0}, {1, 1}, {kSidebar + 24, 24}, {-24, -24});
-  kit::Paint(area, kit::Raised(), 10);
+  kit::Paint(area, kit::PanelColour(), 10);
   auto& picker = area.AddComponent<AddTracksView>();
   picker.editor = editor;
   picker.fileBrowser = area.AddComponent<FileBrowser::FileBrowser>();
@@ -217,8 +221,8 @@ TrackDataEditor& BuildTrackForm() {
   form.trackId = kit::Label(column, "", kit::kCaption, kit::Muted());
   using Type = engine::InputField::ContentType;
   form.trackName = FieldRow(column, "TrackNameField", Say("EDITOR_FIELD_TITLE", "Title"));
-  form.trackBPM = FieldRow(column, "TrackBpmField", Say("EDITOR_FIELD_TEMPO", "Tempo (BPM)"),
-                           Type::Standard);
+  form.trackBPM =
+      FieldRow(column, "TrackBpmField", Say("EDITOR_FIELD_TEMPO", "Tempo (BPM)"), Type::Standard);
   form.trackStartDelay = FieldRow(column, "TrackDelayField",
                                   Say("EDITOR_FIELD_DELAY", "First beat (s)"), Type::Standard);
   auto& genres = kit::Row("Genres", column);
@@ -261,9 +265,11 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   view.timeCode = kit::RowLabel(head, "00:00", 86, kit::kHeading, kit::Accent());
 
   auto& transport = kit::Row("Transport", column);
-  auto& play = kit::Button(transport, "PlayButton", Say("EDITOR_PLAY", "Play"), kit::Style::Primary);
+  auto& play =
+      kit::Button(transport, "PlayButton", Say("EDITOR_PLAY", "Play"), kit::Style::Primary);
   OnClick(play, songs, [&songs] { songs.OnPlay(); });
-  auto& pause = kit::Button(transport, "PauseButton", Say("EDITOR_PAUSE", "Pause"), kit::Style::Secondary, 96);
+  auto& pause = kit::Button(transport, "PauseButton", Say("EDITOR_PAUSE", "Pause"),
+                            kit::Style::Secondary, 96);
   OnClick(pause, songs, [&songs] { songs.OnPause(); });
   view.pauseButton = pause;
   auto& stop = kit::Button(transport, "StopButton", Say("EDITOR_STOP", "Stop"));
@@ -277,7 +283,8 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   auto& hard = kit::Button(transport, "AutoHard", Say("EDITOR_HARD", "Hard"));
   OnClick(hard, songs, [&songs] { songs.AutoPopulateHard(); });
   kit::Slot("Spacer", transport, {1, 1}, {1, 0});
-  auto& editTrack = kit::Button(transport, "EditTrackButton", Say("EDITOR_EDIT_TRACK", "Edit track"));
+  auto& editTrack =
+      kit::Button(transport, "EditTrackButton", Say("EDITOR_EDIT_TRACK", "Edit track"));
   OnClick(editTrack, view, [&view] { view.EditTrackData(); });
   view.editTrackButton = editTrack;
 
@@ -316,8 +323,8 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
 /// The strip and the grid, on a canvas of their own so that scrolling rebuilds only them.
 GameObject& BuildSongGrid(SongEditor& songs, SongPanelView& view) {
   auto& canvas = kit::ScreenCanvas("SongGrid", 11);
-  auto& area = kit::Area("SongGridArea", canvas, {0, 0}, {1, 1}, {0, kStatusBar},
-                         {0, -kTopBar - kSongTop});
+  auto& area =
+      kit::Area("SongGridArea", canvas, {0, 0}, {1, 1}, {0, kStatusBar}, {0, -kTopBar - kSongTop});
   kit::Paint(area, kit::Backdrop());
   // Row titles on the left, the strip and the grid beside them.
   auto& titles = kit::Area("RowTitles", area, {0, 0}, {0, 1}, {0, kScrollbar + 6},
@@ -327,19 +334,20 @@ GameObject& BuildSongGrid(SongEditor& songs, SongPanelView& view) {
     const float a = 1 - (r + 1) / 6.0f, b = 1 - r / 6.0f;
     auto& cell = kit::Area(std::string("RowTitle ") + WorkoutEditor::kChannelRows[r].title, titles,
                            {0, a}, {1, b}, {12, 0}, {-6, 0});
-    const glm::vec4 hand = r == 0 || r == 2 ? kit::LeftHand()
+    const glm::vec4 hand = r == 0 || r == 2   ? kit::LeftHand()
                            : r == 1 || r == 3 ? kit::RightHand()
                                               : kit::TextColour();
     auto& tag = kit::Area("Hand", cell, {0, 0.5f}, {0, 0.5f}, {0, -9}, {4, 9});
     kit::Paint(tag, hand, 2).raycastTarget = false;
-    auto& label = kit::Label(cell, Say(std::string("EDITOR_ROW_") + std::to_string(r),
-                                       WorkoutEditor::kChannelRows[r].title),
-                             kit::kBody);
+    auto& label = kit::Label(
+        cell,
+        Say(std::string("EDITOR_ROW_") + std::to_string(r), WorkoutEditor::kChannelRows[r].title),
+        kit::kBody);
     label.GetRectTransform().Stretch();
     label.GetRectTransform().SetOffsetMin({12, 0});
   }
-  auto& stripTitle = kit::Area("StripTitle", area, {0, 1}, {0, 1}, {0, -kStripHeight},
-                               {kRowTitles, 0});
+  auto& stripTitle =
+      kit::Area("StripTitle", area, {0, 1}, {0, 1}, {0, -kStripHeight}, {kRowTitles, 0});
   kit::Paint(stripTitle, kit::PanelColour());
   auto& stripLabel = kit::Label(stripTitle, Say("EDITOR_STRIP", "Music"), kit::kBody, kit::Muted());
   stripLabel.GetRectTransform().Stretch();
