@@ -10,6 +10,7 @@
 #include "authoring/song_editor.h"
 #include "authoring/workout_editor.h"
 #include "content/paths/paths.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "journeys/journey_fixture.h"
 #include "music/actions/music_action.h"
@@ -79,6 +80,7 @@ TEST_F(EditorJourney, AWorkoutMadeWithMouseAndKeysReadsBackAfterARestart) {
   ASSERT_TRUE(player->Type("Morning Jabs"));
   Tap(Key::Enter);
   Click("AuthorInputField");
+  for (int i = 0; i < 8; ++i) Tap(Key::Backspace);
   ASSERT_TRUE(player->Type("Ines"));
   Tap(Key::Enter);
 

@@ -40,15 +40,20 @@ constexpr float kStripHeight = 72;
 constexpr float kScrollbar = 18;
 
 /// The move toggles, in the order a choreographer reaches for them.
-constexpr std::pair<MoveType, const char*> kMoveToggles[] = {
-    {MoveType::Boxing_Jab, "Jab"},
-    {MoveType::Boxing_Hook, "Hook"},
-    {MoveType::Boxing_UpperCut, "UpperCut"},
-    {MoveType::Boxing_Block, "Block"},
-    {MoveType::Boxing_Dodge, "Dodge"},
-    {MoveType::Boxing_Squat, "Squat"},
-    {MoveType::Rest, "Rest"},
-    {MoveType::StanceChange, "StanceChange"},
+struct MoveToggle {
+  MoveType type;
+  const char* name;
+  const char* key;
+};
+constexpr MoveToggle kMoveToggles[] = {
+    {MoveType::Boxing_Jab, "Jab", "EDITOR_MOVE_JAB"},
+    {MoveType::Boxing_Hook, "Hook", "EDITOR_MOVE_HOOK"},
+    {MoveType::Boxing_UpperCut, "UpperCut", "EDITOR_MOVE_UPPERCUT"},
+    {MoveType::Boxing_Block, "Block", "EDITOR_MOVE_BLOCK"},
+    {MoveType::Boxing_Dodge, "Dodge", "EDITOR_MOVE_DODGE"},
+    {MoveType::Boxing_Squat, "Squat", "EDITOR_MOVE_SQUAT"},
+    {MoveType::Rest, "Rest", "EDITOR_MOVE_REST"},
+    {MoveType::StanceChange, "StanceChange", "EDITOR_MOVE_STANCECHANGE"},
 };
 
 template <class C, class F>
@@ -157,6 +162,15 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
 
 /// The workouts of the editor folder, on the right.
 void BuildWorkoutList(GameObject& panel, WorkoutEditorView& view) {
+  // Under the lists that open here, what opens them.
+  auto& hintArea = kit::Area("RightHint", panel, {0, 0}, {1, 1}, {kSidebar + 60, 0}, {-60, 0});
+  auto& hint = kit::Label(hintArea,
+                          Say("EDITOR_RIGHT_HINT",
+                              "Workouts lists the editor folder's workouts here; Add from library "
+                              "and Add a file choose songs here."),
+                          kit::kBody, kit::Muted());
+  hint.SetAlignment(engine::TextAnchor::MiddleCenter);
+  hint.GetRectTransform().Stretch();
   auto& area = kit::Area("PlaylistPanel", panel, {0, 0}, {1, 1}, {kSidebar + 24, 24}, {-24, -24});
   kit::Paint(area, kit::PanelColour(), 10);
   auto& column = kit::Column("Workouts", area, 8, 20);
@@ -290,9 +304,8 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
 
   auto& moves = kit::Row("MoveToggles", column, 6);
   auto& group = moves.AddComponent<engine::ToggleGroup>();
-  for (const auto& [type, name] : kMoveToggles) {
-    auto& toggle = kit::Toggle(moves, std::string("Move ") + name,
-                               Say(std::string("EDITOR_MOVE_") + name, name), 0, &group, 18);
+  for (const auto& [type, name, key] : kMoveToggles) {
+    auto& toggle = kit::Toggle(moves, std::string("Move ") + name, Say(key, name), 0, &group, 18);
     auto& glyph = toggle.transform.Find("Icon")->gameObject.AddComponent<kit::MoveGlyph>();
     glyph.type = type;
     glyph.SetColor(kit::TextColour());
