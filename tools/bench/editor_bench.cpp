@@ -1,5 +1,5 @@
 // The song editor's beat grid while it scrolls: a five-minute song of some 8,000 cells, scrolled
-// a little every frame, each frame laid out, meshed and drawn as the window would draw it.
+// half a beat every frame (or standing still), each frame laid out, meshed and drawn as the window would draw it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -76,7 +76,7 @@ void ScrollingTheBeatGrid(benchmark::State& state) {
   }
   double scroll = 0;
   for (auto _ : state) {
-    scroll += 21;
+    scroll += static_cast<double>(state.range(0));
     if (scroll > songs.ContentWidth() - 1160) scroll = 0;
     songs.scrollPixels = scroll;
     clock.Advance(world.time.fixedDeltaTime);
@@ -85,6 +85,7 @@ void ScrollingTheBeatGrid(benchmark::State& state) {
   state.counters["cells_drawn"] = grid.DrawnCells();
   state.counters["cells_in_song"] = 6 * 1401;
 }
-BENCHMARK(ScrollingTheBeatGrid)->Unit(benchmark::kMillisecond);
+// 0 pixels a frame is the same frame standing still, for the drawing's own cost.
+BENCHMARK(ScrollingTheBeatGrid)->Arg(0)->Arg(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
