@@ -1,6 +1,8 @@
 #include "app/game_host.h"
 #include "app/multiplayer_links.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <csignal>
@@ -208,6 +210,9 @@ bool GameHost::Step() {
   if (window_) {
     input_.BeginFrame();
     if (!window_->PollEvents(input_)) engine::Application::Quit();
+    // What the components read of the keyboard and the mouse; set each frame, since the
+    // world's statics start empty again with every world.
+    engine::BaseInput::SetState(&input_);
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
@@ -229,6 +234,39 @@ bool GameHost::Step() {
   return !engine::Application::IsQuitRequested();
 }
 
+namespace {
+
+/// RGBA pixels of `from` stretched to `to`, each one a blend of the four nearest.
+std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& pixels, glm::ivec2 from,
+                                   glm::ivec2 to) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(to.x) * to.y * 4);
+  if (from.x <= 0 || from.y <= 0 || pixels.size() < static_cast<std::size_t>(from.x) * from.y * 4) {
+    return {};
+  }
+  const auto at = [&](int x, int y, int c) {
+    return static_cast<float>(pixels[(static_cast<std::size_t>(y) * from.x + x) * 4 + c]);
+  };
+  for (int y = 0; y < to.y; ++y) {
+    const float fy = std::clamp((y + 0.5f) * from.y / to.y - 0.5f, 0.0f, from.y - 1.0f);
+    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, from.y - 1);
+    const float ty = fy - y0;
+    for (int x = 0; x < to.x; ++x) {
+      const float fx = std::clamp((x + 0.5f) * from.x / to.x - 0.5f, 0.0f, from.x - 1.0f);
+      const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, from.x - 1);
+      const float tx = fx - x0;
+      for (int c = 0; c < 4; ++c) {
+        const float top = at(x0, y0, c) + (at(x1, y0, c) - at(x0, y0, c)) * tx;
+        const float bottom = at(x0, y1, c) + (at(x1, y1, c) - at(x0, y1, c)) * tx;
+        out[(static_cast<std::size_t>(y) * to.x + x) * 4 + c] =
+            static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> GameHost::Screenshot(int width, int height) {
   auto& renderer = world_->GetService<engine::Renderer>();
   const auto previous = renderer.ScreenSize();
@@ -237,6 +275,11 @@ std::vector<std::uint8_t> GameHost::Screenshot(int width, int height) {
   glm::ivec2 size{width, height};
   auto pixels = renderer.ReadScreen(size);
   renderer.SetScreen(previous, window_ != nullptr);
+  // A lower picture quality draws fewer pixels than the screen has; the picture still has the
+  // size that was asked for.
+  if (size != glm::ivec2{width, height} && !pixels.empty()) {
+    pixels = Resample(pixels, size, {width, height});
+  }
   return pixels;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/records/json.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "scenes/debug/debug_scenes.h"
 #include "scenes/debug/robot_scene.h"
 
 namespace kordo {
@@ -48,8 +49,10 @@ const std::vector<Settings::Entry>& Settings::Entries() {
        "robot task that plays the game by itself: RoboTaskSettings, RoboTaskGotoLeaderboards, "
        "RoboTaskTutorial, RoboTaskUserStats, RoboTaskTraining or RoboTaskPlayWorkouts"},
       {"debugScene", &Settings::debugScene,
-       "developer tools to load beside the game: DebugTools (F12 screenshot, F9 made-up "
-       "statistics, a marker that flashes on hits)"},
+       "developer tools to load beside the game, one or several with commas: DebugTools "
+       "(screenshots, made-up statistics and weights, console, hit marker), DebugCamera "
+       "(recording camera), DebugMotion (glove speed, energy and path), DebugInput "
+       "(controller buttons) or DebugTests (storage and grid-mesh tests)"},
   };
   return entries;
 }
@@ -127,8 +130,9 @@ bool ApplySets(const std::vector<SetOption>& sets, Settings& settings,
         error = fmt::format("there is no robot task '{}'", settings.robot);
         return false;
       }
-      if (!settings.debugScene.empty() && settings.debugScene != Zentri::Robot::kDebugToolsScene) {
-        error = fmt::format("there is no debug scene '{}'", settings.debugScene);
+      if (const auto unknown = Zentri::Robot::UnknownDebugScene(settings.debugScene);
+          !unknown.empty()) {
+        error = fmt::format("there is no debug scene '{}'", unknown);
         return false;
       }
       continue;

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "scenes/cues/cue_showcase.h"
+#include "scenes/debug/debug_scenes.h"
 #include "scenes/debug/robot_scene.h"
 #include "scenes/editors/workout_editor_scene.h"
 #include "scenes/future/future_scene.h"
@@ -40,6 +41,10 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(Editors::kEditorScene, Editors::BuildWorkoutEditorScene);
   engine::SceneRegistry::Add(Robot::kRobotScene, Robot::BuildRobotScene);
   engine::SceneRegistry::Add(Robot::kDebugToolsScene, Robot::BuildDebugToolsScene);
+  engine::SceneRegistry::Add(Robot::kDebugCameraScene, Robot::BuildDebugCameraScene);
+  engine::SceneRegistry::Add(Robot::kDebugMotionScene, Robot::BuildDebugMotionScene);
+  engine::SceneRegistry::Add(Robot::kDebugInputScene, Robot::BuildDebugInputScene);
+  engine::SceneRegistry::Add(Robot::kDebugTestsScene, Robot::BuildDebugTestsScene);
 }
 
 }  // namespace Zentri

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 
+#include "core/tools/system_time.h"
 #include "debug/tools/stats_tester.h"
 #include "profiles/history/stats.h"
 
@@ -46,6 +49,27 @@ TEST(StatsFaker, AddsNothingWithoutWorkouts) {
   const auto now = std::chrono::system_clock::now();
   EXPECT_EQ(AddRandomSessionsForCalories(stats, 100, now - 24h, now, {}, 0, random, now), 0);
   EXPECT_EQ(stats._totalCaloriesBurnt, 0);
+}
+
+TEST(WeightFaker, WalksOneTurnOfTheCosineOverTheMonthAtMidnights) {
+  const auto now = std::chrono::system_clock::now();
+  const auto weighings = Zentri::Robot::FakeWeighings(now);
+
+  ASSERT_EQ(weighings.size(), 32u);
+  EXPECT_EQ(weighings.front().weightKg, 20);
+  EXPECT_LE(weighings.back().day, now);
+  EXPECT_GT(weighings.back().day, now - 24h);
+  float lightest = 20;
+  for (std::size_t i = 0; i < weighings.size(); ++i) {
+    const auto local = Tools::SystemTime::Local(weighings[i].day);
+    EXPECT_EQ(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, 0) << i;
+    EXPECT_EQ(weighings[i].weightKg, std::floor(weighings[i].weightKg)) << i;
+    if (i > 0) EXPECT_GT(weighings[i].day, weighings[i - 1].day) << i;
+    lightest = std::min(lightest, weighings[i].weightKg);
+  }
+  // Half way round the cosine is at its lowest, and whole kilograms round that down to 0.
+  EXPECT_EQ(weighings[15].weightKg, 0);
+  EXPECT_EQ(lightest, 0);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ constexpr HomeButton kHomeButtons[] = {
     {"Class packs", "Panel_SHOWCASE"}, {"Credits", "Panel_CREDITS"},
     {"MyMusic", "Panel_MYCLASSES"},
 };
+constexpr const char* kSettingsSections[] = {
+    "SettingsSound",    "SettingsCueColours", "SettingsPlay",  "SettingsBody",
+    "SettingsLanguage", "SettingsGraphics",   "SettingsGloves"};
 
 class LobbyJourney : public JourneyFromMenu {
  protected:
@@ -88,12 +91,33 @@ class LobbyJourney : public JourneyFromMenu {
   void ChooseLanguage(const std::string& locale) {
     ASSERT_TRUE(player->Click("Settings")) << player->Failure();
     ASSERT_TRUE(player->Wait(1));
+    ASSERT_TRUE(player->Click("SettingsLanguage")) << player->Failure();
+    ASSERT_TRUE(player->Wait(1));
     ASSERT_TRUE(player->Click(locale)) << player->Failure();
     ASSERT_TRUE(player->Wait(3));
     ASSERT_EQ((*LocalisationManager::instance)->currentLocale, locale);
+    // Back leaves the section for the list, and then the panel.
+    ASSERT_TRUE(player->PressBack());
+    ASSERT_TRUE(player->Wait(1));
+    ASSERT_TRUE(Shown("MainMenu/Panel_SETTINGS/Sections"));
     ASSERT_TRUE(player->PressBack());
     ASSERT_TRUE(player->Wait(1));
     ASSERT_TRUE(Shown("MainMenu/Panel_HOME"));
+  }
+  /// Opens each section of the settings panel in turn and leaves it by OK, checking its words.
+  void EverySettingsSection(const std::string& locale) {
+    for (const char* section : kSettingsSections) {
+      SCOPED_TRACE(section);
+      ASSERT_TRUE(player->Click(section)) << player->Failure();
+      ASSERT_TRUE(player->Wait(1));
+      ASSERT_TRUE(Shown(std::string("MainMenu/Panel_SETTINGS/") + section + "View"));
+      EXPECT_FALSE(Shown("MainMenu/Panel_SETTINGS/Sections"));
+      EXPECT_EQ(Faults("Panel_SETTINGS"), std::vector<std::string>{});
+      Look(std::string(section) + "_" + locale);
+      ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
+      ASSERT_TRUE(player->Wait(1));
+      ASSERT_TRUE(Shown("MainMenu/Panel_SETTINGS/Sections"));
+    }
   }
 };
 
@@ -110,6 +134,7 @@ TEST_F(LobbyJourney, EveryPanelOpensAndClosesInEveryLanguageWithEveryTextInPlace
       ASSERT_TRUE(Shown(std::string("MainMenu/") + panel));
       EXPECT_EQ(Faults(panel), std::vector<std::string>{});
       Look(std::string(panel) + "_" + locale);
+      if (std::string(panel) == "Panel_SETTINGS") EverySettingsSection(locale);
       ASSERT_TRUE(player->PressBack());
       ASSERT_TRUE(player->Wait(1));
       EXPECT_TRUE(Shown("MainMenu/Panel_HOME"));
@@ -132,11 +157,16 @@ TEST_F(LobbyJourney, TwoBoxersKeepTheirResultsAndSettingsApartOverARestart) {
   // The headset's own boxer takes a whole class, with the music turned down.
   ASSERT_TRUE(player->Click("Settings")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsSound")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
   auto* music = ::Tools::Objects::FindChild(*World().Find("MainMenu"), "GlobalVolumeSlider", true);
   ASSERT_NE(music, nullptr);
   music->GetComponent<engine::Slider>()->SetValue(40);
-  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(Shown("MainMenu/Panel_HOME"));
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(player->UntilState("GameStateExerciseResults", 900)) << player->Failure();
@@ -153,6 +183,8 @@ TEST_F(LobbyJourney, TwoBoxersKeepTheirResultsAndSettingsApartOverARestart) {
   ASSERT_TRUE(player->Click("FirstRunDone")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsCueColours")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   ASSERT_TRUE(player->Click("Swatch contrast")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));

@@ -33,6 +33,7 @@ class RobotJourney : public Journey {
   void SetUp() override {}
   void Start(const char* task) {
     task_ = task;
+    player.reset();
     Open();
   }
   RoboTask* Task() { return World().FindObjectOfType<RoboTask>(); }
@@ -83,14 +84,17 @@ TEST_F(RobotJourney, TutorialTaskStartsTheTutorial) {
   EXPECT_EQ(Task()->presses, 1);
 }
 
-TEST_F(RobotJourney, TrainingTaskStopsWithoutATrainingMenu) {
-  // The environment's Start is on the menu but never shows without training: waiting for it
-  // would hold the robot for ever.
+TEST_F(RobotJourney, TrainingTaskTrainsToThePlayersMusic) {
+  // The player makes a playlist to train to, as a new installation has none; then the robot
+  // takes the game over from the menu.
+  Start("");
+  ASSERT_TRUE(player->StartTraining()) << player->Failure();
   Start("RoboTaskTraining");
-  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
-  ASSERT_TRUE(Until([&] { return TaskAt("done"); }, 30));
-  EXPECT_EQ(Task()->presses, 0);
-  EXPECT_TRUE(Shown("MainMenu/Panel_HOME"));
+  ASSERT_TRUE(Reach("GameStateTraining", 120)) << (Task() ? Task()->step : "no task");
+  ASSERT_TRUE(Until([&] { return TaskAt("hit loop"); }, 30)) << Task()->step;
+  EXPECT_GE(Task()->presses, 5) << "My music, Train, Choose room, the room, Start";
+  ASSERT_TRUE(Until([&] { return player->CurrentStatus().hit >= 10; }, 120));
+  Look("robot-training");
 }
 
 TEST_F(RobotJourney, PlayTaskBoxesAClassToItsEnd) {

@@ -14,6 +14,7 @@
 #include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/base_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -203,10 +204,7 @@ bool Player::Step() {
   }
   const double next = world.time.fixedTime + world.time.fixedDeltaTime;
   auto pose = boxer_->Update(next, space);
-  if (keysBody_) {
-    pose = *keysBody_->Update(keys_, next, true);
-    keys_.BeginFrame();
-  }
+  if (keysBody_) pose = *keysBody_->Update(keys_, next, true);
   for (int hand = 0; hand < 2; ++hand) {
     if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
   }
@@ -220,7 +218,11 @@ bool Player::Step() {
   headset.SetHead(pose.head);
   headset.SetGrip(platform::VrHand::Left, pose.hands[0]);
   headset.SetGrip(platform::VrHand::Right, pose.hands[1]);
+  // The keys pressed reach the game's own components too (the developers' tools), for this
+  // frame only.
+  engine::BaseInput::SetState(&keys_);
   if (!host_->Step()) ended_ = true;
+  keys_.BeginFrame();
   if (config_.pace > 0) {
     // Never ahead of the wall clock times the pace, so that several drivers keep together.
     const double due = realStart_ + (world.time.time - startTime_) / config_.pace;

@@ -44,9 +44,11 @@ engine::Routine RoboTaskTraining::Run() {
     platform::Log::Warning("Robot: the menu offers no training; the training task stops");
     co_return;
   }
-  co_await ClickOnEnabled(Step("environment", _buttons->_environmentOkButton), 0, 0);
+  // The music is picked on the training panel and the room last, on the way in, as the menus
+  // ask for them.
   co_await ClickOnEnabled(Step("training music", _buttons->_trainingMusicPickedButton), 0, 0);
   co_await ClickOnEnabled(Step("training start", _buttons->_trainingStartButton), 0, 1);
+  co_await ClickOnEnabled(Step("environment", _buttons->_environmentOkButton), 0, 0);
   co_await HitLoop(hitChance, {});
 }
 

@@ -12,8 +12,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/base_input.h"
+#include "engine/ui/image.h"
 #include "platform/files/file_system.h"
-#include "platform/image/image.h"
 #include "platform/image/png.h"
 #include "platform/log/log.h"
 #include "platform/system/user_folders.h"
@@ -30,6 +30,54 @@ constexpr const char* kFolder = "Kordo";
 std::string ScreenshotFileName(const std::tm& t) {
   return fmt::format("kordo_{:04}-{:02}-{:02}T{:02}-{:02}-{:02}.png", t.tm_year + 1900,
                      t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+platform::Image CapturePicture(engine::Camera& camera, int width, int height, float fieldOfView) {
+  auto& world = engine::World::Current();
+  auto target = world.Own(std::make_unique<engine::Texture>(width, height));
+  const auto previousTarget = camera.targetTexture;
+  const float previousFieldOfView = camera.fieldOfView;
+  const bool wasEnabled = camera.IsEnabled();
+  camera.targetTexture = target;
+  camera.fieldOfView = fieldOfView;
+  camera.SetEnabled(true);
+  auto& renderer = world.GetService<engine::Renderer>();
+  renderer.Render();
+  platform::Image picture{width, height, renderer.ReadTexture(*target)};
+  camera.fieldOfView = previousFieldOfView;
+  camera.targetTexture = previousTarget;
+  camera.SetEnabled(wasEnabled);
+  world.DestroyAsset(*target);
+  if (picture.rgba.size() != static_cast<std::size_t>(width) * height * 4) return {};
+  return picture;
+}
+
+std::optional<std::filesystem::path> SaveScreenshotPicture(const platform::Image& picture,
+                                                           const std::filesystem::path& folder,
+                                                           engine::Clock::WallTime now) {
+  const auto place = folder.empty() ? platform::DocumentsFolder() / kFolder : folder;
+  const auto file = place / ScreenshotFileName(::Tools::SystemTime::Local(now));
+  if (picture.Empty()) {
+    platform::Log::Error("Cannot save the screenshot {}: nothing was drawn", file.string());
+    return std::nullopt;
+  }
+  const auto png = platform::EncodePng(picture);
+  if (!png) {
+    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(), png.error);
+    return std::nullopt;
+  }
+  if (auto made = platform::CreateFolders(place); !made) {
+    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(), made.ErrorMessage());
+    return std::nullopt;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size());
+  if (auto written = platform::WriteFileAtomic(file, bytes); !written) {
+    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(),
+                         written.ErrorMessage());
+    return std::nullopt;
+  }
+  platform::Log::Info("Screenshot saved to {}", file.string());
+  return file;
 }
 
 void ScreenCapture::Start() {
@@ -63,45 +111,37 @@ std::optional<std::filesystem::path> ScreenCapture::SaveScreenShot() {
     platform::Log::Error("The screenshot camera has gone");
     return std::nullopt;
   }
-  auto& world = engine::World::Current();
-  auto target = world.Own(std::make_unique<engine::Texture>(kWidth, kHeight));
   camera->transform.SetLocalPosition(kCameraPlace);
-  camera->targetTexture = target;
-  const float fieldOfView = camera->fieldOfView;
-  camera->fieldOfView = kFieldOfView;
-  camera->SetEnabled(true);
-  auto& renderer = world.GetService<engine::Renderer>();
-  renderer.Render();
-  platform::Image image{kWidth, kHeight, renderer.ReadTexture(*target)};
-  camera->fieldOfView = fieldOfView;
-  camera->targetTexture = {};
-  camera->SetEnabled(false);
-  world.DestroyAsset(*target);
+  const auto picture = CapturePicture(*camera, kWidth, kHeight, kFieldOfView);
+  return SaveScreenshotPicture(picture, folder, ::Tools::SystemTime::Now());
+}
 
-  const auto place = folder.empty() ? platform::DocumentsFolder() / kFolder : folder;
-  const auto file =
-      place / ScreenshotFileName(::Tools::SystemTime::Local(::Tools::SystemTime::Now()));
-  if (image.rgba.size() != static_cast<std::size_t>(kWidth) * kHeight * 4) {
-    platform::Log::Error("Cannot save the screenshot {}: nothing was drawn", file.string());
+bool HQScreenCapture::OnButton(glm::vec2 point) {
+  const glm::vec2 far = kButtonCorner + kButtonSize;
+  return point.x >= kButtonCorner.x && point.y >= kButtonCorner.y && point.x < far.x &&
+         point.y < far.y;
+}
+
+std::optional<std::filesystem::path> HQScreenCapture::SaveScreenShot() {
+  auto* camera = gameObject.GetComponent<engine::Camera>();
+  if (!camera) {
+    platform::Log::Error("The high-resolution capture has no camera");
     return std::nullopt;
   }
-  const auto png = platform::EncodePng(image);
-  if (!png) {
-    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(), png.error);
-    return std::nullopt;
+  const auto picture = CapturePicture(*camera, kWidth, kHeight, kFieldOfView);
+  return SaveScreenshotPicture(picture, folder, ::Tools::SystemTime::Now());
+}
+
+void HQScreenCapture::Update() {
+  const auto* input = engine::BaseInput::State();
+  const bool over = input && input->mouseInWindow && OnButton(input->mousePosition);
+  if (auto* face = buttonFace.Get()) {
+    const auto& tints = buttonTints;
+    const bool held = over && input->Held(platform::MouseButton::Left);
+    const auto tint = held ? tints.pressedColor : over ? tints.highlightedColor : tints.normalColor;
+    face->SetColor(buttonColour * tint);
   }
-  if (auto made = platform::CreateFolders(place); !made) {
-    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(), made.ErrorMessage());
-    return std::nullopt;
-  }
-  const std::string_view bytes(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size());
-  if (auto written = platform::WriteFileAtomic(file, bytes); !written) {
-    platform::Log::Error("Cannot save the screenshot {}: {}", file.string(),
-                         written.ErrorMessage());
-    return std::nullopt;
-  }
-  platform::Log::Info("Screenshot saved to {}", file.string());
-  return file;
+  if (over && input->Pressed(platform::MouseButton::Left)) SaveScreenShot();
 }
 
 }  // namespace Zentri::Robot

@@ -1,6 +1,7 @@
 #include "debug/tools/stats_tester.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "content/workouts/workout_definition_manager.h"
 #include "content/workouts/workout_id.h"
@@ -10,10 +11,13 @@
 #include "engine/core/world.h"
 #include "engine/ui/base_input.h"
 #include "platform/log/log.h"
+#include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
+#include "profiles/account/profile.h"
 #include "profiles/history/save_file_stats.h"
 #include "profiles/history/stats.h"
 #include "session/counters/score.h"
+#include "ui/results/activity_windows.h"
 
 namespace Zentri::Robot {
 
@@ -37,6 +41,40 @@ int AddRandomSessionsForCalories(Profiles::Stats& stats, int targetCalories,
     burnt += calories;
   }
   return added;
+}
+
+std::vector<FakeWeighing> FakeWeighings(engine::Clock::WallTime now) {
+  // One turn of the cosine over the month.
+  constexpr double kAngleStep = 0.2026834;
+  constexpr int kDaysBack = 31;
+  std::vector<FakeWeighing> weighings;
+  double angle = 0;
+  for (int shift = -kDaysBack; shift <= 0; ++shift, angle += kAngleStep) {
+    const auto day = Kordo::UI::LocalMidnight(now, shift);
+    if (day > now) break;
+    weighings.push_back({day, static_cast<float>(static_cast<int>(std::cos(angle) * 10 + 10))});
+  }
+  return weighings;
+}
+
+bool StatsTester::AddRandomWeights() {
+  auto* accounts = *Profiles::AccountManager::instance;
+  auto* profile = accounts ? accounts->CurrentProfile() : nullptr;
+  if (!profile) {
+    platform::Log::Error("No profile to weigh");
+    return false;
+  }
+  profile->settings.weightKg = 70;
+  const auto weighings = FakeWeighings(::Tools::SystemTime::Now());
+  for (const auto& weighing : weighings) {
+    ::Tools::SystemTime::SetDateTime(weighing.day);
+    profile->settings.weightKg = weighing.weightKg;
+  }
+  ::Tools::SystemTime::ResetDateTime();
+  accounts->SaveChanges();
+  platform::Log::Info("Weighed the profile on {} days; it now weighs {} kg", weighings.size(),
+                      profile->settings.weightKg);
+  return true;
 }
 
 int StatsTester::AddRandomSessionsForCalories(int targetCalories, engine::Clock::WallTime fromTime,
@@ -68,7 +106,9 @@ int StatsTester::AddRandomSessionsForCalories(int targetCalories, engine::Clock:
 
 void StatsTester::Update() {
   const auto* keys = engine::BaseInput::State();
-  if (!keys || !keys->Pressed(platform::Key::F9)) return;
+  if (!keys) return;
+  if (keys->Pressed(platform::Key::F8)) AddRandomWeights();
+  if (!keys->Pressed(platform::Key::F9)) return;
   const auto now = ::Tools::SystemTime::Now();
   AddRandomSessionsForCalories(kCalories, now - std::chrono::hours(24 * kDays), now);
 }

@@ -24,8 +24,19 @@ int AddRandomSessionsForCalories(Profiles::Stats& stats, int targetCalories,
                                  const std::vector<std::string>& workoutIds, int score,
                                  std::mt19937_64& random, engine::Clock::WallTime now);
 
+/// One made-up weighing: the day (local midnight) and the whole kilograms.
+struct FakeWeighing {
+  engine::Clock::WallTime day;
+  float weightKg = 0;
+};
+
+/// The weighings of the weight faker: one a day from 31 days before `now` (at midnight) up to
+/// `now`, following one turn of a cosine between 0 and 20 kg.
+std::vector<FakeWeighing> FakeWeighings(engine::Clock::WallTime now);
+
 /// In the tools' scene: F9 adds sessions of 1,000 kcal in all over the last three weeks to the
-/// device's history and saves it.
+/// device's history and saves it; F8 walks the current profile's weight through a month of
+/// made-up weighings and keeps the last.
 class StatsTester : public engine::Component {
  public:
   static constexpr int kCalories = 1000;
@@ -34,6 +45,10 @@ class StatsTester : public engine::Component {
   /// The sessions added; the history is saved whether or not any were.
   int AddRandomSessionsForCalories(int targetCalories, engine::Clock::WallTime fromTime,
                                    engine::Clock::WallTime toTime);
+  /// Sets the current profile's weight once a day for the last month, with the game's date
+  /// pinned to each day in turn and then set free again; the account keeps the last weight.
+  /// False (logged) without a profile.
+  bool AddRandomWeights();
   void Update() override;
 };
 

@@ -3,24 +3,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/workouts/workout_definition_manager.h"
 #include "content/workouts/workout_playlist.h"
 #include "debug/debug_launch.h"
 #include "debug/robot/robo_tasks.h"
-#include "debug/tools/beat_marker.h"
-#include "debug/tools/screen_capture.h"
-#include "debug/tools/stats_tester.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/shapes.h"
 #include "engine/ui/button.h"
 #include "platform/log/log.h"
-#include "rhythm/cues/move_cue_controller_base.h"
+#include "scenes/debug/debug_scenes.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/home_panel.h"
 #include "session/environments/environment_picker.h"
@@ -45,12 +39,36 @@ engine::Transform* FindNamed(engine::Transform& root, std::string_view name) {
 
 using Finder = RoboControl::Finder;
 
-/// The button of that name on the main menu, found when asked.
+/// Every button of that name below `root`, in the order of the hierarchy.
+void FindButtons(engine::Transform& root, std::string_view name,
+                 std::vector<engine::Button*>& found) {
+  if (root.gameObject.name == name) {
+    if (auto* button = root.gameObject.GetComponent<engine::Button>()) found.push_back(button);
+  }
+  for (auto* child : root.Children()) FindButtons(*child, name, found);
+}
+
+/// The button of that name on the main menu, found when asked: the first that shows, else the
+/// first at all (a list's rows share their names, and hidden ones stand ready for reuse).
 Finder Named(std::string name) {
   return [name]() -> engine::Selectable* {
     auto* menu = engine::World::Current().Find("MainMenu");
-    auto* found = menu ? FindNamed(menu->transform, name) : nullptr;
-    return found ? found->gameObject.GetComponent<engine::Button>() : nullptr;
+    if (!menu) return nullptr;
+    std::vector<engine::Button*> found;
+    FindButtons(menu->transform, name, found);
+    for (auto* button : found) {
+      if (button->gameObject.ActiveInHierarchy()) return button;
+    }
+    return found.empty() ? nullptr : found.front();
+  };
+}
+
+/// The button called `robotName` once the menu has one, else the one called `menuName`.
+Finder Either(std::string robotName, std::string menuName) {
+  return [byRobot = Named(std::move(robotName)),
+          byMenu = Named(std::move(menuName))]() -> engine::Selectable* {
+    if (auto* button = byRobot()) return button;
+    return byMenu();
   };
 }
 
@@ -89,8 +107,7 @@ Finder StartClass() {
 }
 
 void BindButtons(RoboButtons& buttons) {
-  // The game opens with neither a disclaimer nor a first-start form: those stay empty. The
-  // training menu's controls are found by their names once it has them.
+  // The game opens with neither a disclaimer nor a first-start form: those stay empty.
   const auto stats = Named("StatsButton");
   buttons._workoutPanelButton = Route({HomeClasses()});
   buttons._statsButton = Route({HomeClasses(), stats});
@@ -99,9 +116,11 @@ void BindButtons(RoboButtons& buttons) {
   // The room is chosen, then confirmed: the picker's Start takes no press before.
   buttons._environmentOkButton.presses = {FirstRoom(), StartClass()};
   if (!StartClass()()) buttons._environmentOkButton = {};
-  buttons._trainingButton = Route({Named("TrainingButton")});
-  buttons._trainingMusicPickedButton = Route({Named("TrainingMusicPickedButton")});
-  buttons._trainingStartButton = Route({Named("TrainingStartButton")});
+  // Training: My music, Train on the first playlist that has songs, then the room picker. The
+  // playlists' rows come and go with the library, so those presses are looked for when due.
+  buttons._trainingButton = Route({Either("TrainingButton", "MyMusic")});
+  buttons._trainingMusicPickedButton.presses = {Either("TrainingMusicPickedButton", "PlayButton")};
+  buttons._trainingStartButton.presses = {Either("TrainingStartButton", "ChooseRoom")};
   if (auto* menu = engine::World::Current().Find("MainMenu")) {
     if (auto* browser = FindNamed(menu->transform, Kit::kClassBrowserPanel)) {
       buttons._workoutMenuRoot = engine::Ref<engine::GameObject>(browser->gameObject);
@@ -150,46 +169,11 @@ engine::Routine DebugStarter::WaitAndLoad() {
            catalogue->workoutsLoaded;
   });
   auto& world = engine::World::Current();
-  if (!DebugLaunch::debugScene->empty() && !world.LoadSceneAsync(*DebugLaunch::debugScene)) {
-    platform::Log::Error("There is no debug scene called '{}'", *DebugLaunch::debugScene);
+  for (const auto& name : DebugSceneList(*DebugLaunch::debugScene)) {
+    if (!world.LoadSceneAsync(name))
+      platform::Log::Error("There is no debug scene called '{}'", name);
   }
   if (!DebugLaunch::robotTask->empty()) world.LoadSceneAsync(kRobotScene);
-}
-
-namespace {
-
-/// High on the left, clear of the lanes: a glow that flashes on every cue hit.
-constexpr glm::vec3 kMarkerPlace{-0.9f, 2.2f, 2.5f};
-
-void BuildBeatMarker() {
-  auto& world = engine::World::Current();
-  auto& object = engine::CreateObject("DebugBeatMarker");
-  if (auto* rig = *Vorta::KordoCameraRig::instance) object.transform.SetParent(&rig->transform);
-  object.transform.SetLocalPosition(kMarkerPlace);
-  auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = world.Own(std::make_unique<engine::Mesh>());
-  engine::shapes::Sphere(*renderer.mesh, 0.06f, 16, 10);
-  auto material = world.Own(std::make_unique<engine::Material>(engine::Shader::Additive));
-  material->SetColor("_Color", glm::vec4(1, 0.62f, 0.2f, 0));
-  renderer.material = material;
-  renderer.castShadows = false;
-  auto& marker = object.AddComponent<DebugBeatMarker>();
-  marker._markerObject = object;
-  Kordo::MoveCueControllerBase::onMoveCueEvent->Add(
-      marker, [&marker](Kordo::MoveCueControllerBase::MoveCueEvent event, const auto&) {
-        if (event == Kordo::MoveCueControllerBase::MoveCueEvent::hit) marker.SwitchOn();
-      });
-}
-
-}  // namespace
-
-void BuildDebugToolsScene(engine::Scene& /*scene*/) {
-  auto& capture = engine::CreateObject("ScreenCapture");
-  if (auto* rig = *Vorta::KordoCameraRig::instance) capture.transform.SetParent(&rig->transform);
-  capture.AddComponent<engine::Camera>();
-  capture.AddComponent<ScreenCapture>();
-  engine::CreateObject("StatsTester").AddComponent<StatsTester>();
-  BuildBeatMarker();
 }
 
 }  // namespace Zentri::Robot

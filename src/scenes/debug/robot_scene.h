@@ -12,13 +12,8 @@ inline constexpr const char* kRobotScene = "RoboUser";
 
 void BuildRobotScene(engine::Scene& scene);
 
-/// The developer tools' scene: a screenshot camera behind the player (F12), the statistics
-/// faker (F9) and a marker that flashes on every cue hit.
-inline constexpr const char* kDebugToolsScene = "DebugTools";
-void BuildDebugToolsScene(engine::Scene& scene);
-
 /// In the main scene: once the menu stands, loads the robot's scene when a task is asked for
-/// and the tools' scene when it is asked for.
+/// and the developers' scenes that are asked for.
 class DebugStarter : public engine::Component {
  public:
   void Start() override;

@@ -153,6 +153,22 @@ bool IconCovers(Icon icon, vec2 p) {
     }
     case Icon::Ring:
       return Ring(p, {0.5f, 0.5f}, 0.44f, 0.05f);
+    case Icon::Globe: {  // the outline, one meridian as an ellipse, the equator
+      const float stroke = kStroke * 0.7f;
+      const vec2 d = (p - vec2(0.5f, 0.5f)) / vec2(0.17f, 0.38f);
+      const bool meridian = std::abs(glm::length(d) - 1) * 0.17f <= stroke && glm::length(d) > 0;
+      return Ring(p, {0.5f, 0.5f}, 0.38f, stroke) || meridian ||
+             (Line(p, {0.12f, 0.5f}, {0.88f, 0.5f}, stroke) && Disc(p, {0.5f, 0.5f}, 0.38f));
+    }
+    case Icon::Swatch:
+      return Disc(p, {0.34f, 0.5f}, 0.22f) ||
+             (Disc(p, {0.66f, 0.5f}, 0.22f) && !Disc(p, {0.34f, 0.5f}, 0.28f));
+    case Icon::Glove:  // the padded fist with its thumb, over the cuff
+      return Disc(p, {0.52f, 0.6f}, 0.26f) || Disc(p, {0.26f, 0.5f}, 0.11f) ||
+             Box(p, {0.3f, 0.1f}, {0.72f, 0.3f});
+    case Icon::Screen:
+      return (Box(p, {0.12f, 0.3f}, {0.88f, 0.8f}) && !Box(p, {0.2f, 0.38f}, {0.8f, 0.72f})) ||
+             Box(p, {0.46f, 0.18f}, {0.54f, 0.3f}) || Box(p, {0.3f, 0.12f}, {0.7f, 0.18f});
   }
   return false;
 }

@@ -32,7 +32,11 @@ enum class Icon {
   Up,
   Down,
   Heart,
-  Ring,  // the track of a radial gauge
+  Ring,    // the track of a radial gauge
+  Globe,   // languages
+  Swatch,  // the hand colours side by side
+  Glove,
+  Screen,  // what the picture looks like
 };
 
 /// The icon's picture, white with its coverage in alpha.

@@ -1,5 +1,6 @@
 #include "scenes/kit/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -77,6 +78,38 @@ void DisabledLook::Update() {
   const glm::vec4 muted = T().palette.mutedText * glm::vec4(1, 1, 1, 0.7f);
   if (auto* l = label.Get()) l->SetColor(usable ? labelColour : muted);
   if (auto* i = icon.Get()) i->SetColor(usable ? iconColour : muted);
+}
+
+void SwitchLook::OnEnable() {
+  // A panel that opens shows its switches where they stand, without sliding.
+  if (const auto* t = toggle.Get()) Place(t->IsOn() ? 1.0f : 0.0f);
+}
+
+void SwitchLook::LateUpdate() {
+  const auto* t = toggle.Get();
+  if (!t) return;
+  constexpr float kSlideSeconds = 0.12f;
+  const float target = t->IsOn() ? 1.0f : 0.0f;
+  if (position_ == target) return;
+  // Wired after it was enabled: it stands where its toggle does, without sliding there.
+  if (position_ < 0) {
+    Place(target);
+    return;
+  }
+  const float step = static_cast<float>(engine::Time().unscaledDeltaTime) / kSlideSeconds;
+  Place(target > position_ ? std::min(target, position_ + step)
+                           : std::max(target, position_ - step));
+}
+
+void SwitchLook::Place(float position) {
+  position_ = position;
+  auto* image = knob.Get();
+  if (!image) return;
+  auto& rect = image->GetRectTransform();
+  rect.SetAnchoredPosition({start + travel * position, rect.AnchoredPosition().y});
+  const glm::vec4 off = T().palette.mutedText;
+  const glm::vec4 on = T().palette.text;
+  image->SetColor(position >= 1 ? on : off + (on - off) * position);
 }
 
 Panel Panel::Create(const std::string& name, glm::vec2 size, const std::string& title,
@@ -243,11 +276,28 @@ engine::Toggle& Panel::Toggle(const std::string& label, bool on) const {
   auto& toggle = boxObject.AddComponent<engine::Toggle>();
   toggle.targetGraphic = box;
   toggle.colors = T().SecondaryTints();
-  auto& check = Filling("On", boxObject, height * 0.12f).AddComponent<engine::Image>();
+  // The track fills with the accent while on; the knob stands on the left while off and slides
+  // to the right when switched on.
+  auto& check = Filling("On", boxObject).AddComponent<engine::Image>();
   check.SetColor(T().palette.accent);
   check.SetCornerRadius(height / 2);
   check.raycastTarget = false;
   toggle.graphic = check;
+  const float inset = height * 0.12f;
+  const float side = height - 2 * inset;
+  auto& knob = Child("Knob", boxObject).AddComponent<engine::Image>();
+  knob.SetCornerRadius(side / 2);
+  knob.raycastTarget = false;
+  auto& knobRect = knob.GetRectTransform();
+  knobRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  knobRect.SetPivot({0, 0.5f});
+  knobRect.SetSizeDelta({side, side});
+  knobRect.SetAnchoredPosition({inset, 0});
+  auto& look = boxObject.AddComponent<SwitchLook>();
+  look.toggle = toggle;
+  look.knob = knob;
+  look.start = inset;
+  look.travel = height * 1.8f - height;
   toggle.SetIsOnWithoutNotify(on);
   return toggle;
 }

@@ -20,7 +20,9 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace Kit::Parts {
@@ -38,6 +40,25 @@ class DisabledLook : public engine::Component {
 
  private:
   bool shownUsable_ = true;
+};
+
+/// Slides a switch's knob to the side its toggle stands on, and dims it while off, so a switch
+/// reads on or off at a glance from the menu distance.
+class SwitchLook : public engine::Component {
+ public:
+  engine::Ref<engine::Toggle> toggle;
+  engine::Ref<engine::Image> knob;
+  /// Where the knob stands while off, and how far it travels to on, in canvas units.
+  float start = 0;
+  float travel = 0;
+
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  void Place(float position);
+
+  float position_ = -1;  // 0 off, 1 on; -1 before it is first placed
 };
 
 const Theme& T();

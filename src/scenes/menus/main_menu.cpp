@@ -118,9 +118,9 @@ void BuildMainMenu(glm::vec3 position) {
   auto& back = menu.AddComponent<InputEventListener>();
   back.inputFlag = Vorta::MappedButton::Back;
   // Only in the lobby: during a session Back pauses, and the hidden menu must stay hidden.
-  back.OnInputEvent.Add(switcher, [&switcher] {
+  back.OnInputEvent.Add(switcher, [&switcher, &menu] {
     if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby) {
-      switcher.SelectPrevious();
+      if (!Kit::SettingsTakeBack(menu)) switcher.SelectPrevious();
     }
   });
   menu.AddComponent<HideUI>();

@@ -3,6 +3,7 @@
 #include "scenes/menus/mode_words.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
@@ -15,6 +16,7 @@
 #include "scenes/menus/glove_adjustment_panel.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/menu_panels.h"
+#include "scenes/menus/settings_panel.h"
 #include "services/sound/ui_sound_effect_player.h"
 #include "session/exercise/end_workout_button.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
@@ -87,6 +89,8 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   });
   buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
+  auto& settingsButton = buttons.Button(Localised("SETTINGS_TITLE", "Settings"));
+  settingsButton.gameObject.name = "PauseSettings";
   auto& quitButton = buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"));
   quitButton.onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
   if (auto* label = quitButton.gameObject.GetComponentInChildren<engine::Text>()) {
@@ -102,6 +106,18 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
     if (auto* c = owner.Get()) c->EndAdjustment();
   });
   gloves.SetActive(false);
+
+  // The settings stand in the pause panel's place and give it back with OK.
+  engine::Ref<engine::GameObject> pausePanel(panel.Object());
+  auto settingsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
+  const auto showSettings = [pausePanel, settingsPanel](bool shown) {
+    if (auto* object = settingsPanel->Get()) object->SetActive(shown);
+    if (auto* object = pausePanel.Get()) object->SetActive(!shown);
+  };
+  *settingsPanel = engine::Ref<engine::GameObject>(BuildSettingsPanel(
+      &menu.transform, SettingsPlace::PauseMenu, [showSettings] { showSettings(false); }));
+  (*settingsPanel)->SetActive(false);
+  settingsButton.onClick.Add(controller, [showSettings] { showSettings(true); });
   menu.SetActive(false);
 
   // The rig follows the glove adjustment mode from the menu state.
@@ -129,8 +145,9 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
         if (auto* animation = appearing.Get()) animation->PlayAnim();
       });
   hub.Link(InGamePauseMenuController::kHideEvent)
-      ._stringEvent.Add(controller, [shown, adjust](const std::string&) {
+      ._stringEvent.Add(controller, [shown, adjust, showSettings](const std::string&) {
         if (auto* object = adjust.Get()) object->SetActive(false);
+        showSettings(false);
         if (auto* object = shown.Get()) object->SetActive(false);
       });
 }

@@ -1,10 +1,13 @@
 #include "scenes/menus/settings_panel.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/panels/menu_child_switch.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -21,6 +24,7 @@
 #include "ui/settings/game_setting_switches.h"
 #include "ui/settings/initial_settings_view.h"
 #include "ui/settings/localisation_selector.h"
+#include "ui/settings/user_settings_view.h"
 #include "ui/settings/volume_sliders.h"
 #include "vr/calibration/latency_slider.h"
 #include "vr/calibration/profile_calibration.h"
@@ -32,7 +36,11 @@ namespace {
 
 using namespace Parts;
 
-constexpr glm::vec2 kSettingsSize{1840, 0};
+constexpr glm::vec2 kSettingsSize{1400, 0};
+constexpr int kSectionColumns = 2;
+constexpr int kOverReadoutsSortingOrder = 5;
+// Room for the section's name and two lines of what it holds, in every language.
+constexpr glm::vec2 kSectionCell{652, 196};
 constexpr float kColumnWidth = 860;
 constexpr glm::vec2 kLanguageSize{270, 72};
 constexpr int kLanguageColumns = 3;
@@ -41,9 +49,9 @@ constexpr int kLanguageRows = 2;
 constexpr float kMaxLatency = 0.3f;
 constexpr float kMinHeightCm = 120, kMaxHeightCm = 220;
 constexpr float kMinWeightKg = 30, kMaxWeightKg = 200;
-constexpr glm::vec2 kSwatchSize{420, 140};
+constexpr glm::vec2 kSwatchSize{480, 160};
 constexpr int kSwatchColumns = 2;
-constexpr glm::vec2 kQualitySize{260, 64};
+constexpr glm::vec2 kQualitySize{250, 72};
 
 struct Choice {
   const char* key;
@@ -94,7 +102,6 @@ Panel FixedColumn(const Panel& parent, const std::string& name) {
 }
 
 void Volumes(const Panel& column) {
-  Heading(column, "SETTINGS_SOUND", "Sound");
   auto& view = column.Add<Zentri::VolumeSliders>();
   const float range = Zentri::VolumeSliders::kSliderRange;
   auto& global = column.Slider("Music", 0, range, range);
@@ -148,7 +155,6 @@ BodyMeasure Measure(const Panel& column, const char* name, const char* key, cons
 }
 
 void Body(const Panel& column) {
-  Heading(column, "SETTINGS_BODY", "You");
   const auto height =
       Measure(column, "HeightSlider", "SETTINGS_HEIGHT", "Height", kMinHeightCm, kMaxHeightCm);
   auto& heightView = height.slider.gameObject.AddComponent<Zentri::HeightSliderView>();
@@ -180,6 +186,7 @@ engine::GameObject& LanguageTemplate(const Panel& grid) {
   toggle.graphic = fill;
   auto& label = StyledText(Child("Label", button), "", TextRole::Body);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
   label.GetRectTransform().SetSizeDelta({0, 0});
   button.AddComponent<Zentri::LocalisationSelector>();
@@ -187,7 +194,6 @@ engine::GameObject& LanguageTemplate(const Panel& grid) {
 }
 
 void Languages(const Panel& column) {
-  Heading(column, "SETTINGS_LANGUAGE", "Language");
   auto grid = column.Grid("Languages", kLanguageColumns, kLanguageSize);
   auto& room = grid.Object().AddComponent<engine::LayoutElement>();
   room.preferredHeight = room.minHeight =
@@ -196,8 +202,7 @@ void Languages(const Panel& column) {
   view.toggleTemplate = LanguageTemplate(grid);
 }
 
-void Play(const Panel& column) {
-  Heading(column, "SETTINGS_PLAY", "Play");
+void Play(const Panel& column, Zentri::GraphicsOptionsView& graphics) {
   auto& messages = column.Toggle("Cue words", false);
   LocaliseRow(messages, "SETTINGS_CUE_MESSAGES", "Cue words");
   messages.gameObject.name = "CueMessagesToggle";
@@ -205,7 +210,7 @@ void Play(const Panel& column) {
   auto& headHits = column.Toggle("Head hit effect", true);
   LocaliseRow(headHits, "SETTINGS_HEAD_HITS", "Head hit effect");
   headHits.gameObject.name = "HeadHitToggle";
-  column.Add<Zentri::GraphicsOptionsView>().headHitToggle = headHits;
+  graphics.headHitToggle = headHits;
   Latency(column);
 }
 
@@ -243,13 +248,13 @@ void SwatchPrototype(const Panel& grid) {
   }
   auto& label = StyledText(Child("Label", button), "", TextRole::Body);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   label.GetRectTransform().SetAnchors({0, 0}, {1, 0.5f});
   label.GetRectTransform().SetSizeDelta({0, 0});
   button.AddComponent<Zentri::Kordo::ColourSwatchButton>();
 }
 
 void CueColours(const Panel& column) {
-  Heading(column, "SETTINGS_CUE_COLOURS", "Cue colours");
   auto grid = column.Grid("Swatches", kSwatchColumns, kSwatchSize);
   auto& room = grid.Object().AddComponent<engine::LayoutElement>();
   room.preferredHeight = room.minHeight = kSwatchSize.y;
@@ -258,21 +263,33 @@ void CueColours(const Panel& column) {
 }
 
 void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
-  Heading(column, "SETTINGS_GRAPHICS", "Graphics");
-  auto& caption = column.Label("", TextRole::Caption);
+  // A row as the other settings have: its name on the left, the levels on the right.
+  auto row = column.Row("Quality");
+  row.Object().GetComponent<engine::HorizontalLayoutGroup>()->spacing = T().spacing.tight;
+  auto& caption = row.Label("", TextRole::Body);
+  caption.SetAlignment(engine::TextAnchor::MiddleLeft);
+  caption.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
   Zentri::Localise(caption, "SETTINGS_QUALITY", "Picture quality");
-  auto grid = column.Grid("Quality", static_cast<int>(std::size(kQualities)), kQualitySize);
-  auto& group = grid.Object().AddComponent<engine::ToggleGroup>();
+  auto& group = row.Object().AddComponent<engine::ToggleGroup>();
   for (const auto& quality : kQualities) {
-    auto& pill = ChoicePill(std::string("Quality ") + quality.english, grid.Object());
+    auto& pill = ChoicePill(std::string("Quality ") + quality.english, row.Object());
+    auto& size = pill.AddComponent<engine::LayoutElement>();
+    size.preferredWidth = size.minWidth = kQualitySize.x;
+    size.preferredHeight = size.minHeight = kQualitySize.y;
+    size.flexibleWidth = 0;
     auto& label = StyledText(Child("Label", pill), "", TextRole::Body);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.GetRectTransform().SetAnchors({0, 0}, {1, 1});
     label.GetRectTransform().SetSizeDelta({0, 0});
+    // On one line: a word too long for its pill is told as not fitting, never broken.
+    label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     Zentri::Localise(label, quality.key, quality.english);
     auto& toggle = *pill.GetComponent<engine::Toggle>();
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetGroup(&group);
+    auto& pick = pill.AddComponent<Zentri::QualityLevelPick>();
+    pick.view = view;
+    pick.level = static_cast<int>(view.orderedQualityToggles.size());
     view.orderedQualityToggles.emplace_back(toggle);
   }
   auto& dark = column.Toggle("Dark menus", true);
@@ -284,12 +301,11 @@ void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
 /// Puts both gloves back where they sit on a new profile; the grip is fine-tuned from the pause
 /// menu during a class.
 void Gloves(const Panel& column) {
-  Heading(column, "SETTINGS_GLOVES", "Gloves");
   auto& hint = column.Label("", TextRole::Caption);
   Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
                    "Adjust the gloves on your hands from the pause menu during a class.");
   auto& reset =
-      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Back);
+      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Glove);
   if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
   }
@@ -312,29 +328,173 @@ void Gloves(const Panel& column) {
   });
 }
 
+enum class SectionKind { Sound, CueColours, Play, Body, Language, Graphics, Gloves };
+
+/// One section of the panel: its button on the list, with what it holds in a line below the
+/// name, and the view it opens.
+struct Section {
+  SectionKind kind;
+  const char* name;  // the button's object; its view is the same name with "View"
+  Icon icon;
+  Choice title;
+  Choice summary;
+};
+constexpr Section kSections[] = {
+    {SectionKind::Sound,
+     "SettingsSound",
+     Icon::Music,
+     {"SETTINGS_SOUND", "Sound"},
+     {"SETTINGS_SOUND_SUMMARY", "Music, effects and ambience"}},
+    {SectionKind::CueColours,
+     "SettingsCueColours",
+     Icon::Swatch,
+     {"SETTINGS_CUE_COLOURS", "Cue colours"},
+     {"SETTINGS_CUE_COLOURS_SUMMARY", "The colour of each hand"}},
+    {SectionKind::Play,
+     "SettingsPlay",
+     Icon::Play,
+     {"SETTINGS_PLAY", "Play"},
+     {"SETTINGS_PLAY_SUMMARY", "Cue words, head hits, latency"}},
+    {SectionKind::Body,
+     "SettingsBody",
+     Icon::Person,
+     {"SETTINGS_BODY", "You"},
+     {"SETTINGS_BODY_SUMMARY", "Height and weight"}},
+    {SectionKind::Language,
+     "SettingsLanguage",
+     Icon::Globe,
+     {"SETTINGS_LANGUAGE", "Language"},
+     {"SETTINGS_LANGUAGE_SUMMARY", "The language of the game"}},
+    {SectionKind::Graphics,
+     "SettingsGraphics",
+     Icon::Screen,
+     {"SETTINGS_GRAPHICS", "Graphics"},
+     {"SETTINGS_GRAPHICS_SUMMARY", "Picture quality and menu light"}},
+    {SectionKind::Gloves,
+     "SettingsGloves",
+     Icon::Glove,
+     {"SETTINGS_GLOVES", "Gloves"},
+     {"SETTINGS_GLOVES_SUMMARY", "Put the gloves back in place"}},
+};
+
+/// A section's button: its icon in the accent, its name, and what it holds below.
+engine::Button& SectionButton(const Panel& list, const Section& section) {
+  auto card = list.Row(section.name);
+  auto& object = card.Object();
+  auto& group = *object.GetComponent<engine::HorizontalLayoutGroup>();
+  group.childAlignment = engine::TextAnchor::MiddleLeft;
+  group.padding = {T().spacing.loose, T().spacing.normal, 0, 0};
+  group.spacing = T().spacing.normal * 1.5f;
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  button.colors = T().SecondaryTints();
+  auto& icon = card.IconImage(section.icon, T().FontSize(TextRole::Headline) * 1.2f);
+  icon.SetColor(T().palette.accent);
+  auto words = card.Column("Words");
+  words.Object().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+  words.Object().GetComponent<engine::VerticalLayoutGroup>()->spacing = T().spacing.tight / 2;
+  auto& name = words.Label("", TextRole::Body);
+  name.EditSettings().bold = true;
+  Zentri::Localise(name, section.title.key, section.title.english);
+  auto& summary = words.Label("", TextRole::Caption);
+  summary.SetColor(T().palette.mutedText);
+  Zentri::Localise(summary, section.summary.key, section.summary.english);
+  return button;
+}
+
+/// The view a section opens in place of the list, headed by the section's name.
+Panel SectionView(const Panel& panel, const Section& section) {
+  auto view = FixedColumn(panel, std::string(section.name) + "View");
+  Heading(view, section.title.key, section.title.english);
+  return view;
+}
+
 }  // namespace
 
-engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
+engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace place,
+                                       std::function<void()> leave) {
   auto panel = Panel::Create(kSettingsPanel, kSettingsSize,
                              Zentri::MenuString("SETTINGS_TITLE", "Settings"), parent);
   // The title is the panel's only text so far.
   if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*title, "SETTINGS_TITLE", "Settings");
   }
-  auto columns = panel.Row("Columns");
-  auto left = FixedColumn(columns, "Left");
-  Volumes(left);
-  Play(left);
-  CueColours(left);
-  auto right = FixedColumn(columns, "Right");
-  Languages(right);
-  Body(right);
-  if (auto* graphics = left.Object().GetComponent<Zentri::GraphicsOptionsView>()) {
-    Graphics(right, *graphics);
+  auto& view = panel.Add<Zentri::UserSettingsView>();
+  auto& song = panel.Label("", TextRole::Caption);
+  song.gameObject.name = "SettingsTrack";
+  song.SetColor(T().palette.mutedText);
+  song.SetAlignment(engine::TextAnchor::MiddleCenter);
+  song.gameObject.SetActive(false);
+  view.trackDisplaytext = song;
+
+  // The list of sections, and each section's own view in its place.
+  auto list = panel.Grid("Sections", kSectionColumns, kSectionCell);
+  std::vector<engine::Ref<engine::GameObject>> views;
+  // Its switches stand in two sections, so it lives on the panel, which shows them both.
+  auto& graphics = panel.Add<Zentri::GraphicsOptionsView>();
+  std::vector<const Section*> sections;
+  for (const auto& section : kSections) {
+    if (place == SettingsPlace::PauseMenu && section.kind == SectionKind::Language) continue;
+    sections.push_back(&section);
+    auto view = SectionView(panel, section);
+    switch (section.kind) {
+      case SectionKind::Sound:
+        Volumes(view);
+        break;
+      case SectionKind::CueColours:
+        CueColours(view);
+        break;
+      case SectionKind::Play:
+        Play(view, graphics);
+        break;
+      case SectionKind::Body:
+        Body(view);
+        break;
+      case SectionKind::Language:
+        Languages(view);
+        break;
+      case SectionKind::Graphics:
+        Graphics(view, graphics);
+        break;
+      case SectionKind::Gloves:
+        Gloves(view);
+        break;
+    }
+    view.Object().SetActive(false);
+    views.emplace_back(view.Object());
   }
-  Gloves(right);
+  engine::Ref<engine::GameObject> listShown(list.Object());
+  engine::Ref<Zentri::UserSettingsView> owner(view);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    auto& open = SectionButton(list, *sections[i]);
+    open.onClick.Add(view, [listShown, views, owner, i] {
+      if (auto* shown = listShown.Get()) shown->SetActive(false);
+      for (std::size_t j = 0; j < views.size(); ++j) {
+        if (auto* other = views[j].Get()) other->SetActive(j == i);
+      }
+      if (auto* settings = owner.Get()) settings->SetIsInSubMenu(true);
+    });
+  }
+  view.SubMenuBackPressed.Add(view, [listShown, views, owner] {
+    for (const auto& each : views) {
+      if (auto* shown = each.Get()) shown->SetActive(false);
+    }
+    if (auto* shown = listShown.Get()) shown->SetActive(true);
+    if (auto* settings = owner.Get()) settings->SetIsInSubMenu(false);
+  });
+  if (!leave) {
+    leave = [] {
+      if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+    };
+  }
+  view.BackPressed.Add(view, std::move(leave));
 
   auto actions = panel.Row("Actions");
+  actions.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
+      engine::TextAnchor::MiddleCenter;
   auto& recentre =
       actions.Button(Zentri::MenuString("SETTINGS_RECENTRE", "Recentre"), Icon::Person);
   if (auto* label = recentre.gameObject.GetComponentInChildren<engine::Text>()) {
@@ -343,15 +503,27 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent) {
   recentre.gameObject.name = "RecentreButton";
   auto& room = recentre.gameObject.AddComponent<Vorta::RecenterRoomUI>();
   recentre.onClick.Add(room, &Vorta::RecenterRoomUI::OnRecenterRoom);
-  auto& done = actions.Button(Zentri::MenuString("SETTINGS_DONE", "Done"), ButtonStyle::Primary);
+  auto& done =
+      actions.Button(Zentri::MenuString("GENERIC_OK", "OK"), Icon::Check, ButtonStyle::Primary);
   if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
-    Zentri::Localise(*label, "SETTINGS_DONE", "Done");
+    Zentri::Localise(*label, "GENERIC_OK", "OK");
   }
   done.gameObject.name = "SettingsDone";
-  done.onClick.Add(done, [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-  });
+  done.onClick.Add(view, &Zentri::UserSettingsView::OnOkClicked);
+  // Over the pause menu it is wider than the pause panel: it draws over the session's readouts.
+  if (auto* canvas = panel.Canvas(); canvas && place == SettingsPlace::PauseMenu) {
+    canvas->sortingOrder = kOverReadoutsSortingOrder;
+  }
   return panel.Object();
+}
+
+bool SettingsTakeBack(engine::GameObject& menu) {
+  auto* panel = menu.transform.Find(kSettingsPanel);
+  if (!panel || !panel->gameObject.ActiveInHierarchy()) return false;
+  auto* view = panel->gameObject.GetComponent<Zentri::UserSettingsView>();
+  if (!view || !view->isInSubMenu) return false;
+  view->OnOkClicked();
+  return true;
 }
 
 }  // namespace Kit

@@ -15,6 +15,8 @@
 #include "scenes/kit/tile.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/menu_text.h"
+#include "scenes/menus/trainer_cards.h"
+#include "ui/browser/instructor_cards.h"
 #include "ui/showcase/dlc_showcase.h"
 
 namespace Kit {
@@ -27,7 +29,8 @@ using namespace Zentri::Showcase;
 constexpr int kPackTiles = 4;
 constexpr int kClassTiles = 6;
 constexpr glm::vec2 kPictureSize{640, 340};
-constexpr glm::vec2 kClassCell{560, 210};
+constexpr glm::vec2 kClassCell{560, 240};
+constexpr glm::vec2 kPortraitSize{170, 170};
 constexpr glm::vec2 kPackCell{420, 300};
 constexpr float kDetailTextWidth = 640;
 
@@ -77,22 +80,28 @@ DlcTile& PackTile(const Panel& row, int id, PanelDLC& panel) {
   return pack;
 }
 
-WorkoutTile& ClassCell(const Panel& grid, int index) {
-  auto cell = grid.Column("Class" + std::to_string(index + 1));
-  auto& face = cell.Object().AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  face.raycastTarget = false;
+/// One class of the pack: the trainer's picture, then the class's name, its trainer and its
+/// length. Every part hides without a class, so a pack with fewer classes leaves no empty cards.
+WorkoutTile& ClassCell(const Panel& grid, int index, Zentri::Kordo::UI::InstructorCards& cards) {
+  auto cell = grid.Row("Class" + std::to_string(index + 1));
+  cell.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
+      engine::TextAnchor::MiddleLeft;
   auto& tile = cell.Add<WorkoutTile>();
-  // The card itself goes with its words: a pack with fewer classes leaves no empty cards.
-  tile.InstructorImage = face;
-  auto& name = cell.Label("", TextRole::Body);
+  tile.instructorCards = cards;
+  auto& portrait =
+      Fixed(Child("Trainer", cell.Object()), kPortraitSize, T().palette.text, T().radii.control);
+  portrait.SetTexture(cards.defaultImage);
+  portrait.raycastTarget = false;
+  tile.InstructorImage = portrait;
+  auto words = cell.Column("Words");
+  words.Object().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+  words.Object().GetComponent<engine::VerticalLayoutGroup>()->spacing = T().spacing.tight / 2;
+  auto& name = words.Label("", TextRole::Body);
   name.EditSettings().bold = true;
-  name.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   tile.className = name;
-  auto& trainer = cell.Label("", TextRole::Caption);
+  auto& trainer = words.Label("", TextRole::Caption);
   tile.instructor = trainer;
-  auto& length = cell.Label("", TextRole::Caption);
+  auto& length = words.Label("", TextRole::Caption);
   length.SetColor(T().palette.accentHover);
   tile.duration = length;
   return tile;
@@ -142,8 +151,12 @@ engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
     text.gameObject.SetActive(i == 0);
     store.storeTexts.emplace_back(text.gameObject);
   }
+  auto& cards = panel.Add<Zentri::Kordo::UI::InstructorCards>();
+  FillTrainerCards(cards);
   auto classes = detail.Grid("Classes", 2, kClassCell);
-  for (int i = 0; i < kClassTiles; ++i) store.workoutTiles.emplace_back(ClassCell(classes, i));
+  for (int i = 0; i < kClassTiles; ++i) {
+    store.workoutTiles.emplace_back(ClassCell(classes, i, cards));
+  }
 
   auto actions = panel.Row("Actions");
   auto& back = actions.Button(Zentri::MenuString("GENERIC_BACK", "Back"), Icon::Back);

@@ -19,6 +19,7 @@
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/main_buttons.h"
+#include "scenes/menus/trainer_cards.h"
 #include "ui/browser/instructor_cards.h"
 #include "ui/browser/trainers_view.h"
 #include "ui/browser/workout_button.h"
@@ -35,16 +36,6 @@ using Zentri::Kordo::UI::TrainersView;
 
 constexpr glm::vec2 kCardSize{400, 330};
 constexpr int kVisibleRows = 4;
-/// The trainers whose cards the game ships; anyone else gets the default card.
-constexpr const char* kTrainers[] = {"Mara Quint",  "Dario Vance",  "Ewan Calder",
-                                     "Tobias Renk", "Priya Solano", "Jonas Hale"};
-constexpr std::uint32_t kDefaultCardSeed = 7;
-
-/// A trainer's picture is the one their class tiles show.
-engine::Ref<engine::Texture> Portrait(const std::string& name) {
-  return TilePicture(static_cast<std::uint32_t>(std::hash<std::string>{}(name)));
-}
-
 /// A masked window of `size` in `row`; what it holds stands at its top left and moves inside it,
 /// laid out by its own group when `strip`.
 Panel Window(const Panel& row, glm::vec2 size, bool strip) {
@@ -74,8 +65,7 @@ Panel Window(const Panel& row, glm::vec2 size, bool strip) {
 
 void Cards(const Panel& panel, TrainersView& view) {
   auto& picker = panel.Add<Zentri::Kordo::UI::InstructorCards>();
-  for (const char* name : kTrainers) picker.cards.push_back({name, Portrait(name)});
-  picker.defaultImage = TilePicture(kDefaultCardSeed);
+  FillTrainerCards(picker);
   view.cards = picker;
 
   const float gap = T().spacing.normal;

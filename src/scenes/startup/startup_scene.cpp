@@ -1,5 +1,8 @@
 #include "scenes/startup/startup_scene.h"
 
+#include <string>
+#include <tuple>
+
 #include "core/constants/app_version_view.h"
 #include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
@@ -19,6 +22,7 @@
 #include "services/sound/sound_effect_manager.h"
 #include "services/sound/ui_sound_effect_manager.h"
 #include "ui/menu/splash_controller.h"
+#include "ui/settings/preload_language_switcher.h"
 #include "vr/cameras/recenter_room.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/system_controller.h"
@@ -70,6 +74,53 @@ std::shared_ptr<engine::AnimatorController> LogoAnimations() {
   return controller;
 }
 
+/// The loading screen's words in each language the game speaks. The string table is read only
+/// later in the start-up, so they stand here written out.
+struct LoadingWords {
+  const char* language;  // ISO 639, as the system names it; empty for the default
+  const char* waiting;
+  const char* safety;
+};
+constexpr LoadingWords kLoadingWords[] = {
+    {"", "Getting the gym ready…", "Clear a space around you, at arm's length."},
+    {"fr", "Préparation de la salle…", "Dégagez l'espace autour de vous, à longueur de bras."},
+    {"de", "Das Studio wird vorbereitet …", "Schaffe um dich herum eine Armlänge Platz."},
+    {"es", "Preparando el gimnasio…",
+     "Despeja el espacio a tu alrededor, a la distancia de un brazo."},
+    {"ja", "ジムを準備しています…",
+     "腕を伸ばしても当たらない"
+     "ように、周りを空けてくだ"
+     "さい。"},
+};
+
+/// Under the title, what the player waits for and how to stand, in the system's language.
+void BuildLoadingWords(engine::Transform& screen) {
+  auto& words = engine::CreateObject("LoadingWords", &screen);
+  words.AddComponent<engine::RectTransform>().SetSizeDelta({1200, 160});
+  words.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -340});
+  auto& switcher = words.AddComponent<PreloadLanguageSwitcher>();
+  for (const auto& [language, waiting, safety] : kLoadingWords) {
+    const std::string code = language;
+    auto& list = code == "fr"   ? switcher.frenchLanguage
+                 : code == "de" ? switcher.germanLanguage
+                 : code == "es" ? switcher.spanishLanguage
+                 : code == "ja" ? switcher.japaneseLanguage
+                                : switcher.defaultLanguage;
+    for (const auto& [line, size, y, colour] : {std::tuple{waiting, 52.0f, 40.0f, 0xf4efe8u},
+                                                std::tuple{safety, 40.0f, -30.0f, 0x9a918au}}) {
+      auto& text = engine::CreateObject(code.empty() ? "Default" : code, &words.transform)
+                       .AddComponent<engine::Text>();
+      text.GetRectTransform().SetSizeDelta({1200, 90});
+      text.GetRectTransform().SetAnchoredPosition({0, y});
+      text.SetFontSize(size);
+      text.SetAlignment(engine::TextAnchor::MiddleCenter);
+      text.SetColor(engine::Hex(colour));
+      text.SetText(line);
+      list.emplace_back(text.gameObject);
+    }
+  }
+}
+
 /// The title the hidden player sees while the world loads: it stands on the set-up manager,
 /// which takes it below the floor with the rig and hides it with itself at the end.
 void BuildLoadingScreen(engine::Transform& setup) {
@@ -109,6 +160,8 @@ void BuildLoadingScreen(engine::Transform& setup) {
   BuildSplashLogos(screen.transform)
       .GetComponent<engine::RectTransform>()
       ->SetAnchoredPosition({0, 360});
+
+  BuildLoadingWords(screen.transform);
 
   screen.AddComponent<Vorta::LoadMenu>().titleObj = title;
   auto& splash = screen.AddComponent<SplashController>();

@@ -11,7 +11,6 @@
 #include "platform/system/system_language.h"
 
 namespace Zentri::Localisation {
-namespace {
 
 std::string UpperCase(std::string_view text) {
   std::string out;
@@ -20,8 +19,6 @@ std::string UpperCase(std::string_view text) {
       .toUTF8String(out);
   return out;
 }
-
-}  // namespace
 
 bool OfferedOn(const SupportedLanguage& language, HeadsetKind headset) {
   switch (headset) {

@@ -81,4 +81,7 @@ class LocalisationManager : public engine::Component {
 /// Whether a language is offered on that headset.
 bool OfferedOn(const SupportedLanguage& language, HeadsetKind headset);
 
+/// `text` in capitals, letter by letter in any script ("é" becomes "É").
+std::string UpperCase(std::string_view text);
+
 }  // namespace Zentri::Localisation

@@ -127,4 +127,16 @@ void GraphicsOptionsView::OnEnable() {
     t->SetIsOnWithoutNotify(settings->showHeadEffects);
 }
 
+void QualityLevelPick::OnPointerDown(engine::PointerEventData&) {
+  const auto* toggle = gameObject.GetComponent<engine::Toggle>();
+  wasOn_ = toggle && toggle->IsOn();
+}
+
+void QualityLevelPick::OnPointerClick(engine::PointerEventData& eventData) {
+  // A level that was off reports its pick through its toggle's change.
+  if (eventData.button != engine::InputButton::Left || !wasOn_) return;
+  wasOn_ = false;
+  if (auto* options = view.Get()) options->SetQualityLevel(level);
+}
+
 }  // namespace Zentri

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 
 namespace engine {
 class Toggle;
@@ -53,6 +54,22 @@ class GraphicsOptionsView : public engine::Component {
 
   void Start() override;
   void OnEnable() override;
+};
+
+/// One quality toggle's pick: a click on the level already chosen sets and keeps it again, as
+/// any other pick does; its toggle group alone would let that click pass unnoticed.
+class QualityLevelPick : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerClickHandler {
+ public:
+  engine::Ref<GraphicsOptionsView> view;
+  int level = 0;
+
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+
+ private:
+  bool wasOn_ = false;
 };
 
 }  // namespace Zentri

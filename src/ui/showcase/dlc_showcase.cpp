@@ -1,5 +1,7 @@
 #include "ui/showcase/dlc_showcase.h"
 
+#include "ui/browser/instructor_cards.h"
+
 #include <cmath>
 
 #include "content/workouts/workout_definition_manager.h"
@@ -167,6 +169,9 @@ void WorkoutTile::Init(const DLC::PackageWorkout* workout) {
   }
   if (auto* t = className.Get()) t->SetText(info.workoutName);
   if (auto* t = instructor.Get()) t->SetText(info.authorName);
+  auto* cards = instructorCards.Get();
+  auto* picture = InstructorImage.Get();
+  if (cards && picture) picture->SetTexture(cards->SetInstructorImageByName(info.authorName));
 }
 
 void UIStore::Start() {

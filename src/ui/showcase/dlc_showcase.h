@@ -20,6 +20,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace Zentri::Kordo::UI {
+class InstructorCards;
+}
+
 namespace Zentri::Showcase {
 
 /// The packs in showcase order: all but the first (the main package), with the second and the
@@ -93,6 +97,8 @@ class WorkoutTile : public engine::Component {
   engine::Ref<engine::Text> duration;
   engine::Ref<engine::Text> instructor;
   engine::Ref<engine::Image> InstructorImage;
+  /// Where the trainer's picture comes from; without it the picture keeps what it shows.
+  engine::Ref<Zentri::Kordo::UI::InstructorCards> instructorCards;
 
   /// Shows one class of the pack, or hides the tile's parts without one; a class the catalogue
   /// lacks leaves the tile as it was.

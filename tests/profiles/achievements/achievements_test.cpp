@@ -2,6 +2,7 @@
 // with an account, unlocking on the local online service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -265,6 +266,57 @@ TEST_F(AchievementManagerTest, UnlocksInFlightGoToTheProfileThatEarnedThem) {
   Play(4, 30, 30, 50);
   for (int i = 0; i < 3; ++i) online->service.Pump();
   EXPECT_EQ(StoredAchieved(*own), (std::vector<int>{4, 7, 8, 9}));
+}
+
+TEST_F(AchievementManagerTest, CalorieGoalsAreReachedByWeeksOfClassesOnTheirOwnDays) {
+  auto& profile = *manager->CurrentProfile();
+  const auto has = [&](int id) {
+    const auto stored = StoredAchieved(profile);
+    return std::find(stored.begin(), stored.end(), id) != stored.end();
+  };
+  int day = 0;
+  float total = 0;
+  // One day's classes, at 8 kcal a minute; 80 % of cues hit, so no hit-rate goal interferes.
+  // Each day the game is started again, which opens the day's windows.
+  const auto playDay = [&](std::initializer_list<float> classes) {
+    Tools::SystemTime::SetDateTime(Local(29, 9) + std::chrono::hours(24 * day++));
+    achievements->ProfileChanged();
+    int n = 0;
+    for (const float minutes : classes) {
+      Play(minutes, 8, 10, 5, "day" + std::to_string(day) + "-" + std::to_string(n++));
+      total += minutes * 8;
+      for (int i = 0; i < 8; ++i) online->service.Pump();
+    }
+  };
+
+  playDay({40});  // 320 kcal
+  EXPECT_TRUE(has(15));
+  EXPECT_FALSE(has(16));
+  playDay({40});
+  playDay({40});
+  EXPECT_FALSE(has(16)) << "600 kcal on no single day";
+  playDay({40, 40});  // 640 in a day
+  EXPECT_TRUE(has(16));
+  EXPECT_FALSE(has(17));
+  playDay({45, 45, 45});  // 1080 in a day
+  EXPECT_TRUE(has(17));
+
+  // The lifetime goals count every completed class, whatever its day.
+  const struct {
+    int id;
+    float kcal;
+  } lifetime[] = {{18, 2500}, {19, 5000}, {20, 10000}};
+  for (const auto& [id, kcal] : lifetime) {
+    SCOPED_TRACE(id);
+    while (total + 320 < kcal) {
+      playDay({40});
+      ASSERT_FALSE(has(id)) << total << " kcal";
+    }
+    while (total < kcal) playDay({40});
+    EXPECT_TRUE(has(id)) << total << " kcal";
+  }
+  EXPECT_GE(total, 10000);
+  EXPECT_LT(total, 10000 + 320);
 }
 
 }  // namespace

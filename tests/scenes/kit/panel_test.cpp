@@ -104,6 +104,32 @@ TEST_F(PanelTest, ButtonsCarryTheThemesTintsForEveryState) {
   EXPECT_EQ(secondary.CurrentSelectionState(), engine::SelectionState::Disabled);
 }
 
+TEST_F(PanelTest, ASwitchShowsItsKnobOnEitherSideAndSlidesWhenSwitched) {
+  auto panel = Panel::Create("Menu", {600, 400}, "");
+  auto& off = panel.Toggle("Cue words", false);
+  auto& on = panel.Toggle("Dark menus", true);
+  Step();
+  const auto knob = [](engine::Toggle& toggle) {
+    auto* object = toggle.transform.Find("Knob");
+    return object ? object->gameObject.GetComponent<engine::Image>() : nullptr;
+  };
+  ASSERT_TRUE(knob(off) && knob(on));
+  const float left = knob(off)->GetRectTransform().AnchoredPosition().x;
+  const float right = knob(on)->GetRectTransform().AnchoredPosition().x;
+  EXPECT_GT(right - left, knob(off)->GetRectTransform().Size().x * 0.5f) << "apart, not together";
+  EXPECT_TRUE(knob(off)->IsActiveAndEnabled()) << "a switch that is off still shows its knob";
+  EXPECT_NE(knob(off)->Color(), knob(on)->Color()) << "off dims its knob";
+
+  off.SetIsOn(true);
+  Step();
+  const float moving = knob(off)->GetRectTransform().AnchoredPosition().x;
+  EXPECT_GT(moving, left);
+  EXPECT_LT(moving, right) << "it slides over a few frames";
+  Run(0.5);
+  EXPECT_FLOAT_EQ(knob(off)->GetRectTransform().AnchoredPosition().x, right);
+  EXPECT_EQ(knob(off)->Color(), knob(on)->Color());
+}
+
 class PanelPicture : public kordo::testing::RenderTest {};
 
 TEST_F(PanelPicture, ASettingsPanelSeenFromTwoMetres) {

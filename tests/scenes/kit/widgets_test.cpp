@@ -26,10 +26,11 @@
 namespace Kit {
 namespace {
 
-constexpr Icon kIcons[] = {Icon::Play, Icon::Back,     Icon::Next,  Icon::Previous, Icon::Exit,
-                           Icon::Help, Icon::Settings, Icon::Clock, Icon::Flame,    Icon::Star,
-                           Icon::Lock, Icon::Check,    Icon::Close, Icon::Music,    Icon::Person,
-                           Icon::Up,   Icon::Down,     Icon::Heart, Icon::Ring};
+constexpr Icon kIcons[] = {Icon::Play,   Icon::Back,     Icon::Next,  Icon::Previous, Icon::Exit,
+                           Icon::Help,   Icon::Settings, Icon::Clock, Icon::Flame,    Icon::Star,
+                           Icon::Lock,   Icon::Check,    Icon::Close, Icon::Music,    Icon::Person,
+                           Icon::Up,     Icon::Down,     Icon::Heart, Icon::Ring,     Icon::Globe,
+                           Icon::Swatch, Icon::Glove,    Icon::Screen};
 
 float Coverage(Icon icon) {
   int in = 0;

@@ -271,7 +271,7 @@ TEST_F(SettingsViews, LightMenusLiftTheLobbysLightOnceAndFollowTheRoomAndTheSess
   Zentri::GlobalStateTracking::globalState = Zentri::GlobalStateTracking::GlobalStates::Lobby;
 }
 
-TEST_F(SettingsViews, AQualityChosenIsSetAndKeptAsAPreference) {
+TEST_F(SettingsViews, AQualityChosenIsSetAndKeptAsAPreferenceAlsoWhenItWasTheCurrentOne) {
   auto& renderer = world.GetService<engine::Renderer>();
   renderer.SetQualityLevel(2);
   auto& views = Object("Graphics");
@@ -282,17 +282,36 @@ TEST_F(SettingsViews, AQualityChosenIsSetAndKeptAsAPreference) {
     auto& toggle = Object(name).AddComponent<engine::Toggle>();
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetGroup(&group);
+    auto& pick = toggle.gameObject.AddComponent<Zentri::QualityLevelPick>();
+    pick.view = view;
+    pick.level = static_cast<int>(levels.size());
     view.orderedQualityToggles.emplace_back(toggle);
     levels.push_back(&toggle);
   }
+  // The trigger pressed and let go over a toggle, delivered as the input module delivers it.
+  const auto click = [](engine::Toggle& toggle) {
+    engine::PointerEventData data(engine::EventSystem::Current());
+    engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(&toggle.gameObject, data);
+    engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(&toggle.gameObject, data);
+  };
   Step();
   EXPECT_TRUE(levels[2]->IsOn()) << "the level in use";
 
-  levels[0]->SetIsOn(true);
+  // The level in use, picked again: it is set and stored all the same.
+  EXPECT_EQ(platform::Preferences(folders.writable).GetInt("Quality", -1), -1);
+  click(*levels[2]);
+  EXPECT_TRUE(levels[2]->IsOn());
+  EXPECT_EQ(platform::Preferences(folders.writable).GetInt("Quality", -1), 2);
+  EXPECT_TRUE(log.Contains("Quality set to 2"));
+
+  click(*levels[0]);
   EXPECT_EQ(renderer.QualityLevelIndex(), 0);
   EXPECT_FALSE(levels[2]->IsOn());
   EXPECT_EQ(platform::Preferences(folders.writable).GetInt("Quality", -1), 0);
   EXPECT_TRUE(log.Contains("Quality set to 0"));
+  int stores = 0;
+  for (const auto& line : log.lines) stores += line.message.starts_with("Quality set to") ? 1 : 0;
+  EXPECT_EQ(stores, 2) << "one pick, one store";
 }
 
 TEST_F(SettingsViews, SwitchesShowAndKeepTheirProfileSetting) {
