@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include "authoring/workout_editor.h"
 #include "core/constants/constants.h"
 #include "core/fade/screen_fade.h"
 #include "core/tools/data_folders.h"
@@ -18,6 +19,7 @@
 #include "engine/core/application.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/base_input.h"
+#include "engine/ui/canvas.h"
 #include "music/tools/ffmpeg_queue.h"
 #include "music/tools/ffprobe_queue.h"
 #include "music/tools/madmom_process.h"
@@ -153,6 +155,8 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
           .GetInt(Zentri::GraphicsOptionsView::kQualityPreference, renderer.QualityLevelIndex()));
   if (!config.scripted) host->world_->GetService<engine::Mixer>().OpenDevice();
   host->Connect();
+  // The desktop tools' canvases and mouse read the window's keyboard and mouse.
+  engine::BaseInput::SetState(&host->input_);
   host->ConnectAudioTools(program.parent_path());
   CatchSignals();
   return host;
@@ -190,6 +194,8 @@ void GameHost::Connect() {
     };
   };
   Zentri::Profiles::OnlineLink::current = [] { return Vorta::OnlineHost::Current(); };
+  *Zentri::WorkoutEditor::WorkoutEditor::importFolder = config_.settings.editorImportFolder;
+  *Zentri::WorkoutEditor::WorkoutEditor::cueFixFolder = config_.settings.editorCueFixFolder;
   *Zentri::Robot::DebugLaunch::robotTask = config_.settings.robot;
   *Zentri::Robot::DebugLaunch::debugScene = config_.settings.debugScene;
   Vorta::PauseLinks::isFading = [] {
@@ -229,6 +235,7 @@ bool GameHost::Step() {
     const auto size = window_->PixelSize();
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
+    engine::Canvas::SetScreenSize(glm::vec2(size));
     // The body keys move head and fists only while the gloves are out.
     auto* rig = *Vorta::KordoCameraRig::instance;
     const bool playing =
@@ -249,6 +256,8 @@ bool GameHost::Step() {
     vr_->EndFrame();
   }
   if (window_) window_->Swap();
+  // What a driver pressed counts for the one frame it was pressed in.
+  if (!window_) input_.BeginFrame();
   return !engine::Application::IsQuitRequested();
 }
 

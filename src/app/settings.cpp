@@ -41,6 +41,10 @@ const std::vector<Settings::Entry>& Settings::Entries() {
        "Vamp host that measures energy, sections and tempo of the player's songs"},
       {"vampPluginPath", &Settings::vampPluginPath,
        "folder of the Vamp host's plug-ins (empty: the host's own)"},
+      {"editorImportFolder", &Settings::editorImportFolder,
+       "folder whose MP3 files the workout editor's Import folder analyses"},
+      {"editorCueFixFolder", &Settings::editorCueFixFolder,
+       "folder of cue lists that the workout editor's Fix cues applies"},
       {"robot", &Settings::robot,
        "robot task that plays the game by itself: RoboTaskSettings, RoboTaskGotoLeaderboards, "
        "RoboTaskTutorial, RoboTaskUserStats, RoboTaskTraining or RoboTaskPlayWorkouts"},

@@ -30,6 +30,10 @@ struct Settings {
   std::string beatTrackerPath = "kordo-beats";
   std::string vampHostPath = "kordo-vamp";
   std::string vampPluginPath;
+  /// The workout editor's maintenance: a folder of MP3 files to analyse, and a folder of cue
+  /// lists to apply to the workouts of the same names (empty: not offered).
+  std::string editorImportFolder;
+  std::string editorCueFixFolder;
 
   /// The robot task to run, by name (empty: none). Only asked for, never written into a new
   /// home's file.
@@ -39,7 +43,8 @@ struct Settings {
 
   KORDO_FIELDS(analyticsEndpoint, analyticsApiKey, errorLogEndpoint, backendEndpoint, newsEndpoint,
                roomServer, roomAppId, presenceStoreAppId, converterPath, proberPath,
-               beatTrackerPath, vampHostPath, vampPluginPath)
+               beatTrackerPath, vampHostPath, vampPluginPath, editorImportFolder,
+               editorCueFixFolder)
 
   struct Entry {
     std::string_view name;

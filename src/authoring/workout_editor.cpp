@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "authoring/song_editor.h"
 #include "content/paths/paths.h"
 #include "content/tracks/track_data_manager.h"
 #include "content/tracks/track_definition.h"
@@ -10,6 +11,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/path_in_folder.h"
 #include "platform/log/log.h"
+#include "services/localisation/localisation_manager.h"
 
 namespace Zentri::WorkoutEditor {
 
@@ -24,6 +26,31 @@ namespace {
 
 WorkoutDefinitionManager* Catalogue() {
   return *WorkoutDefinitionManager::instance;
+}
+
+std::string Localised(const std::string& key, const std::string& english) {
+  const auto* strings = *Localisation::LocalisationManager::instance;
+  return strings ? strings->GetLocalisedString(key, english) : english;
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::string& folder, const char* extension) {
+  auto listed = platform::ListFolder(folder, {.extensions = {extension}});
+  return listed ? std::move(*listed) : std::vector<std::filesystem::path>{};
+}
+
+/// The move type a cue list names; anything else is None.
+Actions::MoveType MoveNamed(std::string_view name) {
+  using Actions::MoveType;
+  static constexpr std::pair<std::string_view, MoveType> kNames[] = {
+      {"Boxing_Rest", MoveType::Rest},          {"StanceChange", MoveType::StanceChange},
+      {"Boxing_Block", MoveType::Boxing_Block}, {"Boxing_Jab", MoveType::Boxing_Jab},
+      {"Boxing_Hook", MoveType::Boxing_Hook},   {"Boxing_UpperCut", MoveType::Boxing_UpperCut},
+      {"Boxing_Dodge", MoveType::Boxing_Dodge}, {"Boxing_Squat", MoveType::Boxing_Squat},
+  };
+  for (const auto& [text, type] : kNames) {
+    if (text == name) return type;
+  }
+  return MoveType::None;
 }
 
 std::optional<std::int32_t> WholeNumber(std::string_view text) {
@@ -82,6 +109,7 @@ void WorkoutEditor::OnNewPlaylist() {
   currentPlaylist->songs.emplace();
   selectedSong = -1;
   playlistPanelShown = false;
+  songPanelShown = false;
   RefreshWorkoutPanel();
 }
 
@@ -94,6 +122,7 @@ void WorkoutEditor::Load(const std::string& workoutName) {
       if (!currentPlaylist->songs) currentPlaylist->songs.emplace();
       selectedSong = -1;
       playlistPanelShown = false;
+      songPanelShown = false;
       RefreshWorkoutPanel();
       return;
     }
@@ -104,17 +133,19 @@ bool WorkoutEditor::OnSave() {
   if (!currentPlaylist || !currentPlaylist->definition) return false;
   const auto& name = currentPlaylist->definition->workoutName;
   if (const auto refused = platform::CheckFileName(name); !refused.empty()) {
-    dialogText = "The workout cannot be saved as \"" + name + "\": " + std::string(refused);
-    platform::Log::Error("{}", dialogText);
+    dialogText =
+        Localised("EDITOR_NAME_REFUSED", "This name cannot be a file name:") + " \"" + name + "\"";
+    platform::Log::Warning("The workout cannot be saved as \"{}\": {}", name, refused);
     onChanged.Invoke();
     return false;
   }
   if (!currentPlaylist->Save(LocationMode::Editor)) {
-    dialogText = "The workout \"" + name + "\" could not be written";
+    dialogText =
+        Localised("EDITOR_NOT_WRITTEN", "The workout could not be written:") + " \"" + name + "\"";
     onChanged.Invoke();
     return false;
   }
-  dialogText.clear();
+  dialogText = Localised("EDITOR_SAVED", "Saved:") + " \"" + name + "\"";
   onChanged.Invoke();
   return true;
 }
@@ -234,6 +265,239 @@ void WorkoutEditor::CheckTempo(std::size_t index) {
     DoubleBeatFixup(index);
     platform::Log::Info("Fixed Track:{},{}/{}", SongTitle(song), lastBeat(), beatsInSong);
   }
+}
+
+void WorkoutEditor::Say(const std::string& key, const std::string& english, bool busyNow) {
+  dialogText = key.empty() ? std::string() : Localised(key, english);
+  busy = busyNow;
+  onChanged.Invoke();
+}
+
+void WorkoutEditor::EditSong(std::size_t index) {
+  if (!currentPlaylist || !currentPlaylist->songs || index >= currentPlaylist->songs->size()) {
+    return;
+  }
+  selectedSong = static_cast<int>(index);
+  songPanelShown = true;
+  playlistPanelShown = false;
+  dialogText.clear();
+  onChanged.Invoke();
+  if (auto* songs = *SongEditor::instance) songs->EditSong((*currentPlaylist->songs)[index]);
+}
+
+void WorkoutEditor::SwitchToPlaylist() {
+  if (auto* songs = *SongEditor::instance) songs->Close();
+  songPanelShown = false;
+  playlistPanelShown = false;
+  RefreshWorkoutPanel();
+}
+
+void WorkoutEditor::AddSongFromBrowser(const std::string& fileName) {
+  if (!currentPlaylist || busy) return;
+  if (!currentPlaylist->songs) currentPlaylist->songs.emplace();
+  Say("EDITOR_PROCESSING", "Processing the song: converting it and finding its beats...", true);
+  SongDefinition song;
+  song.trackDefinition = std::make_shared<WorkoutDefinition::TrackDefinition>();
+  song.trackDefinition->locationMode = LocationMode::Editor;
+  song.trackDefinition->trackData = std::make_unique<WorkoutDefinition::TrackData>();
+  song.trackDefinition->trackData->PopulateTrackDataFromAudioFile(fileName, LocationMode::Editor,
+                                                                  Game::Kordo);
+  currentPlaylist->songs->push_back(std::move(song));
+  selectedSong = static_cast<int>(currentPlaylist->songs->size()) - 1;
+  StartRoutine(WaitForImport(currentPlaylist->songs->size() - 1));
+}
+
+engine::Routine WorkoutEditor::WaitForImport(std::size_t index) {
+  using WorkoutDefinition::TrackDataState;
+  platform::Log::Info("Track processing started ");
+  auto track = (*currentPlaylist->songs)[index].trackDefinition;
+  auto* data = track->trackData.get();
+  co_await engine::While([data] { return data->trackDataState == TrackDataState::Loading; });
+  platform::Log::Info("Track processing status ={}", static_cast<int>(data->trackDataState));
+  // The workout may have been replaced meanwhile; the song is found again by its track.
+  auto found = [this, &track]() -> SongDefinition* {
+    if (!currentPlaylist || !currentPlaylist->songs) return nullptr;
+    for (auto& s : *currentPlaylist->songs) {
+      if (s.trackDefinition == track) return &s;
+    }
+    return nullptr;
+  };
+  if (data->trackDataState == TrackDataState::Failed) {
+    if (auto* song = found()) {
+      const auto at = static_cast<std::size_t>(song - currentPlaylist->songs->data());
+      currentPlaylist->RemoveSong(at);
+    }
+    selectedSong = -1;
+    Say("EDITOR_IMPORT_FAILED", "The song could not be analysed; it was not added.", false);
+    co_return;
+  }
+  auto* song = found();
+  if (!song) {
+    busy = false;
+    co_return;
+  }
+  const auto& id = data->trackId.trackId;
+  song->trackDataName = id;
+  song->musicActionList.emplace();
+  song->musicActionList->push_back(std::make_unique<Actions::MusicActionBPM>(data->bpm, 0));
+  song->musicActionList->push_back(
+      std::make_unique<Actions::MusicActionAudio>(data->originalFilePath, id, 0));
+  if (!track->LoadTrackDefinition(id, LocationMode::Editor)) {
+    // The analysis gave no definition of its own: the track data tells what the song is.
+    track->trackId = data->trackId;
+    track->tagLibTitle = data->originalTrackName;
+    track->tagLibArtist = data->originalArtist;
+    track->duration = data->duration;
+    track->bpm = data->bpm;
+    track->firstBeatStartDelay = data->firstBeatOffset;
+    track->SaveTrackDefinition();
+  }
+  busy = false;
+  RefreshWorkoutPanel();
+}
+
+void WorkoutEditor::BulkImport() {
+  if (busy) return;
+  StartRoutine(RebuildTracks());
+}
+
+engine::Routine WorkoutEditor::RebuildTracks() {
+  using WorkoutDefinition::TrackDataState;
+  Say("EDITOR_REBUILDING", "Rebuilding the track definitions and waveforms...", true);
+  const auto folder = Paths::TrackDataFolder(LocationMode::Editor);
+  for (const auto& file : FilesIn(folder, ".txt")) {
+    const std::string name = file.filename().string();
+    constexpr std::string_view kSuffix = ".trackdata.txt";
+    if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
+    const std::string id = name.substr(0, name.size() - kSuffix.size());
+    auto track = std::make_shared<WorkoutDefinition::TrackDefinition>();
+    if (track->LoadTrackDefinition(id, LocationMode::Editor)) {
+      co_await engine::NextFrame();
+    } else {
+      WorkoutDefinition::TrackData data;
+      data.LoadTrackData(id, LocationMode::Editor);
+      co_await engine::While([&data] { return data.trackDataState == TrackDataState::Loading; });
+      track->locationMode = LocationMode::Editor;
+      track->trackId = data.trackId;
+      track->tagLibTitle = data.originalTrackName;
+      track->tagLibArtist = data.originalArtist;
+      track->duration = data.duration;
+      track->bpm = data.bpm;
+      track->SaveTrackDefinition();
+      co_await engine::NextFrame();
+    }
+    co_await track->GenerateWavImageData(131071);
+  }
+  platform::Log::Info("Done!");
+  co_await engine::NextFrame();
+  Say("EDITOR_REBUILT", "The track definitions and waveforms are rebuilt.", false);
+}
+
+void WorkoutEditor::ImportFolder() {
+  if (busy) return;
+  if (importFolder->empty()) {
+    Say("EDITOR_NO_IMPORT_FOLDER", "No import folder is set (the setting editorImportFolder).",
+        false);
+    return;
+  }
+  StartRoutine(ImportFiles(*importFolder));
+}
+
+engine::Routine WorkoutEditor::ImportFiles(std::string folder) {
+  using WorkoutDefinition::TrackDataState;
+  Say("EDITOR_IMPORTING", "Analysing the songs of the import folder...", true);
+  const auto wavFolder = Paths::WavDataFolder(LocationMode::Editor);
+  for (const auto& file : FilesIn(folder, ".mp3")) {
+    const auto id = WorkoutDefinition::TrackData::TrackId::FromFilePath(file.string()).trackId;
+    if (platform::IsFile(wavFolder + id + ".wav") &&
+        platform::IsFile(wavFolder + id + ".trackdata.txt")) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    platform::Log::Info("Track processing started {}", file.string());
+    WorkoutDefinition::TrackData data;
+    data.PopulateTrackDataFromAudioFile(file.string(), LocationMode::Editor, Game::Kordo);
+    co_await engine::While([&data] { return data.trackDataState == TrackDataState::Loading; });
+    platform::Log::Info("Track processing status ={}", static_cast<int>(data.trackDataState));
+    co_await engine::NextFrame();
+  }
+  platform::Log::Info("Done!");
+  Say("EDITOR_IMPORTED", "The songs of the import folder are analysed.", false);
+}
+
+void WorkoutEditor::FixCues() {
+  if (busy) return;
+  if (cueFixFolder->empty()) {
+    Say("EDITOR_NO_CUE_FOLDER", "No cue list folder is set (the setting editorCueFixFolder).",
+        false);
+    return;
+  }
+  if (!Catalogue()) return;
+  StartRoutine(FixCueFiles(*cueFixFolder));
+}
+
+engine::Routine WorkoutEditor::FixCueFiles(std::string folder) {
+  Say("EDITOR_FIXING", "Applying the cue lists...", true);
+  co_await engine::NextFrame();
+  auto* catalogue = Catalogue();
+  if (catalogue) {
+    catalogue->LoadWorkoutPlaylists(LocationMode::Editor, Game::Kordo, false);
+    co_await engine::Until([catalogue] { return catalogue->workoutsLoaded; });
+  }
+  auto* tracks = *WorkoutDefinition::TrackDataManager::instance;
+  if (!catalogue || !catalogue->workoutList) {
+    Say("", "", false);
+    co_return;
+  }
+  for (const auto& file : FilesIn(folder, ".txt")) {
+    WorkoutPlaylist* workout = nullptr;
+    for (auto& w : *catalogue->workoutList) {
+      if (w.definition && w.definition->workoutName == file.stem().string()) {
+        workout = &w;
+        break;
+      }
+    }
+    const auto text = platform::ReadFile(file);
+    if (!workout || !text || !workout->songs) continue;
+    int lastSong = -1;
+    std::optional<int> lastBeat, usedBeat;
+    std::size_t from = 0;
+    while (from <= text->size()) {
+      const auto bar = std::min(text->find('|', from), text->size());
+      const std::string_view record(text->data() + from, bar - from);
+      from = bar + 1;
+      const auto comma1 = record.find(',');
+      const auto comma2 = comma1 == std::string_view::npos ? comma1 : record.find(',', comma1 + 1);
+      if (record.empty() || comma2 == std::string_view::npos) continue;
+      const auto songIndex = WholeNumber(record.substr(0, comma1));
+      const auto beat = WholeNumber(record.substr(comma1 + 1, comma2 - comma1 - 1));
+      if (!songIndex || !beat || *songIndex < 0 ||
+          *songIndex >= static_cast<int>(workout->songs->size())) {
+        platform::Log::Warning("A cue list record of {} does not read: {}", file.string(),
+                               std::string(record));
+        continue;
+      }
+      auto& song = (*workout->songs)[*songIndex];
+      if (*songIndex != lastSong) {
+        if (tracks) song.trackDefinition = tracks->GetTrackDefinition(song.trackDataName);
+        lastBeat.reset();
+        usedBeat.reset();
+        lastSong = *songIndex;
+      }
+      // A beat written twice in a row means the next beat: 4, 4, 4 are 4, 5, 6.
+      const int at = lastBeat && *lastBeat == *beat && usedBeat ? *usedBeat + 1 : *beat;
+      lastBeat = *beat;
+      usedBeat = at;
+      const auto* track = song.ResolveTrackDefinition();
+      song.EditMoveAction(Actions::MoveChannel::Kordo_Center, static_cast<float>(at),
+                          MoveNamed(std::string_view(record).substr(comma2 + 1)),
+                          track ? track->bpm : 0, track ? track->firstBeatStartDelay : 0);
+    }
+    workout->Save(LocationMode::Editor);
+    co_await engine::NextFrame();
+  }
+  platform::Log::Info("Done!");
+  Say("EDITOR_FIXED", "The cue lists are applied and their workouts saved.", false);
 }
 
 std::vector<std::string> WorkoutEditor::HeaderTexts() const {

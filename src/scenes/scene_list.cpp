@@ -6,6 +6,7 @@
 #include "scenes/cues/cue_showcase.h"
 #include "scenes/debug/debug_scenes.h"
 #include "scenes/debug/robot_scene.h"
+#include "scenes/editors/workout_editor_scene.h"
 #include "scenes/future/future_scene.h"
 #include "scenes/gym/gym_scene.h"
 #include "scenes/lobby/locker_room_scene.h"
@@ -35,6 +36,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Add(kFutureScene, BuildFutureScene);
   engine::SceneRegistry::Add(Kordo::CueScene::kCueShowcaseScene,
                              Kordo::CueScene::BuildCueShowcaseScene);
+  engine::SceneRegistry::Add(Editors::kEditorRoomScene, Editors::BuildEditorRoomScene);
+  engine::SceneRegistry::Add(Editors::kEditorAvatarScene, Editors::BuildEditorAvatarScene);
+  engine::SceneRegistry::Add(Editors::kEditorScene, Editors::BuildWorkoutEditorScene);
   engine::SceneRegistry::Add(Robot::kRobotScene, Robot::BuildRobotScene);
   engine::SceneRegistry::Add(Robot::kDebugToolsScene, Robot::BuildDebugToolsScene);
   engine::SceneRegistry::Add(Robot::kDebugCameraScene, Robot::BuildDebugCameraScene);

@@ -107,14 +107,14 @@ TEST_F(WorkoutEditorTest, ANameThatCannotBeAFileNameIsRefusedWithAMessage) {
     editor->OnNewPlaylist();
     editor->OnEditWorkoutField(name, "Ines", "board", "1");
     EXPECT_FALSE(editor->OnSave()) << name;
-    EXPECT_NE(editor->dialogText.find("cannot be saved"), std::string::npos) << name;
+    EXPECT_NE(editor->dialogText.find("cannot be a file name"), std::string::npos) << name;
   }
   const std::filesystem::path written =
       Paths::WorkoutDefinitionFolder(LocationMode::Editor, Zentri::WorkoutDefinition::Game::Kordo);
   EXPECT_TRUE(!std::filesystem::exists(written) || std::filesystem::is_empty(written));
   editor->OnEditWorkoutField("Fine", "Ines", "board", "1");
   EXPECT_TRUE(editor->OnSave());
-  EXPECT_TRUE(editor->dialogText.empty());
+  EXPECT_EQ(editor->dialogText, "Saved: \"Fine\"");
 }
 
 TEST_F(WorkoutEditorTest, ASonyIdThatIsNoWholeNumberLeavesTheIdAndTakesTheOtherFields) {

@@ -82,6 +82,7 @@ TEST(DriveProgram, StopsAtTheFirstFailedCommandAndExitsNonZero) {
       {"dance\n", "line 1: unknown command 'dance'"},
       {"boxer sleepy\n", "line 1: usage: boxer clean|edge|wrong-hand|idle"},
       {"wait soon\n", "line 1: usage: wait SECONDS"},
+      {"key F13\n", "line 1: usage: key A-Z"},
       {"start nowhere\n", "line 1: usage: start class"},
       {"until state GameStateMenu\nstart class No Such Class\n",
        "line 2: no class is called No Such Class"},

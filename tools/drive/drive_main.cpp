@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,25 @@ bool ParseSeconds(const std::string& text, double& seconds) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+/// A key of the keyboard by the name `key` takes: a letter, a digit, or one of a few names.
+std::optional<platform::Key> KeyNamed(const std::string& name) {
+  using platform::Key;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+    return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'A'));
+  }
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+    return static_cast<Key>(static_cast<int>(Key::Num0) + (name[0] - '0'));
+  }
+  static const std::pair<const char*, Key> kNames[] = {
+      {"Space", Key::Space},         {"Enter", Key::Enter},   {"Escape", Key::Escape},
+      {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Tab", Key::Tab},
+  };
+  for (const auto& [text, key] : kNames) {
+    if (name == text) return key;
+  }
+  return std::nullopt;
 }
 
 std::string StatusJson(const Player::Status& status) {
@@ -92,6 +112,15 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
       return false;
     }
     if (player.Click(rest)) return true;
+  } else if (command == "key") {
+    const auto key = KeyNamed(rest);
+    if (!key) {
+      error = "usage: key A-Z|0-9|Space|Enter|Escape|Backspace|Delete|Tab";
+      return false;
+    }
+    if (player.Tap(*key)) return true;
+  } else if (command == "type") {
+    if (player.Type(rest)) return true;
   } else if (command == "back") {
     if (player.PressBack()) return true;
   } else if (command == "boxer") {

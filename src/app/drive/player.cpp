@@ -333,6 +333,13 @@ bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
 
 bool Player::Press(engine::Selectable& target, const std::string& called) {
   engine::Ref<engine::Selectable> held(target);
+  // A desktop tool's control is clicked with the mouse, not the laser.
+  if (const auto* canvas = target.gameObject.GetComponentInParent<engine::Canvas>();
+      canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay) {
+    const glm::vec3 centre = CentreOf(target.gameObject);
+    if (!MouseClick({centre.x, engine::Canvas::ScreenSize().y - centre.y})) return false;
+    return ended_ ? Fail("the game ended") : true;
+  }
   if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
   auto* still = held.Get();
   // A control clicked before stays the selection, which its look shows over the hover.
@@ -535,6 +542,81 @@ void Player::ReleaseKey(platform::Key key) {
 
 void Player::Throw(const Zentri::Body::Action& action) {
   boxer_->Throw(action, host_->World().time.fixedTime);
+}
+
+std::optional<glm::vec2> Player::ScreenPoint(const std::string& name) {
+  for (auto* rect : host_->World().FindObjectsOfType<engine::RectTransform>(false)) {
+    if (rect->gameObject.name != name || !rect->gameObject.ActiveInHierarchy()) continue;
+    const auto* canvas = rect->gameObject.GetComponentInParent<engine::Canvas>();
+    if (!canvas || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
+    const glm::vec3 centre = CentreOf(rect->gameObject);
+    return glm::vec2(centre.x, engine::Canvas::ScreenSize().y - centre.y);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+void MoveMouse(platform::InputState& input, glm::vec2 point) {
+  input.mouseDelta = point - input.mousePosition;
+  input.mousePosition = point;
+  input.mouseInWindow = true;
+}
+
+}  // namespace
+
+bool Player::MouseClick(glm::vec2 point) {
+  auto& input = host_->DesktopInput();
+  MoveMouse(input, point);
+  if (!Step()) return Fail("the game ended");
+  input.mouseHeld[0] = input.mousePressed[0] = true;
+  if (!Step()) return Fail("the game ended");
+  input.mouseHeld[0] = false;
+  input.mouseReleased[0] = true;
+  if (!Step()) return Fail("the game ended");
+  return true;
+}
+
+bool Player::MouseDrag(glm::vec2 from, glm::vec2 to, bool shift) {
+  auto& input = host_->DesktopInput();
+  constexpr int kMoves = 8;
+  if (shift) input.held.set(static_cast<int>(platform::Key::LeftShift));
+  MoveMouse(input, from);
+  bool running = Step();
+  input.mouseHeld[0] = input.mousePressed[0] = true;
+  running = running && Step();
+  for (int i = 1; running && i <= kMoves; ++i) {
+    MoveMouse(input, glm::mix(from, to, static_cast<float>(i) / kMoves));
+    running = Step();
+  }
+  input.mouseHeld[0] = false;
+  input.mouseReleased[0] = true;
+  running = running && Step();
+  input.held.reset(static_cast<int>(platform::Key::LeftShift));
+  return running ? true : Fail("the game ended");
+}
+
+bool Player::MouseWheel(glm::vec2 point, float notches) {
+  auto& input = host_->DesktopInput();
+  MoveMouse(input, point);
+  if (!Step()) return Fail("the game ended");
+  input.wheel = {0, notches};
+  return Step() ? true : Fail("the game ended");
+}
+
+bool Player::Type(const std::string& text) {
+  host_->DesktopInput().text = text;
+  return Step() ? true : Fail("the game ended");
+}
+
+bool Player::Tap(platform::Key key) {
+  auto& input = host_->DesktopInput();
+  input.held.set(static_cast<int>(key));
+  input.pressed.set(static_cast<int>(key));
+  if (!Step()) return Fail("the game ended");
+  input.held.reset(static_cast<int>(key));
+  input.released.set(static_cast<int>(key));
+  return Step() ? true : Fail("the game ended");
 }
 
 bool Player::Shot(const std::filesystem::path& file) {

@@ -112,6 +112,19 @@ class Player {
   void ReleaseKey(platform::Key key);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
+  // At a desktop tool (the editors), with the mouse and keyboard. Points are window pixels
+  // from the top-left corner.
+  /// The centre of a control or object of that name on a screen canvas, if one shows.
+  std::optional<glm::vec2> ScreenPoint(const std::string& name);
+  bool MouseClick(glm::vec2 point);
+  /// Presses at `from`, moves to `to` over a few frames and lets go there; with `shift` the
+  /// left Shift key is held throughout.
+  bool MouseDrag(glm::vec2 from, glm::vec2 to, bool shift = false);
+  bool MouseWheel(glm::vec2 point, float notches);
+  /// Types text into whatever has the keyboard.
+  bool Type(const std::string& text);
+  /// Presses a key of the keyboard and lets it go, as the desktop tools read it.
+  bool Tap(platform::Key key);
   /// Saves what the player sees, 1280 x 720, as a PNG.
   bool Shot(const std::filesystem::path& file);
   Status CurrentStatus();
