@@ -521,7 +521,7 @@ void MoveMouse(platform::InputState& input, glm::vec2 point) {
 }  // namespace
 
 bool Player::MouseClick(glm::vec2 point) {
-  auto& input = host_->DesktopInput();
+  auto& input = keys_;
   MoveMouse(input, point);
   if (!Step()) return Fail("the game ended");
   input.mouseHeld[0] = input.mousePressed[0] = true;
@@ -533,7 +533,7 @@ bool Player::MouseClick(glm::vec2 point) {
 }
 
 bool Player::MouseDrag(glm::vec2 from, glm::vec2 to, bool shift) {
-  auto& input = host_->DesktopInput();
+  auto& input = keys_;
   constexpr int kMoves = 8;
   if (shift) input.held.set(static_cast<int>(platform::Key::LeftShift));
   MoveMouse(input, from);
@@ -552,7 +552,7 @@ bool Player::MouseDrag(glm::vec2 from, glm::vec2 to, bool shift) {
 }
 
 bool Player::MouseWheel(glm::vec2 point, float notches) {
-  auto& input = host_->DesktopInput();
+  auto& input = keys_;
   MoveMouse(input, point);
   if (!Step()) return Fail("the game ended");
   input.wheel = {0, notches};
@@ -560,12 +560,12 @@ bool Player::MouseWheel(glm::vec2 point, float notches) {
 }
 
 bool Player::Type(const std::string& text) {
-  host_->DesktopInput().text = text;
+  keys_.text = text;
   return Step() ? true : Fail("the game ended");
 }
 
 bool Player::Tap(platform::Key key) {
-  auto& input = host_->DesktopInput();
+  auto& input = keys_;
   input.held.set(static_cast<int>(key));
   input.pressed.set(static_cast<int>(key));
   if (!Step()) return Fail("the game ended");
