@@ -53,9 +53,6 @@ class GameHost {
   /// The scripted headset; null unless Config::scripted.
   platform::ScriptedRuntime* Scripted() { return scripted_; }
   const platform::InputState& Input() const { return input_; }
-  /// The keyboard and mouse as the desktop tools read them. The window fills it; on the scripted
-  /// game a driver writes it, and what went down or up lasts one frame.
-  platform::InputState& DesktopInput() { return input_; }
 
   /// Runs one frame: window events, headset frame, world, drawing. False once the program
   /// should end (the window closed, a quit was asked for, a signal came).

@@ -1,6 +1,6 @@
 // The song editor's beat grid while it scrolls: a five-minute song of some 8,000 cells, scrolled
-// half a beat every frame (or standing still), each frame laid out, meshed and drawn as the window
-// would draw it.
+// half a beat every frame (or standing still), each frame laid out, meshed and drawn as the
+// window would draw it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
