@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/paths/paths.h"
@@ -176,6 +177,57 @@ TEST_F(WorkoutEditorTest, ValidationStoresTheSumOfTheKnownTracksLengths) {
   Step();
   EXPECT_EQ(catalogue->GetWorkoutByIDOrName("Two songs")->definition->duration, 91.5f);
   EXPECT_EQ(catalogue->GetWorkoutByIDOrName("Gone song")->definition->duration, 61.5f);
+}
+
+TEST_F(WorkoutEditorTest, FixCuesWritesEachCueListIntoItsWorkoutsCentreRowAndSavesIt) {
+  // A workout whose centre row was never written: its cue list, kept beside it, mends that.
+  editor->OnNewPlaylist();
+  editor->OnEditWorkoutField("Shadow Round", "Ines", "board", "1");
+  for (const auto& id : {"a", "b"}) {
+    ASSERT_TRUE(Track(id, 120, 60)->SaveTrackDefinition());
+    editor->AddTrackData(Track(id, 120, 60));
+  }
+  ASSERT_TRUE(editor->OnSave());
+  world.CreateObject("Tracks").AddComponent<Zentri::WorkoutDefinition::TrackDataManager>();
+  Step(3);
+  const auto lists = folders.temp / "cue lists";
+  // Three records on beat 4 stand on 4, 5 and 6; records that do not read, songs the workout
+  // lacks and a list whose workout does not exist change nothing.
+  DataFolders::Write(lists / "Shadow Round.txt",
+                     "0,4,Boxing_Block|0,4,Boxing_Dodge|0,4,Boxing_Squat||0,x,Boxing_Jab|"
+                     "1,2,Boxing_Rest|1,8,StanceChange|7,1,Boxing_Jab|");
+  DataFolders::Write(lists / "Nobody.txt", "0,1,Boxing_Jab");
+  DataFolders::Write(lists / "notes.md", "0,1,Boxing_Jab");
+  *WorkoutEditor::cueFixFolder = lists.string();
+
+  editor->FixCues();
+  Step(8);
+  *WorkoutEditor::cueFixFolder = "";
+  ASSERT_TRUE(log.Contains("Done!"));
+  EXPECT_TRUE(log.Contains("does not read: 0,x,Boxing_Jab"));
+  catalogue->LoadWorkoutPlaylists(LocationMode::Editor, Zentri::WorkoutDefinition::Game::Kordo,
+                                  false);
+  Step();
+  auto* fixed = catalogue->GetWorkoutByIDOrName("Shadow Round");
+  ASSERT_TRUE(fixed && fixed->songs && fixed->songs->size() == 2u);
+  const auto centre = [](WorkoutEditor::SongDefinition& song) {
+    std::vector<std::pair<float, MoveType>> cues;
+    for (const auto& action : *song.musicActionList) {
+      if (const auto* cue = dynamic_cast<const MusicActionMoveCue*>(action.get());
+          cue && cue->moveAction.moveChannel == MoveChannel::Kordo_Center) {
+        cues.emplace_back(cue->beatNumber, cue->moveAction.moveType);
+      }
+    }
+    std::sort(cues.begin(), cues.end());
+    return cues;
+  };
+  using Cues = std::vector<std::pair<float, MoveType>>;
+  EXPECT_EQ(centre((*fixed->songs)[0]), (Cues{{4.0f, MoveType::Boxing_Block},
+                                              {5.0f, MoveType::Boxing_Dodge},
+                                              {6.0f, MoveType::Boxing_Squat}}));
+  EXPECT_EQ(centre((*fixed->songs)[1]),
+            (Cues{{2.0f, MoveType::Rest}, {8.0f, MoveType::StanceChange}}));
+  EXPECT_EQ(catalogue->workoutList->size(), 1u);
 }
 
 }  // namespace

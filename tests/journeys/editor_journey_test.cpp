@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <tuple>
 
 #include "authoring/song_editor.h"
@@ -12,8 +13,11 @@
 #include "content/paths/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "music/actions/music_action.h"
+#include "services/localisation/localisation_manager.h"
+#include "session/tutorial/avatar_controller.h"
 
 namespace kordo::testing {
 namespace {
@@ -140,6 +144,61 @@ TEST_F(EditorJourney, AWorkoutMadeWithMouseAndKeysReadsBackAfterARestart) {
   EXPECT_EQ(again->HeaderTexts()[1], "Ines");
   ASSERT_EQ(again->currentPlaylist->songs->size(), 1u);
   EXPECT_EQ(Cues(again->currentPlaylist->songs->at(0)), written);
+}
+
+TEST_F(EditorJourney, TheWindowSpeaksTheNewLanguageAtOnce) {
+  ToEditor();
+  Click("NewWorkoutButton");
+  Click("AddFromLibrary");
+  Click("Pick 1");
+  const auto said = [this](const std::string& control) {
+    auto* object = World().Find(control);
+    auto* label = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+    return label ? label->GetText() : "<" + control + " missing>";
+  };
+  ASSERT_EQ(said("SaveButton"), "Save");
+  auto* strings = *Zentri::Localisation::LocalisationManager::instance;
+  ASSERT_TRUE(strings->ChangeLocale("fr-FR"));
+  ASSERT_TRUE(Until([&] { return said("SaveButton") == "Enregistrer"; }, 2));
+  // Built once, built on every refresh, and on the panels not shown: all of them follow.
+  EXPECT_EQ(said("EditSong"), "Modifier");
+  EXPECT_EQ(said("AddFromLibrary"), "Ajouter de la bibliothèque");
+  EXPECT_EQ(said("PlayButton"), "Lecture");
+  EXPECT_EQ(said("CancelTrack"), "Annuler");
+  Look("editor-workout-fr");
+  ASSERT_TRUE(strings->ChangeLocale("en-EN"));
+  ASSERT_TRUE(Until([&] { return said("SaveButton") == "Save"; }, 2));
+  EXPECT_EQ(said("EditSong"), "Edit");
+}
+
+TEST_F(EditorJourney, TheBoxerBoxesTheCuesOfTheSongPlayed) {
+  ToEditor();
+  Click("NewWorkoutButton");
+  Click("AddFromLibrary");
+  Click("Pick 1");
+  Click("EditSong");
+  auto* songs = *SongEditor::instance;
+  ASSERT_TRUE(Until([songs] { return songs->initComplete; }, 30));
+  Click("AutoMedium");
+  auto* boxer = World().Find("EditorBoxer");
+  ASSERT_NE(boxer, nullptr);
+  Zentri::TutorialSystem::AvatarController* body = nullptr;
+  ASSERT_TRUE(Until(
+      [&] {
+        return (body = boxer->GetComponentInChildren<Zentri::TutorialSystem::AvatarController>());
+      },
+      2));
+  Click("PlayButton");
+  // The song's first cues reach it within the first bars, and it goes for each in turn.
+  std::set<const engine::GameObject*> caught;
+  ASSERT_TRUE(Until(
+      [&] {
+        if (auto* cue = body->currentTarget.Get()) caught.insert(cue);
+        return caught.size() >= 3 && !body->animationTrigger.empty();
+      },
+      40))
+      << caught.size() << " cues caught";
+  Look("editor-boxer-boxing");
 }
 
 }  // namespace

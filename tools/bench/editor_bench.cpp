@@ -14,7 +14,7 @@
 #include "music/actions/music_action.h"
 #include "platform/gl/headless_context.h"
 #include "scenes/editors/beat_grid.h"
-#include "scenes/editors/editor_kit.h"
+#include "scenes/kit/desk.h"
 
 namespace {
 
@@ -58,13 +58,13 @@ void ScrollingTheBeatGrid(benchmark::State& state) {
     song.EditMoveAction(channel, static_cast<float>(beat), moves[beat % 3], 140, 0);
   }
 
-  auto& canvas = Zentri::EditorKit::ScreenCanvas("SongGrid", 11);
+  auto& canvas = Kit::Desk::ScreenCanvas("SongGrid", 11);
   auto& songs = canvas.AddComponent<Zentri::WorkoutEditor::SongEditor>();
   songs.stripWidth = 1160;
-  auto& strip = Zentri::EditorKit::Area("Strip", canvas, {0, 1}, {1, 1}, {120, -72}, {0, 0});
-  Zentri::EditorKit::Paint(strip, glm::vec4(1));
-  auto& area = Zentri::EditorKit::Area("BeatGrid", canvas, {0, 0}, {1, 1}, {120, 30}, {0, -80});
-  auto& grid = area.AddComponent<Zentri::EditorKit::BeatGrid>();
+  auto& strip = Kit::Desk::Area("Strip", canvas, {0, 1}, {1, 1}, {120, -72}, {0, 0});
+  Kit::Desk::Paint(strip, glm::vec4(1));
+  auto& area = Kit::Desk::Area("BeatGrid", canvas, {0, 0}, {1, 1}, {120, 30}, {0, -80});
+  auto& grid = area.AddComponent<Zentri::Editors::BeatGrid>();
   grid.editor = songs;
   songs.EditSong(song);
   for (int i = 0; i < 4; ++i) {

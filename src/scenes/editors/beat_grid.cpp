@@ -8,7 +8,7 @@
 #include "engine/ui/base_input.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Zentri::EditorKit {
+namespace Zentri::Editors {
 
 using MusicActions::MoveType;
 using MusicActions::MusicActionMoveCue;
@@ -297,4 +297,4 @@ void SeekClickHandler::OnPointerUp(engine::PointerEventData& eventData) {
   }
 }
 
-}  // namespace Zentri::EditorKit
+}  // namespace Zentri::Editors

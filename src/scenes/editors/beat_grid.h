@@ -12,7 +12,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 
-namespace Zentri::EditorKit {
+namespace Zentri::Editors {
 
 /// Adds the shape that tells a move (a target for a jab, a sideways arrow for a hook, an upward
 /// one for an uppercut, a shield, a slanted bar, a level bar) centred in a box of `size`.
@@ -96,4 +96,4 @@ class SeekClickHandler : public engine::Component,
   float LocalX(const engine::PointerEventData& eventData);
 };
 
-}  // namespace Zentri::EditorKit
+}  // namespace Zentri::Editors

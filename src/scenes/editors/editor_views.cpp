@@ -22,7 +22,8 @@
 #include "engine/ui/toggle.h"
 #include "platform/log/log.h"
 #include "rhythm/timeline/music_action_sequencer.h"
-#include "scenes/editors/editor_kit.h"
+#include "scenes/kit/desk.h"
+#include "scenes/kit/pager.h"
 #include "services/localisation/localisation_manager.h"
 #include "ui/files/file_browser.h"
 #include "vr/cameras/hmd_clamp.h"
@@ -30,7 +31,7 @@
 
 namespace Zentri::Editors {
 
-namespace kit = EditorKit;
+namespace kit = Kit::Desk;
 using WorkoutEditor::SongEditor;
 
 std::string Say(const std::string& key, const std::string& english) {
@@ -57,11 +58,20 @@ std::string Minutes(float seconds) {
 
 void WorkoutEditorView::Start() {
   if (auto* model = editor.Get()) model->onChanged.Add(*this, [this] { Refresh(); });
+  // The rows are built in the player's language: a new language builds them again.
+  localeListener_ =
+      Localisation::LocalisationManager::onChangeLocaleEvent->Add(*this, [this] { Refresh(); });
   for (auto& field : fields) {
     if (auto* f = field.Get())
       f->onValueChanged.Add(*this, [this](const std::string&) { FieldChanged(); });
   }
   Refresh();
+}
+
+void WorkoutEditorView::OnDestroy() {
+  if (localeListener_) {
+    Localisation::LocalisationManager::onChangeLocaleEvent->Remove(localeListener_);
+  }
 }
 
 void WorkoutEditorView::FieldChanged() {
@@ -107,7 +117,7 @@ void WorkoutEditorView::Refresh() {
   // The workouts of the editor folder.
   if (auto* list = workoutList.Get()) {
     for (const auto& name : model->workoutNames) {
-      auto& button = kit::Button(*list, "Workout " + name, name, kit::Style::Secondary);
+      auto& button = kit::ListRow(*list, "Workout " + name, name);
       button.onClick.Add(*model, [model, name] { model->Load(name); });
       rows_.emplace_back(button.gameObject);
     }
@@ -119,21 +129,22 @@ void WorkoutEditorView::Refresh() {
       hasWorkout && model->currentPlaylist->songs ? model->currentPlaylist->songs->size() : 0;
   for (std::size_t i = 0; songs && i < count; ++i) {
     auto& song = (*model->currentPlaylist->songs)[i];
-    auto& row = kit::Row("_track_" + std::to_string(i), *songs, kit::kGap, 6);
-    kit::Paint(row, kit::Raised(), 6);
-    kit::RowLabel(row, std::to_string(i + 1), 22, kit::kBody, kit::Muted());
+    auto& row = kit::Row("_track_" + std::to_string(i), *songs, kit::Scale().gap, 6);
+    kit::Paint(row, kit::Colours().raised, 6);
+    kit::RowLabel(row, std::to_string(i + 1), 22, Kit::TextRole::Body, kit::Colours().mutedText);
     auto& title = kit::RowLabel(row, WorkoutEditor::WorkoutEditor::SongTitle(song), 190);
     title.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     const auto* track = song.ResolveTrackDefinition();
     const std::string facts = track
                                   ? fmt::format("{} · {} BPM", Minutes(track->duration), track->bpm)
                                   : Say("EDITOR_TRACK_MISSING", "track missing");
-    kit::RowLabel(row, facts, 96, kit::kCaption, kit::Muted());
-    auto& edit = kit::Button(row, "EditSong", Say("EDITOR_EDIT", "Edit"), kit::Style::Secondary);
+    kit::RowLabel(row, facts, 96, Kit::TextRole::Caption, kit::Colours().mutedText);
+    auto& edit =
+        kit::Button(row, "EditSong", Say("EDITOR_EDIT", "Edit"), Kit::ButtonStyle::Secondary);
     edit.onClick.Add(*model, [model, i] { model->EditSong(i); });
     edit.SetInteractable(track != nullptr && !model->busy);
     auto& remove =
-        kit::Button(row, "DeleteSong", Say("EDITOR_REMOVE", "Remove"), kit::Style::Quiet);
+        kit::Button(row, "DeleteSong", Say("EDITOR_REMOVE", "Remove"), Kit::ButtonStyle::Quiet);
     remove.onClick.Add(*model, [model, i] { model->DeleteSong(i); });
     remove.SetInteractable(!model->busy);
     rows_.emplace_back(row);
@@ -143,21 +154,23 @@ void WorkoutEditorView::Refresh() {
 
 void AddTracksView::Start() {
   if (auto* browser = fileBrowser.Get()) {
-    browser->onFoldersListed.Add(*this, [this](int) {
-      page = 0;
-      Show();
-    });
-    browser->onFilesListed.Add(*this, [this](int) {
-      page = 0;
-      Show();
-    });
+    browser->onFoldersListed.Add(*this, [this](int) { Show(); });
+    browser->onFilesListed.Add(*this, [this](int) { Show(); });
+  }
+  // The rows' words follow the language too: the list is said again in the new one.
+  localeListener_ =
+      Localisation::LocalisationManager::onChangeLocaleEvent->Add(*this, [this] { Show(true); });
+}
+
+void AddTracksView::OnDestroy() {
+  if (localeListener_) {
+    Localisation::LocalisationManager::onChangeLocaleEvent->Remove(localeListener_);
   }
 }
 
 void AddTracksView::Open(bool files) {
   gameObject.SetActive(true);
   showingFiles = files;
-  page = 0;
   if (files) {
     if (auto* browser = fileBrowser.Get(); browser && browser->folders.empty()) {
       browser->OpenAtStart();
@@ -170,25 +183,11 @@ void AddTracksView::Close() {
   gameObject.SetActive(false);
 }
 
-void AddTracksView::Turn(int pages) {
-  page = std::max(0, page + pages);
-  Show();
-}
-
-void AddTracksView::Show() {
-  for (auto& row : rows_) {
-    if (auto* r = row.Get()) engine::World::Current().Destroy(*r);
-  }
-  rows_.clear();
-  auto* into = list.Get();
+void AddTracksView::Show(bool keepPage) {
   auto* model = editor.Get();
-  if (!into || !model || !gameObject.ActiveSelf()) return;
-  struct Entry {
-    std::string text;
-    std::string detail;
-    std::function<void()> pick;
-  };
-  std::vector<Entry> entries;
+  auto* p = pager.Get();
+  if (!model || !p || !gameObject.ActiveSelf()) return;
+  entries_.clear();
   if (showingFiles) {
     auto* browser = fileBrowser.Get();
     if (browser) {
@@ -197,15 +196,16 @@ void AddTracksView::Show() {
       for (const auto& folder : browser->folders) {
         const auto name =
             folder == ".." ? std::string("..") : std::filesystem::path(folder).filename().string();
-        entries.push_back({name.empty() ? folder : name, Say("EDITOR_FOLDER", "folder"),
-                           [browser, folder] { browser->SelectFolder(folder); }});
+        entries_.push_back({name.empty() ? folder : name, Say("EDITOR_FOLDER", "folder"),
+                            [browser, folder] { browser->SelectFolder(folder); }, nullptr});
       }
       for (const auto& file : browser->files) {
-        entries.push_back(
-            {std::filesystem::path(file).filename().string(), "", [this, model, file] {
-               Close();
-               model->AddSongFromBrowser(file);
-             }});
+        entries_.push_back({std::filesystem::path(file).filename().string(), "",
+                            [this, model, file] {
+                              Close();
+                              model->AddSongFromBrowser(file);
+                            },
+                            nullptr});
       }
     }
   } else {
@@ -220,35 +220,60 @@ void AddTracksView::Show() {
     for (const auto& track : tracks) {
       // A track that several packages carry is one song.
       if (!track || !listed.insert(track->trackId.trackId).second) continue;
-      entries.push_back({track->tagLibTitle.empty() ? track->trackId.trackId : track->tagLibTitle,
-                         fmt::format("{} · {} BPM · {}", track->tagLibArtist, track->bpm,
-                                     Minutes(track->duration)),
-                         [this, model, track] {
-                           Close();
-                           model->AddTrackData(track);
-                         }});
+      entries_.push_back(
+          {track->tagLibTitle.empty() ? track->trackId.trackId : track->tagLibTitle,
+           fmt::format("{} · {} BPM · {}", track->tagLibArtist, track->bpm,
+                       Minutes(track->duration)),
+           [this, model, track] {
+             Close();
+             model->AddTrackData(track);
+           },
+           track->locationMode == WorkoutDefinition::LocationMode::Editor ? track : nullptr});
     }
   }
-  const int pages = std::max(1, (static_cast<int>(entries.size()) + kRows - 1) / kRows);
-  page = std::min(page, pages - 1);
-  SetText(pageLabel, fmt::format("{}/{}", page + 1, pages));
   if (auto* why = emptyLabel.Get()) {
-    why->gameObject.SetActive(entries.empty());
+    why->gameObject.SetActive(entries_.empty());
     why->SetText(showingFiles
                      ? Say("FILEBROWSER_NO_MUSIC", "No WAV, Ogg, MP3 or M4A file in this folder.")
                      : Say("EDITOR_NO_TRACKS", "The library has no songs yet."));
   }
-  for (int i = page * kRows; i < std::min<int>(entries.size(), (page + 1) * kRows); ++i) {
-    auto& entry = entries[static_cast<std::size_t>(i)];
-    auto& button = kit::Button(*into, "Pick " + std::to_string(i - page * kRows + 1), "",
-                               kit::Style::Secondary);
-    if (auto* label = button.gameObject.GetComponentInChildren<engine::Text>()) {
-      label->SetText(entry.detail.empty() ? entry.text : entry.text + "   —   " + entry.detail);
-      label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    }
-    button.onClick.Add(*this, entry.pick);
-    rows_.emplace_back(button.gameObject);
+  const int count = static_cast<int>(entries_.size());
+  if (keepPage) {
+    p->SetItemCount(count, p->Page());
+  } else {
+    p->SetItemCount(count);
   }
+}
+
+void AddTracksView::Fill(int first) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto* button = rows[r].Get();
+    const std::size_t i = static_cast<std::size_t>(first) + r;
+    if (!button || i >= entries_.size()) continue;
+    const auto& entry = entries_[i];
+    if (auto* label = kit::LabelOf(button->gameObject)) {
+      label->SetText(entry.detail.empty() ? entry.text : entry.text + "   —   " + entry.detail);
+    }
+    if (auto* edit = r < editButtons.size() ? editButtons[r].Get() : nullptr) {
+      edit->gameObject.SetActive(entry.editable != nullptr);
+    }
+  }
+  first_ = first;
+}
+
+void AddTracksView::EditTrack(int row) {
+  const auto i = static_cast<std::size_t>(first_ + row);
+  auto* form = trackForm.Get();
+  if (!form || i >= entries_.size() || !entries_[i].editable) return;
+  form->Set(*entries_[i].editable, [this] { Show(true); });
+}
+
+void AddTracksView::Pick(int row) {
+  const auto i = static_cast<std::size_t>(first_ + row);
+  // A copy: picking may list anew (a folder opens) and the entries with it.
+  if (i >= entries_.size()) return;
+  const auto pick = entries_[i].pick;
+  pick();
 }
 
 void SongPanelView::Start() {

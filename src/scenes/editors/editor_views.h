@@ -4,10 +4,13 @@
 // hand clicks on.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -21,8 +24,14 @@ class Texture;
 class Toggle;
 }  // namespace engine
 
+namespace Kit {
+class Pager;
+}
 namespace Zentri::FileBrowser {
 class FileBrowser;
+}
+namespace Zentri::WorkoutDefinition {
+class TrackDefinition;
 }
 namespace Zentri::WorkoutEditor {
 class SongEditor;
@@ -46,6 +55,7 @@ class WorkoutEditorView : public engine::Component {
   engine::Ref<engine::GameObject> songPanel;
   /// The song panel's own canvas with the grid and the strip.
   engine::Ref<engine::GameObject> songGrid;
+  /// The workouts of the editor folder, a list row each.
   engine::Ref<engine::GameObject> workoutList;
   engine::Ref<engine::GameObject> songList;
   engine::Ref<engine::Text> workoutsEmpty;
@@ -57,35 +67,56 @@ class WorkoutEditorView : public engine::Component {
   std::vector<engine::Ref<engine::Button>> idleOnly;
 
   void Start() override;
+  void OnDestroy() override;
   void Refresh();
 
  private:
   void FieldChanged();
+  engine::ListenerId localeListener_ = 0;
   std::vector<engine::Ref<engine::GameObject>> rows_;
 };
 
-/// The two ways to add a song: the library's tracks and the player's files, a page at a time.
+/// The two ways to add a song: the library's tracks and the player's files, a page of the
+/// kit's pager at a time.
 class AddTracksView : public engine::Component {
  public:
   static constexpr int kRows = 12;
   engine::Ref<WorkoutEditor::WorkoutEditor> editor;
   engine::Ref<FileBrowser::FileBrowser> fileBrowser;
-  engine::Ref<engine::GameObject> list;
+  engine::Ref<Kit::Pager> pager;
+  /// The pager's pre-made rows: a button for the song and one that opens the track form on
+  /// it, shown for the editor's own tracks.
+  std::vector<engine::Ref<engine::Button>> rows;
+  std::vector<engine::Ref<engine::Button>> editButtons;
+  engine::Ref<WorkoutEditor::TrackDataEditor> trackForm;
   engine::Ref<engine::Text> pathLabel;
-  engine::Ref<engine::Text> pageLabel;
   engine::Ref<engine::Text> emptyLabel;
   engine::Ref<engine::Toggle> libraryTab;
   bool showingFiles = false;
-  int page = 0;
 
   void Start() override;
   void Open(bool files);
   void Close();
-  void Turn(int pages);
-  void Show();
+  /// Lists what the picker shows now; `keepPage` stays on the page shown, where it still is.
+  void Show(bool keepPage = false);
+  /// What the `row`th row of the page shown stands for is picked.
+  void Pick(int row);
+  /// The track form opens on the `row`th row's track; a save lists the tracks again.
+  void EditTrack(int row);
+  /// Fills the rows of the page the pager shows, from the `first` item on.
+  void Fill(int first);
+  void OnDestroy() override;
 
  private:
-  std::vector<engine::Ref<engine::GameObject>> rows_;
+  struct Entry {
+    std::string text;
+    std::string detail;
+    std::function<void()> pick;
+    std::shared_ptr<WorkoutDefinition::TrackDefinition> editable;
+  };
+  std::vector<Entry> entries_;
+  int first_ = 0;
+  engine::ListenerId localeListener_ = 0;
 };
 
 class SongPanelView : public engine::Component {

@@ -13,16 +13,19 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/editors/beat_grid.h"
-#include "scenes/editors/editor_kit.h"
 #include "scenes/editors/editor_views.h"
 #include "scenes/gym/gym_scene.h"
+#include "scenes/kit/desk.h"
+#include "scenes/kit/pager.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/menu_text.h"
 #include "scenes/tutorial/instructor_figure.h"
+#include "session/tutorial/avatar_anchor.h"
 #include "ui/files/file_browser.h"
 
 namespace Zentri::Editors {
 
-namespace kit = EditorKit;
+namespace kit = Kit::Desk;
 using engine::GameObject;
 using MusicActions::MoveType;
 using WorkoutEditor::SongEditor;
@@ -61,16 +64,27 @@ void OnClick(engine::Button& button, C& owner, F f) {
   button.onClick.Add(owner, std::move(f));
 }
 
+/// The widgets' texts follow the player's language from the moment they are built.
+engine::Text& Said(engine::Text& label, const std::string& key, const std::string& english) {
+  return Localise(label, key, english);
+}
+template <class Control>
+Control& Said(Control& control, const std::string& key, const std::string& english) {
+  if (auto* label = kit::LabelOf(control.gameObject)) Localise(*label, key, english);
+  return control;
+}
+
 engine::Text& Heading(GameObject& parent, const std::string& text) {
-  return kit::Label(parent, text, kit::kHeading);
+  return kit::Label(parent, text, Kit::TextRole::Headline);
 }
 
 /// A label and a field side by side.
 engine::InputField& FieldRow(
-    GameObject& parent, const std::string& name, const std::string& label,
+    GameObject& parent, const std::string& name, const std::string& key, const std::string& english,
     engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
   auto& row = kit::Row(name + "Row", parent);
-  kit::RowLabel(row, label, 170, kit::kBody, kit::Muted());
+  Said(kit::RowLabel(row, english, 170, Kit::TextRole::Body, kit::Colours().mutedText), key,
+       english);
   return kit::Field(row, name, 0, type);
 }
 
@@ -78,36 +92,41 @@ engine::InputField& FieldRow(
 void BuildTopBar(GameObject& canvas, WorkoutEditor::WorkoutEditor& editor,
                  WorkoutEditorView& view) {
   auto& bar = kit::Area("TopBar", canvas, {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
-  kit::Paint(bar, kit::PanelColour());
+  kit::Paint(bar, kit::Face());
   auto& line = kit::Area("Line", bar, {0, 0}, {1, 0}, {0, 0}, {0, 1});
-  kit::Paint(line, kit::Line());
-  auto& row = kit::Row("Tools", bar, kit::kGap, 0);
+  kit::Paint(line, kit::Colours().line);
+  auto& row = kit::Row("Tools", bar, kit::Scale().gap, 0);
   auto& rect = *row.GetComponent<engine::RectTransform>();
   rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetOffsetMin({kit::kPad, 0});
-  rect.SetOffsetMax({-kit::kPad, 0});
+  rect.SetOffsetMin({kit::Scale().padding, 0});
+  rect.SetOffsetMax({-kit::Scale().padding, 0});
   auto& mark = kit::Slot("Mark", row, {6, 26});
-  kit::Paint(mark, kit::Accent(), 2);
-  kit::RowLabel(row, Say("EDITOR_TITLE", "Workout editor"), 0, kit::kTitle);
+  kit::Paint(mark, kit::Colours().accent, 2);
+  Said(kit::RowLabel(row, "Workout editor", 0, Kit::TextRole::Display), "EDITOR_TITLE",
+       "Workout editor");
   kit::Slot("Gap", row, {24, 1});
-  auto button = [&](const char* name, const char* key, const char* english, kit::Style style) {
-    return &kit::Button(row, name, Say(key, english), style);
+  auto button = [&](const char* name, const char* key, const char* english,
+                    Kit::ButtonStyle style) {
+    return &Said(kit::Button(row, name, english, style), key, english);
   };
-  auto* workouts = button("WorkoutsButton", "EDITOR_WORKOUTS", "Workouts", kit::Style::Secondary);
+  auto* workouts =
+      button("WorkoutsButton", "EDITOR_WORKOUTS", "Workouts", Kit::ButtonStyle::Secondary);
   OnClick(*workouts, editor, [&editor] { editor.OnLoadPlaylist(); });
-  auto* made = button("NewWorkoutButton", "EDITOR_NEW", "New workout", kit::Style::Secondary);
+  auto* made = button("NewWorkoutButton", "EDITOR_NEW", "New workout", Kit::ButtonStyle::Secondary);
   OnClick(*made, editor, [&editor] { editor.OnNewPlaylist(); });
-  auto* save = button("SaveButton", "EDITOR_SAVE", "Save", kit::Style::Primary);
+  auto* save = button("SaveButton", "EDITOR_SAVE", "Save", Kit::ButtonStyle::Primary);
   OnClick(*save, editor, [&editor] { editor.OnSave(); });
   kit::Slot("Spacer", row, {1, 1}, {1, 0});
-  auto* validate = button("ValidateButton", "EDITOR_VALIDATE", "Validate all", kit::Style::Quiet);
+  auto* validate =
+      button("ValidateButton", "EDITOR_VALIDATE", "Validate all", Kit::ButtonStyle::Quiet);
   OnClick(*validate, editor, [&editor] { editor.ValidateAllWorkouts(); });
-  auto* rebuild = button("RebuildButton", "EDITOR_REBUILD", "Rebuild tracks", kit::Style::Quiet);
+  auto* rebuild =
+      button("RebuildButton", "EDITOR_REBUILD", "Rebuild tracks", Kit::ButtonStyle::Quiet);
   OnClick(*rebuild, editor, [&editor] { editor.BulkImport(); });
-  auto* import =
-      button("ImportFolderButton", "EDITOR_IMPORT_FOLDER", "Import folder", kit::Style::Quiet);
+  auto* import = button("ImportFolderButton", "EDITOR_IMPORT_FOLDER", "Import folder",
+                        Kit::ButtonStyle::Quiet);
   OnClick(*import, editor, [&editor] { editor.ImportFolder(); });
-  auto* fix = button("FixCuesButton", "EDITOR_FIX_CUES", "Fix cues", kit::Style::Quiet);
+  auto* fix = button("FixCuesButton", "EDITOR_FIX_CUES", "Fix cues", Kit::ButtonStyle::Quiet);
   OnClick(*fix, editor, [&editor] { editor.FixCues(); });
   view.needsWorkout.emplace_back(*save);
   for (auto* b : {workouts, made, validate, rebuild, import, fix}) view.idleOnly.emplace_back(*b);
@@ -117,12 +136,12 @@ void BuildTopBar(GameObject& canvas, WorkoutEditor::WorkoutEditor& editor,
 void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
                       WorkoutEditorView& view, AddTracksView& picker) {
   auto& side = kit::Area("WorkoutSide", panel, {0, 0}, {0, 1}, {0, 0}, {kSidebar, 0});
-  kit::Paint(side, kit::PanelColour());
+  kit::Paint(side, kit::Face());
   auto& none = kit::Area("NoWorkout", side, {0, 0}, {1, 1}, {28, 0}, {-28, 0});
-  auto& hint = kit::Label(
-      none,
-      Say("EDITOR_NO_WORKOUT", "Open a workout from Workouts, or make a new one with New workout."),
-      kit::kBody, kit::Muted());
+  auto& hint = Said(
+      kit::Label(none, "Open a workout from Workouts, or make a new one with New workout.",
+                 Kit::TextRole::Body, kit::Colours().mutedText),
+      "EDITOR_NO_WORKOUT", "Open a workout from Workouts, or make a new one with New workout.");
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
   hint.GetRectTransform().Stretch();
   view.noWorkout = none;
@@ -132,31 +151,31 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
   view.body = body;
   view.workoutTitle = Heading(body, "");
   using Type = engine::InputField::ContentType;
+  view.fields.emplace_back(FieldRow(body, "WorkoutNameInputField", "EDITOR_FIELD_NAME", "Name"));
+  view.fields.emplace_back(FieldRow(body, "AuthorInputField", "EDITOR_FIELD_AUTHOR", "Author"));
   view.fields.emplace_back(
-      FieldRow(body, "WorkoutNameInputField", Say("EDITOR_FIELD_NAME", "Name")));
-  view.fields.emplace_back(
-      FieldRow(body, "AuthorInputField", Say("EDITOR_FIELD_AUTHOR", "Author")));
-  view.fields.emplace_back(
-      FieldRow(body, "LeaderboardIdInputField", Say("EDITOR_FIELD_BOARD", "Leaderboard")));
+      FieldRow(body, "LeaderboardIdInputField", "EDITOR_FIELD_BOARD", "Leaderboard"));
   view.fields.emplace_back(FieldRow(body, "LeaderboardSonyIdInputField",
-                                    Say("EDITOR_FIELD_CONSOLE_BOARD", "Console board id"),
+                                    "EDITOR_FIELD_CONSOLE_BOARD", "Console board id",
                                     Type::IntegerNumber));
   kit::Slot("Gap", body, {1, 6});
   auto& songsHead = kit::Row("SongsHeader", body);
-  kit::RowLabel(songsHead, Say("EDITOR_SONGS", "Songs"), 0, kit::kHeading);
+  Said(kit::RowLabel(songsHead, "Songs", 0, Kit::TextRole::Headline), "EDITOR_SONGS", "Songs");
   kit::Slot("Spacer", songsHead, {1, 1}, {1, 0});
-  auto& library =
-      kit::Button(songsHead, "AddFromLibrary", Say("EDITOR_ADD_LIBRARY", "Add from library"));
+  auto& library = Said(kit::Button(songsHead, "AddFromLibrary", "Add from library"),
+                       "EDITOR_ADD_LIBRARY", "Add from library");
   OnClick(library, picker, [&picker] { picker.Open(false); });
-  auto& file = kit::Button(songsHead, "AddFromFile", Say("EDITOR_ADD_FILE", "Add a file"));
+  auto& file =
+      Said(kit::Button(songsHead, "AddFromFile", "Add a file"), "EDITOR_ADD_FILE", "Add a file");
   OnClick(file, picker, [&picker] { picker.Open(true); });
   view.needsWorkout.emplace_back(library);
   view.needsWorkout.emplace_back(file);
   auto& songs = kit::Column("SongList", body, 6);
   view.songList = songs;
-  view.songsEmpty = kit::Label(
-      body, Say("EDITOR_NO_SONGS", "No songs yet: add one from the library or a file of yours."),
-      kit::kBody, kit::Muted());
+  view.songsEmpty =
+      Said(kit::Label(body, "No songs yet: add one from the library or a file of yours.",
+                      Kit::TextRole::Body, kit::Colours().mutedText),
+           "EDITOR_NO_SONGS", "No songs yet: add one from the library or a file of yours.");
   (void)editor;
 }
 
@@ -164,30 +183,34 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
 void BuildWorkoutList(GameObject& panel, WorkoutEditorView& view) {
   // Under the lists that open here, what opens them.
   auto& hintArea = kit::Area("RightHint", panel, {0, 0}, {1, 1}, {kSidebar + 60, 0}, {-60, 0});
-  auto& hint = kit::Label(hintArea,
-                          Say("EDITOR_RIGHT_HINT",
-                              "Workouts lists the editor folder's workouts here; Add from library "
-                              "and Add a file choose songs here."),
-                          kit::kBody, kit::Muted());
+  auto& hint = Said(kit::Label(hintArea,
+                               "Workouts lists the editor folder's workouts here; Add from library "
+                               "and Add a file choose songs here.",
+                               Kit::TextRole::Body, kit::Colours().mutedText),
+                    "EDITOR_RIGHT_HINT",
+                    "Workouts lists the editor folder's workouts here; Add from library "
+                    "and Add a file choose songs here.");
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
   hint.GetRectTransform().Stretch();
   auto& area = kit::Area("PlaylistPanel", panel, {0, 0}, {1, 1}, {kSidebar + 24, 24}, {-24, -24});
-  kit::Paint(area, kit::PanelColour(), 10);
+  kit::Paint(area, kit::Face(), 10);
   auto& column = kit::Column("Workouts", area, 8, 20);
   column.GetComponent<engine::RectTransform>()->Stretch();
-  Heading(column, Say("EDITOR_WORKOUT_LIST", "Workouts in the editor folder"));
+  Said(Heading(column, "Workouts in the editor folder"), "EDITOR_WORKOUT_LIST",
+       "Workouts in the editor folder");
   auto& list = kit::Column("WorkoutButtons", column, 6);
   view.workoutList = list;
-  view.workoutsEmpty = kit::Label(
-      column, Say("EDITOR_NO_WORKOUTS", "The editor folder has no workouts yet: make a new one."),
-      kit::kBody, kit::Muted());
+  view.workoutsEmpty =
+      Said(kit::Label(column, "The editor folder has no workouts yet: make a new one.",
+                      Kit::TextRole::Body, kit::Colours().mutedText),
+           "EDITOR_NO_WORKOUTS", "The editor folder has no workouts yet: make a new one.");
   view.playlistPanel = area;
 }
 
 /// The song pickers over the right side: the library, or the player's own files.
 AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& editor) {
   auto& area = kit::Area("AddTracks", panel, {0, 0}, {1, 1}, {kSidebar + 24, 24}, {-24, -24});
-  kit::Paint(area, kit::PanelColour(), 10);
+  kit::Paint(area, kit::Face(), 10);
   auto& picker = area.AddComponent<AddTracksView>();
   picker.editor = editor;
   picker.fileBrowser = area.AddComponent<FileBrowser::FileBrowser>();
@@ -195,8 +218,10 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
   column.GetComponent<engine::RectTransform>()->Stretch();
   auto& head = kit::Row("PickerHeader", column);
   auto& tabs = head.AddComponent<engine::ToggleGroup>();
-  auto& libraryTab = kit::Toggle(head, "LibraryTab", Say("EDITOR_LIBRARY", "Library"), 110, &tabs);
-  auto& filesTab = kit::Toggle(head, "FilesTab", Say("EDITOR_FILES", "Files"), 110, &tabs);
+  auto& libraryTab =
+      Said(kit::Toggle(head, "LibraryTab", "Library", 110, &tabs), "EDITOR_LIBRARY", "Library");
+  auto& filesTab =
+      Said(kit::Toggle(head, "FilesTab", "Files", 110, &tabs), "EDITOR_FILES", "Files");
   libraryTab.SetIsOnWithoutNotify(true);
   libraryTab.onValueChanged.Add(picker, [&picker](bool on) {
     if (on) picker.Open(false);
@@ -206,17 +231,32 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
   });
   picker.libraryTab = libraryTab;
   kit::Slot("Spacer", head, {1, 1}, {1, 0});
-  auto& previous = kit::Button(head, "PreviousPage", "<", kit::Style::Secondary, 36);
-  OnClick(previous, picker, [&picker] { picker.Turn(-1); });
-  picker.pageLabel = kit::RowLabel(head, "1/1", 56);
-  picker.pageLabel->SetAlignment(engine::TextAnchor::MiddleCenter);
-  auto& next = kit::Button(head, "NextPage", ">", kit::Style::Secondary, 36);
-  OnClick(next, picker, [&picker] { picker.Turn(1); });
-  auto& close = kit::Button(head, "ClosePicker", Say("EDITOR_CLOSE", "Close"), kit::Style::Quiet);
+  auto& pager = area.AddComponent<Kit::Pager>();
+  kit::PagerControls(head, pager);
+  picker.pager = pager;
+  auto& close = Said(kit::Button(head, "ClosePicker", "Close", Kit::ButtonStyle::Quiet),
+                     "EDITOR_CLOSE", "Close");
   OnClick(close, picker, [&picker] { picker.Close(); });
-  picker.pathLabel = kit::Label(column, "", kit::kCaption, kit::Muted());
-  picker.list = kit::Column("PickerRows", column, 4);
-  picker.emptyLabel = kit::Label(column, "", kit::kBody, kit::Muted());
+  picker.pathLabel = kit::Label(column, "", Kit::TextRole::Caption, kit::Colours().mutedText);
+  auto& list = kit::Column("PickerRows", column, 4);
+  std::vector<engine::Ref<engine::GameObject>> rows;
+  for (int r = 0; r < AddTracksView::kRows; ++r) {
+    const auto number = std::to_string(r + 1);
+    auto& line = kit::Row("Row " + number, list, 4);
+    auto& pick = kit::ListRow(line, "Pick " + number, "");
+    OnClick(pick, picker, [&picker, r] { picker.Pick(r); });
+    auto& edit = Said(kit::Button(line, "EditTrack " + number, "Edit track"), "EDITOR_EDIT_TRACK",
+                      "Edit track");
+    OnClick(edit, picker, [&picker, r] { picker.EditTrack(r); });
+    picker.rows.emplace_back(pick);
+    picker.editButtons.emplace_back(edit);
+    rows.emplace_back(line);
+  }
+  pager.rows = std::move(rows);
+  // Wired here: the picker starts only once it is first opened, after it has listed a page.
+  pager.onPageShown.Add(picker, &AddTracksView::Fill);
+  pager.SetItemCount(0);
+  picker.emptyLabel = kit::Label(column, "", Kit::TextRole::Body, kit::Colours().mutedText);
   area.SetActive(false);
   return picker;
 }
@@ -227,31 +267,32 @@ TrackDataEditor& BuildTrackForm() {
   auto& dim = kit::Area("Dim", canvas, {0, 0}, {1, 1});
   kit::Paint(dim, glm::vec4(0, 0, 0, 0.6f));
   auto& card = kit::Area("TrackForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-280, -200}, {280, 200});
-  kit::Paint(card, kit::PanelColour(), 12);
+  kit::Paint(card, kit::Face(), 12);
   auto& form = canvas.AddComponent<TrackDataEditor>();
   auto& column = kit::Column("Fields", card, 10, 24);
   column.GetComponent<engine::RectTransform>()->Stretch();
-  Heading(column, Say("EDITOR_TRACK_FORM", "Track"));
-  form.trackId = kit::Label(column, "", kit::kCaption, kit::Muted());
+  Said(Heading(column, "Track"), "EDITOR_TRACK_FORM", "Track");
+  form.trackId = kit::Label(column, "", Kit::TextRole::Caption, kit::Colours().mutedText);
   using Type = engine::InputField::ContentType;
-  form.trackName = FieldRow(column, "TrackNameField", Say("EDITOR_FIELD_TITLE", "Title"));
+  form.trackName = FieldRow(column, "TrackNameField", "EDITOR_FIELD_TITLE", "Title");
   form.trackBPM =
-      FieldRow(column, "TrackBpmField", Say("EDITOR_FIELD_TEMPO", "Tempo (BPM)"), Type::Standard);
-  form.trackStartDelay = FieldRow(column, "TrackDelayField",
-                                  Say("EDITOR_FIELD_DELAY", "First beat (s)"), Type::Standard);
+      FieldRow(column, "TrackBpmField", "EDITOR_FIELD_TEMPO", "Tempo (BPM)", Type::Standard);
+  form.trackStartDelay =
+      FieldRow(column, "TrackDelayField", "EDITOR_FIELD_DELAY", "First beat (s)", Type::Standard);
   auto& genres = kit::Row("Genres", column);
-  form.togglePop = kit::Toggle(genres, "Pop", Say("EDITOR_GENRE_POP", "Pop"), 90);
-  form.toggleRock = kit::Toggle(genres, "Rock", Say("EDITOR_GENRE_ROCK", "Rock"), 90);
-  form.toggleElectronic =
-      kit::Toggle(genres, "Electronic", Say("EDITOR_GENRE_ELECTRONIC", "Electronic"), 90);
-  form.toggleHipHop = kit::Toggle(genres, "HipHop", Say("EDITOR_GENRE_HIPHOP", "Hip hop"), 90);
-  form.message = kit::Label(column, "", kit::kBody, kit::Accent());
+  form.togglePop = Said(kit::Toggle(genres, "Pop", "Pop", 90), "EDITOR_GENRE_POP", "Pop");
+  form.toggleRock = Said(kit::Toggle(genres, "Rock", "Rock", 90), "EDITOR_GENRE_ROCK", "Rock");
+  form.toggleElectronic = Said(kit::Toggle(genres, "Electronic", "Electronic", 90),
+                               "EDITOR_GENRE_ELECTRONIC", "Electronic");
+  form.toggleHipHop =
+      Said(kit::Toggle(genres, "HipHop", "Hip hop", 90), "EDITOR_GENRE_HIPHOP", "Hip hop");
+  form.message = kit::Label(column, "", Kit::TextRole::Body, kit::Colours().accent);
   auto& buttons = kit::Row("FormButtons", column);
   kit::Slot("Spacer", buttons, {1, 1}, {1, 0});
-  auto& cancel = kit::Button(buttons, "CancelTrack", Say("EDITOR_CANCEL", "Cancel"));
+  auto& cancel = Said(kit::Button(buttons, "CancelTrack", "Cancel"), "EDITOR_CANCEL", "Cancel");
   OnClick(cancel, form, [&form] { form.OnCancel(); });
-  auto& save = kit::Button(buttons, "SaveTrack", Say("EDITOR_SAVE_TRACK", "Save track"),
-                           kit::Style::Primary);
+  auto& save = Said(kit::Button(buttons, "SaveTrack", "Save track", Kit::ButtonStyle::Primary),
+                    "EDITOR_SAVE_TRACK", "Save track");
   OnClick(save, form, [&form] { form.OnSave(); });
   canvas.SetActive(false);
   return form;
@@ -264,7 +305,7 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   auto& view = panel.AddComponent<SongPanelView>();
   view.songs = songs;
   auto& top = kit::Area("SongTop", panel, {0, 1}, {1, 1}, {0, -kSongTop}, {0, 0});
-  kit::Paint(top, kit::PanelColour());
+  kit::Paint(top, kit::Face());
   auto& column = kit::Column("SongControls", top, 10, 16);
   auto& columnRect = *column.GetComponent<engine::RectTransform>();
   columnRect.SetAnchors({0, 0}, {1, 1});
@@ -272,43 +313,46 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   columnRect.SetOffsetMax({-360, 0});
 
   auto& head = kit::Row("SongHeader", column);
-  auto& back = kit::Button(head, "BackToWorkout", Say("EDITOR_BACK", "< Workout"));
+  auto& back = Said(kit::Button(head, "BackToWorkout", "< Workout"), "EDITOR_BACK", "< Workout");
   OnClick(back, editor, [&editor] { editor.SwitchToPlaylist(); });
-  view.trackName = kit::RowLabel(head, "", 0, kit::kHeading);
+  view.trackName = kit::RowLabel(head, "", 0, Kit::TextRole::Headline);
   kit::Slot("Spacer", head, {1, 1}, {1, 0});
-  view.timeCode = kit::RowLabel(head, "00:00", 86, kit::kHeading, kit::Accent());
+  view.timeCode = kit::RowLabel(head, "00:00", 86, Kit::TextRole::Headline, kit::Colours().accent);
 
   auto& transport = kit::Row("Transport", column);
-  auto& play =
-      kit::Button(transport, "PlayButton", Say("EDITOR_PLAY", "Play"), kit::Style::Primary);
+  auto& play = Said(kit::Button(transport, "PlayButton", "Play", Kit::ButtonStyle::Primary),
+                    "EDITOR_PLAY", "Play");
   OnClick(play, songs, [&songs] { songs.OnPlay(); });
-  auto& pause = kit::Button(transport, "PauseButton", Say("EDITOR_PAUSE", "Pause"),
-                            kit::Style::Secondary, 96);
+  auto& pause =
+      Said(kit::Button(transport, "PauseButton", "Pause", Kit::ButtonStyle::Secondary, 96),
+           "EDITOR_PAUSE", "Pause");
   OnClick(pause, songs, [&songs] { songs.OnPause(); });
   view.pauseButton = pause;
-  auto& stop = kit::Button(transport, "StopButton", Say("EDITOR_STOP", "Stop"));
+  auto& stop = Said(kit::Button(transport, "StopButton", "Stop"), "EDITOR_STOP", "Stop");
   OnClick(stop, songs, [&songs] { songs.OnStop(); });
   kit::Slot("Gap", transport, {18, 1});
-  kit::RowLabel(transport, Say("EDITOR_WRITE_CUES", "Write cues:"), 0, kit::kBody, kit::Muted());
-  auto& easy = kit::Button(transport, "AutoEasy", Say("EDITOR_EASY", "Easy"));
+  Said(kit::RowLabel(transport, "Write cues:", 0, Kit::TextRole::Body, kit::Colours().mutedText),
+       "EDITOR_WRITE_CUES", "Write cues:");
+  auto& easy = Said(kit::Button(transport, "AutoEasy", "Easy"), "EDITOR_EASY", "Easy");
   OnClick(easy, songs, [&songs] { songs.AutoPopulateEasy(); });
-  auto& medium = kit::Button(transport, "AutoMedium", Say("EDITOR_MEDIUM", "Medium"));
+  auto& medium = Said(kit::Button(transport, "AutoMedium", "Medium"), "EDITOR_MEDIUM", "Medium");
   OnClick(medium, songs, [&songs] { songs.AutoPopulateMedium(); });
-  auto& hard = kit::Button(transport, "AutoHard", Say("EDITOR_HARD", "Hard"));
+  auto& hard = Said(kit::Button(transport, "AutoHard", "Hard"), "EDITOR_HARD", "Hard");
   OnClick(hard, songs, [&songs] { songs.AutoPopulateHard(); });
   kit::Slot("Spacer", transport, {1, 1}, {1, 0});
-  auto& editTrack =
-      kit::Button(transport, "EditTrackButton", Say("EDITOR_EDIT_TRACK", "Edit track"));
+  auto& editTrack = Said(kit::Button(transport, "EditTrackButton", "Edit track"),
+                         "EDITOR_EDIT_TRACK", "Edit track");
   OnClick(editTrack, view, [&view] { view.EditTrackData(); });
   view.editTrackButton = editTrack;
 
   auto& moves = kit::Row("MoveToggles", column, 6);
   auto& group = moves.AddComponent<engine::ToggleGroup>();
   for (const auto& [type, name, key] : kMoveToggles) {
-    auto& toggle = kit::Toggle(moves, std::string("Move ") + name, Say(key, name), 0, &group, 18);
-    auto& glyph = toggle.transform.Find("Icon")->gameObject.AddComponent<kit::MoveGlyph>();
+    auto& toggle =
+        Said(kit::Toggle(moves, std::string("Move ") + name, name, 0, &group, 18), key, name);
+    auto& glyph = toggle.transform.Find("Icon")->gameObject.AddComponent<MoveGlyph>();
     glyph.type = type;
-    glyph.SetColor(kit::TextColour());
+    glyph.SetColor(kit::Colours().text);
     glyph.raycastTarget = false;
     toggle.SetIsOnWithoutNotify(type == MoveType::Boxing_Jab);
     engine::Ref<SongEditor> editorRef(songs);
@@ -316,18 +360,21 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
       if (auto* e = editorRef.Get(); e && on) e->currentMoveType = t;
     });
   }
-  kit::Label(column,
-             Say("EDITOR_KEYS_HELP",
-                 "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
-                 "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
-                 "drag it to mark, Shift-click to mark up to the playhead."),
-             kit::kCaption, kit::Muted());
+  Said(kit::Label(column,
+                  "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
+                  "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
+                  "drag it to mark, Shift-click to mark up to the playhead.",
+                  Kit::TextRole::Caption, kit::Colours().mutedText),
+       "EDITOR_KEYS_HELP",
+       "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
+       "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
+       "drag it to mark, Shift-click to mark up to the playhead.");
 
   // The gym the cues fly through, seen from behind the boxer.
   auto& frame = kit::Area("GymView", top, {1, 0}, {1, 1}, {-352, 10}, {-10, -10});
-  kit::Paint(frame, kit::Backdrop(), 6);
+  kit::Paint(frame, kit::Colours().backdrop, 6);
   auto& picture = kit::Area("Picture", frame, {0, 0}, {1, 1}, {2, 2}, {-2, -2});
-  view.preview = kit::Paint(picture, kit::Backdrop());
+  view.preview = kit::Paint(picture, kit::Colours().backdrop);
   view.preview->raycastTarget = false;
   out = &view;
   return panel;
@@ -338,72 +385,73 @@ GameObject& BuildSongGrid(SongEditor& songs, SongPanelView& view) {
   auto& canvas = kit::ScreenCanvas("SongGrid", 11);
   auto& area =
       kit::Area("SongGridArea", canvas, {0, 0}, {1, 1}, {0, kStatusBar}, {0, -kTopBar - kSongTop});
-  kit::Paint(area, kit::Backdrop());
+  kit::Paint(area, kit::Colours().backdrop);
   // Row titles on the left, the strip and the grid beside them.
   auto& titles = kit::Area("RowTitles", area, {0, 0}, {0, 1}, {0, kScrollbar + 6},
                            {kRowTitles, -kStripHeight - 6});
-  kit::Paint(titles, kit::PanelColour());
+  kit::Paint(titles, kit::Face());
   for (int r = 0; r < 6; ++r) {
     const float a = 1 - (r + 1) / 6.0f, b = 1 - r / 6.0f;
     auto& cell = kit::Area(std::string("RowTitle ") + WorkoutEditor::kChannelRows[r].title, titles,
                            {0, a}, {1, b}, {12, 0}, {-6, 0});
-    const glm::vec4 hand = r == 0 || r == 2   ? kit::LeftHand()
-                           : r == 1 || r == 3 ? kit::RightHand()
-                                              : kit::TextColour();
+    const glm::vec4 hand = r == 0 || r == 2   ? kit::Colours().leftHand
+                           : r == 1 || r == 3 ? kit::Colours().rightHand
+                                              : kit::Colours().text;
     auto& tag = kit::Area("Hand", cell, {0, 0.5f}, {0, 0.5f}, {0, -9}, {4, 9});
     kit::Paint(tag, hand, 2).raycastTarget = false;
-    auto& label = kit::Label(
-        cell,
-        Say(std::string("EDITOR_ROW_") + std::to_string(r), WorkoutEditor::kChannelRows[r].title),
-        kit::kBody);
+    auto& label =
+        Said(kit::Label(cell, WorkoutEditor::kChannelRows[r].title, Kit::TextRole::Body),
+             std::string("EDITOR_ROW_") + std::to_string(r), WorkoutEditor::kChannelRows[r].title);
     label.GetRectTransform().Stretch();
     label.GetRectTransform().SetOffsetMin({12, 0});
   }
   auto& stripTitle =
       kit::Area("StripTitle", area, {0, 1}, {0, 1}, {0, -kStripHeight}, {kRowTitles, 0});
-  kit::Paint(stripTitle, kit::PanelColour());
-  auto& stripLabel = kit::Label(stripTitle, Say("EDITOR_STRIP", "Music"), kit::kBody, kit::Muted());
+  kit::Paint(stripTitle, kit::Face());
+  auto& stripLabel =
+      Said(kit::Label(stripTitle, "Music", Kit::TextRole::Body, kit::Colours().mutedText),
+           "EDITOR_STRIP", "Music");
   stripLabel.GetRectTransform().Stretch();
   stripLabel.GetRectTransform().SetOffsetMin({16, 0});
 
   auto& strip = kit::Area("Strip", area, {0, 1}, {1, 1}, {kRowTitles, -kStripHeight}, {0, 0});
-  auto& stripImage = kit::Paint(strip, kit::Backdrop());
-  auto& seek = strip.AddComponent<kit::SeekClickHandler>();
+  auto& stripImage = kit::Paint(strip, kit::Colours().backdrop);
+  auto& seek = strip.AddComponent<SeekClickHandler>();
   seek.editor = songs;
   view.strip = stripImage;
 
   auto& gridObject = kit::Area("BeatGrid", area, {0, 0}, {1, 1}, {kRowTitles, kScrollbar + 6},
                                {0, -kStripHeight - 6});
-  auto& grid = gridObject.AddComponent<kit::BeatGrid>();
+  auto& grid = gridObject.AddComponent<BeatGrid>();
   grid.editor = songs;
-  grid.wholeCell = kit::Raised();
-  grid.halfCell = glm::mix(kit::Backdrop(), kit::Raised(), 0.45f);
-  grid.barCell = glm::mix(kit::Raised(), kit::Line(), 0.55f);
-  grid.frontHand = kit::LeftHand();
-  grid.backHand = kit::RightHand();
-  grid.centre = kit::TextColour();
-  grid.playhead = kit::TextColour();
-  grid.marked = kit::Accent();
+  grid.wholeCell = kit::Colours().raised;
+  grid.halfCell = glm::mix(kit::Colours().backdrop, kit::Colours().raised, 0.45f);
+  grid.barCell = glm::mix(kit::Colours().raised, kit::Colours().line, 0.55f);
+  grid.frontHand = kit::Colours().leftHand;
+  grid.backHand = kit::Colours().rightHand;
+  grid.centre = kit::Colours().text;
+  grid.playhead = kit::Colours().text;
+  grid.marked = kit::Colours().accent;
 
   // The scrollbar under the grid.
   auto& track = kit::Area("Scrollbar", area, {0, 0}, {1, 0}, {kRowTitles, 3}, {-4, kScrollbar});
-  auto& trackImage = kit::Paint(track, kit::PanelColour(), 6);
+  auto& trackImage = kit::Paint(track, kit::Face(), 6);
   auto& slider = track.AddComponent<engine::Slider>();
   slider.targetGraphic = trackImage;
   auto& slide = kit::Area("Handle Slide Area", track, {0, 0}, {1, 1}, {40, 0}, {-40, 0});
   auto& handle = kit::Area("Handle", slide, {0, 0}, {0, 1}, {-40, 2}, {40, -2});
-  auto& handleImage = kit::Paint(handle, kit::Line(), 6);
+  auto& handleImage = kit::Paint(handle, kit::Colours().line, 6);
   slider.handleRect = handleImage.GetRectTransform();
-  slider.colors = Kit::Theme::Current().Tints(kit::PanelColour(), kit::Raised());
+  slider.colors = Kit::Theme::Current().Tints(kit::Face(), kit::Colours().raised);
   view.scrollbar = slider;
 
   WorkoutEditor::StripColours colours;
-  colours.background = kit::Packed(kit::Raised());
-  colours.pastEnd = kit::Packed(kit::Backdrop());
-  colours.marked = kit::Packed(glm::mix(kit::Raised(), kit::Accent(), 0.35f));
-  colours.barLine = kit::Packed(kit::Line());
-  colours.playhead = kit::Packed(kit::TextColour());
-  colours.wave = kit::Packed(kit::Muted());
+  colours.background = Kit::Packed(kit::Colours().raised);
+  colours.pastEnd = Kit::Packed(kit::Colours().backdrop);
+  colours.marked = Kit::Packed(glm::mix(kit::Colours().raised, kit::Colours().accent, 0.35f));
+  colours.barLine = Kit::Packed(kit::Colours().line);
+  colours.playhead = Kit::Packed(kit::Colours().text);
+  colours.wave = Kit::Packed(kit::Colours().mutedText);
   songs.stripColours = colours;
   return canvas;
 }
@@ -415,9 +463,12 @@ void BuildEditorRoomScene(engine::Scene& scene) {
 }
 
 void BuildEditorAvatarScene(engine::Scene&) {
-  // A boxer stands where the player would, so the cues have someone to fly at.
+  // A boxer stands where the player would and boxes the cues of the song played, as the
+  // instructor of the tutorials boxes its own: the cues fly at it, it catches each one that
+  // comes in reach and throws, blocks, dodges or squats the move it asks for.
   auto& stand = engine::CreateObject("EditorBoxer");
-  Tutorial::BuildInstructor(&stand.transform);
+  auto& anchor = Tutorial::BuildInstructorAnchor(stand.transform, {0, 0, 0}, 0);
+  anchor.GetComponent<TutorialSystem::AvatarAnchor>()->isActive = true;
 }
 
 void BuildWorkoutEditorScene(engine::Scene&) {
@@ -429,7 +480,7 @@ void BuildWorkoutEditorScene(engine::Scene&) {
 
   auto& canvas = kit::ScreenCanvas("WorkoutEditorCanvas", 10);
   auto& backdrop = kit::Area("Backdrop", canvas, {0, 0}, {1, 1});
-  kit::Paint(backdrop, kit::Backdrop());
+  kit::Paint(backdrop, kit::Colours().backdrop);
   auto& editor = canvas.AddComponent<WorkoutEditor::WorkoutEditor>();
   auto& songs = canvas.AddComponent<SongEditor>();
   auto& view = canvas.AddComponent<WorkoutEditorView>();
@@ -450,14 +501,15 @@ void BuildWorkoutEditorScene(engine::Scene&) {
   view.songGrid = BuildSongGrid(songs, *songView);
   auto& form = BuildTrackForm();
   songView->trackForm = form;
+  picker.trackForm = form;
   songs.trackForm = form.gameObject;
 
   BuildTopBar(canvas, editor, view);
   auto& status = kit::Area("DialogPanel", canvas, {0, 0}, {1, 0}, {0, 0}, {0, kStatusBar});
-  kit::Paint(status, kit::PanelColour());
-  auto& statusText = kit::Label(status, "", kit::kBody, kit::Accent());
+  kit::Paint(status, kit::Face());
+  auto& statusText = kit::Label(status, "", Kit::TextRole::Body, kit::Colours().accent);
   statusText.GetRectTransform().Stretch();
-  statusText.GetRectTransform().SetOffsetMin({kit::kPad, 0});
+  statusText.GetRectTransform().SetOffsetMin({kit::Scale().padding, 0});
   view.status = statusText;
   view.songGrid->SetActive(false);
 }

@@ -54,6 +54,23 @@ engine::GameObject& Filling(const std::string& name, engine::GameObject& parent,
   return object;
 }
 
+glm::vec4 Face(ButtonStyle style) {
+  switch (style) {
+    case ButtonStyle::Primary:
+      return T().palette.accent;
+    case ButtonStyle::Secondary:
+      return T().palette.raised;
+    case ButtonStyle::Quiet:
+      return glm::vec4(glm::vec3(T().palette.panel), 1);
+  }
+  return T().palette.raised;
+}
+
+engine::ColorBlock Tints(ButtonStyle style) {
+  return style == ButtonStyle::Primary ? T().PrimaryTints()
+                                       : T().Tints(Face(style), T().palette.raisedHover);
+}
+
 engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
   auto& image = object.AddComponent<engine::Image>();
   image.SetColor(colour);
@@ -216,11 +233,11 @@ engine::Button& Parts::MakeButton(engine::GameObject& parent, const std::string&
   auto& object = Child(iconOnly ? "IconButton" : label, parent);
   const bool primary = style == ButtonStyle::Primary;
   auto& face = object.AddComponent<engine::Image>();
-  face.SetColor(primary ? T().palette.accent : T().palette.raised);
+  face.SetColor(Face(style));
   face.SetCornerRadius(T().radii.control);
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = face;
-  button.colors = primary ? T().PrimaryTints() : T().SecondaryTints();
+  button.colors = Tints(style);
   // The label sizes the button: its width plus room on either side.
   auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
   const float side = iconOnly ? 0 : T().spacing.loose;

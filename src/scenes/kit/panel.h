@@ -44,7 +44,9 @@ struct TileContent {
   std::uint32_t picture = 0;
 };
 
-enum class ButtonStyle { Primary, Secondary };
+/// Primary in the accent, secondary raised off the panel; quiet stands on the panel's own face
+/// until the pointer is over it, as a toolbar's buttons do.
+enum class ButtonStyle { Primary, Secondary, Quiet };
 
 class Panel {
  public:

@@ -68,6 +68,9 @@ engine::GameObject& Child(const std::string& name, engine::GameObject& parent);
 engine::Text& StyledText(engine::GameObject& object, const std::string& text, TextRole role);
 /// A child that fills its parent, less `inset` units on each side.
 engine::GameObject& Filling(const std::string& name, engine::GameObject& parent, float inset = 0);
+/// A button's face in its style, and its tints for hover, press and disabled.
+glm::vec4 Face(ButtonStyle style);
+engine::ColorBlock Tints(ButtonStyle style);
 /// An image that keeps `size` in any layout.
 engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius);
 /// A button of the theme: its face, tints, an optional icon and a label that mute when it cannot

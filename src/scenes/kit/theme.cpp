@@ -1,5 +1,6 @@
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -21,6 +22,17 @@ glm::vec4 Colour(std::uint32_t srgb, float alpha) {
     return ToLinear(static_cast<float>((srgb >> shift) & 0xFF) / 255.0f);
   };
   return {channel(16), channel(8), channel(0), alpha};
+}
+
+std::uint32_t Packed(glm::vec4 linear) {
+  const auto channel = [](float c) {
+    c = std::clamp(c, 0.0f, 1.0f);
+    const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    return static_cast<std::uint32_t>(std::lround(s * 255));
+  };
+  const auto alpha =
+      static_cast<std::uint32_t>(std::lround(std::clamp(linear.a, 0.0f, 1.0f) * 255));
+  return channel(linear.r) << 24 | channel(linear.g) << 16 | channel(linear.b) << 8 | alpha;
 }
 
 float UnitsForDegrees(float degrees, float distance, float metresPerUnit) {
@@ -71,6 +83,21 @@ float Theme::FontSize(TextRole role) const {
       return UnitsForDegrees(type.title);
   }
   return UnitsForDegrees(type.body);
+}
+
+float DeskScale::FontSize(TextRole role) const {
+  switch (role) {
+    case TextRole::Caption:
+      return caption;
+    case TextRole::Body:
+      return body;
+    case TextRole::Headline:
+      return headline;
+    case TextRole::Display:
+    case TextRole::Title:
+      return display;
+  }
+  return body;
 }
 
 engine::FontFamily Theme::Font(TextRole role) const {

@@ -13,6 +13,8 @@ namespace Kit {
 
 /// A colour written as the designers give it (0xRRGGBB, sRGB), turned linear for the renderer.
 glm::vec4 Colour(std::uint32_t srgb, float alpha = 1);
+/// The other way: a linear colour as 0xRRGGBBAA in sRGB, as textures are written.
+std::uint32_t Packed(glm::vec4 linear);
 
 /// Menus stand this far from the player, and one canvas unit is this long in the world.
 inline constexpr float kMenuDistance = 2.0f;
@@ -66,6 +68,21 @@ struct Radii {
 
 enum class TextRole { Caption, Body, Headline, Display, Title };
 
+/// The desktop tools' sizes, in window pixels: a window is read from half a metre with a mouse
+/// in hand, so its type is smaller and its controls closer together than a menu's.
+struct DeskScale {
+  float caption = 13;
+  float body = 15;
+  float headline = 19;
+  float display = 24;
+  float controlHeight = 30;
+  float gap = 8;
+  float padding = 14;
+  float radius = 6;
+
+  float FontSize(TextRole role) const;
+};
+
 class Theme {
  public:
   static const Theme& Current();
@@ -74,6 +91,7 @@ class Theme {
   TypeScale type;
   Spacing spacing;
   Radii radii;
+  DeskScale desk;
   /// Body text in the sans face, headings in the condensed display face; Japanese falls back
   /// in the font library by itself.
   engine::FontFamily bodyFont = engine::FontFamily::Body;

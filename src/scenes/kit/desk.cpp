@@ -1,6 +1,4 @@
-#include "scenes/editors/editor_kit.h"
-
-#include <cmath>
+#include "scenes/kit/desk.h"
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -12,21 +10,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "scenes/kit/theme.h"
+#include "scenes/kit/pager.h"
+#include "scenes/kit/parts.h"
 
-namespace Zentri::EditorKit {
+namespace Kit::Desk {
+
+using Parts::Child;
+using Parts::T;
 
 namespace {
-
-const Kit::Palette& P() {
-  return Kit::Theme::Current().palette;
-}
-
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
-  child.AddComponent<engine::RectTransform>();
-  return child;
-}
 
 engine::LayoutElement& Sized(engine::GameObject& object, glm::vec2 size, glm::vec2 flexible) {
   auto& layout = object.AddComponent<engine::LayoutElement>();
@@ -37,63 +29,53 @@ engine::LayoutElement& Sized(engine::GameObject& object, glm::vec2 size, glm::ve
   return layout;
 }
 
-engine::Text& Styled(engine::GameObject& object, const std::string& text, float size,
+engine::Text& Styled(engine::GameObject& object, const std::string& text, TextRole role,
                      glm::vec4 colour) {
-  auto& label = object.AddComponent<engine::Text>();
+  auto& label = Parts::StyledText(object, text, role);
   auto& settings = label.EditSettings();
-  settings.font = size >= kHeading ? engine::FontFamily::Display : engine::FontFamily::Body;
-  settings.fontSize = size;
+  settings.fontSize = Scale().FontSize(role);
   settings.alignment = engine::TextAnchor::MiddleLeft;
-  settings.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-  settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
-  label.SetColor(colour.r < 0 ? P().text : colour);
-  label.raycastTarget = false;
-  label.SetText(text);
+  if (colour.r >= 0) label.SetColor(colour);
   return label;
+}
+
+/// A face for a control with the theme's tints, and the label (and icon) muting while it
+/// cannot be used.
+engine::Image& ControlFace(engine::GameObject& object, ButtonStyle style,
+                           engine::Selectable& control) {
+  auto& face = Paint(object, Parts::Face(style), Scale().radius);
+  control.targetGraphic = face;
+  control.colors = Parts::Tints(style);
+  return face;
+}
+
+void Lay(engine::HorizontalOrVerticalLayoutGroup& group, float gap, float padding) {
+  group.spacing = gap < 0 ? Scale().gap : gap;
+  group.padding = {padding, padding, padding, padding};
+  group.childForceExpandWidth = false;
+  group.childForceExpandHeight = false;
+  group.childAlignment = engine::TextAnchor::MiddleLeft;
+}
+
+void MutedWhileUnusable(engine::Selectable& control, engine::Text& label) {
+  auto& look = control.gameObject.AddComponent<Parts::DisabledLook>();
+  look.control = engine::Ref<engine::Selectable>(control);
+  look.label = engine::Ref<engine::Graphic>(label);
+  look.labelColour = label.Color();
 }
 
 }  // namespace
 
-glm::vec4 Backdrop() {
-  return P().backdrop;
-}
-glm::vec4 PanelColour() {
-  return glm::vec4(glm::vec3(P().panel), 1);
-}
-glm::vec4 Raised() {
-  return P().raised;
-}
-glm::vec4 Line() {
-  return P().line;
-}
-glm::vec4 TextColour() {
-  return P().text;
-}
-glm::vec4 Muted() {
-  return P().mutedText;
-}
-glm::vec4 Accent() {
-  return P().accent;
-}
-glm::vec4 OnAccent() {
-  return P().onAccent;
-}
-glm::vec4 LeftHand() {
-  return P().leftHand;
-}
-glm::vec4 RightHand() {
-  return P().rightHand;
+const DeskScale& Scale() {
+  return T().desk;
 }
 
-std::uint32_t Packed(glm::vec4 linear) {
-  const auto channel = [](float c) {
-    c = std::clamp(c, 0.0f, 1.0f);
-    const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
-    return static_cast<std::uint32_t>(std::lround(s * 255));
-  };
-  const auto alpha =
-      static_cast<std::uint32_t>(std::lround(std::clamp(linear.a, 0.0f, 1.0f) * 255));
-  return channel(linear.r) << 24 | channel(linear.g) << 16 | channel(linear.b) << 8 | alpha;
+const Palette& Colours() {
+  return T().palette;
+}
+
+glm::vec4 Face() {
+  return glm::vec4(glm::vec3(Colours().panel), 1);
 }
 
 engine::GameObject& ScreenCanvas(const std::string& name, int sortingOrder) {
@@ -133,12 +115,7 @@ engine::GameObject& Slot(const std::string& name, engine::GameObject& parent, gl
 engine::GameObject& Row(const std::string& name, engine::GameObject& parent, float gap,
                         float padding) {
   auto& object = Child(name, parent);
-  auto& group = object.AddComponent<engine::HorizontalLayoutGroup>();
-  group.spacing = gap;
-  group.padding = {padding, padding, padding, padding};
-  group.childForceExpandWidth = false;
-  group.childForceExpandHeight = false;
-  group.childAlignment = engine::TextAnchor::MiddleLeft;
+  Lay(object.AddComponent<engine::HorizontalLayoutGroup>(), gap, padding);
   return object;
 }
 
@@ -146,70 +123,75 @@ engine::GameObject& Column(const std::string& name, engine::GameObject& parent, 
                            float padding) {
   auto& object = Child(name, parent);
   auto& group = object.AddComponent<engine::VerticalLayoutGroup>();
-  group.spacing = gap;
-  group.padding = {padding, padding, padding, padding};
+  Lay(group, gap, padding);
+  // A column's children take its width; a row's keep their own.
   group.childForceExpandWidth = true;
-  group.childForceExpandHeight = false;
   group.childAlignment = engine::TextAnchor::UpperLeft;
   return object;
 }
 
-engine::Text& Label(engine::GameObject& parent, const std::string& text, float size,
+engine::Text& Label(engine::GameObject& parent, const std::string& text, TextRole role,
                     glm::vec4 colour) {
-  return Styled(Child("Label", parent), text, size, colour);
+  return Styled(Child("Label", parent), text, role, colour);
 }
 
-engine::Text& RowLabel(engine::GameObject& row, const std::string& text, float width, float size,
+engine::Text& RowLabel(engine::GameObject& row, const std::string& text, float width, TextRole role,
                        glm::vec4 colour) {
   auto& object = Child("Label", row);
-  auto& label = Styled(object, text, size, colour);
-  if (width > 0) {
-    label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    Sized(object, {width, size * 1.6f}, {0, 0});
-  }
+  auto& label = Styled(object, text, role, colour);
+  if (width > 0) Sized(object, {width, Scale().FontSize(role) * 1.6f}, {0, 0});
   return label;
 }
 
 engine::Button& Button(engine::GameObject& parent, const std::string& name,
-                       const std::string& label, Style style, float width) {
+                       const std::string& label, ButtonStyle style, float width) {
   auto& object = Child(name, parent);
-  const glm::vec4 base = style == Style::Primary ? P().accent
-                         : style == Style::Quiet ? P().panel
-                                                 : P().raised;
-  const glm::vec4 hover = style == Style::Primary ? P().accentHover : P().raisedHover;
-  auto& face = Paint(object, glm::vec4(glm::vec3(base), 1), 6);
   auto& button = object.AddComponent<engine::Button>();
-  button.targetGraphic = face;
-  button.colors = Kit::Theme::Current().Tints(glm::vec4(glm::vec3(base), 1), hover);
+  ControlFace(object, style, button);
   auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
   fit.padding = {12, 12, 0, 0};
   fit.childAlignment = engine::TextAnchor::MiddleCenter;
   fit.childForceExpandWidth = true;
   fit.childForceExpandHeight = true;
   auto& size = object.AddComponent<engine::LayoutElement>();
-  size.minHeight = size.preferredHeight = kControlHeight;
+  size.minHeight = size.preferredHeight = Scale().controlHeight;
   size.flexibleWidth = 0;
   size.flexibleHeight = 0;
   if (width > 0) size.minWidth = size.preferredWidth = width;
-  auto& text = Label(object, label, kBody, style == Style::Primary ? P().onAccent : P().text);
+  auto& text = Label(object, label, TextRole::Body,
+                     style == ButtonStyle::Primary ? Colours().onAccent : Colours().text);
   text.EditSettings().alignment = engine::TextAnchor::MiddleCenter;
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  if (style == ButtonStyle::Primary) text.EditSettings().bold = true;
+  MutedWhileUnusable(button, text);
   return button;
+}
+
+engine::Button& ListRow(engine::GameObject& list, const std::string& name,
+                        const std::string& text) {
+  auto& button = Button(list, name, text, ButtonStyle::Secondary);
+  if (auto* label = LabelOf(button.gameObject)) label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  return button;
+}
+
+engine::Text* LabelOf(engine::GameObject& control) {
+  return control.GetComponentInChildren<engine::Text>();
 }
 
 engine::InputField& Field(engine::GameObject& parent, const std::string& name, float width,
                           engine::InputField::ContentType type) {
   auto& object = Child(name, parent);
-  auto& face = Paint(object, P().backdrop, 5);
-  Sized(object, {width, kControlHeight}, {width > 0 ? 0.0f : 1.0f, 0});
+  auto& face = Paint(object, Colours().backdrop, Scale().radius - 1);
+  Sized(object, {width, Scale().controlHeight}, {width > 0 ? 0.0f : 1.0f, 0});
   auto& field = object.AddComponent<engine::InputField>();
   field.targetGraphic = face;
-  field.colors = Kit::Theme::Current().Tints(P().backdrop, P().raised);
+  field.colors = T().Tints(Colours().backdrop, Colours().raised);
   field.contentType = type;
-  field.caretColor = P().accent;
-  field.selectionColor = glm::vec4(glm::vec3(P().accent), 0.35f);
+  field.caretColor = Colours().accent;
+  field.selectionColor = glm::vec4(glm::vec3(Colours().accent), 0.35f);
   auto& textObject = Area("Text", object, {0, 0}, {1, 1}, {10, 0}, {-10, 0});
-  auto& text = Styled(textObject, "", kBody, P().text);
+  auto& text = Styled(textObject, "", TextRole::Body, Colours().text);
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   field.textComponent = text;
   return field;
@@ -219,14 +201,12 @@ engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name,
                        const std::string& label, float minWidth, engine::ToggleGroup* group,
                        float iconWidth) {
   auto& object = Child(name, parent);
-  auto& face = Paint(object, P().raised, 6);
+  auto& toggle = object.AddComponent<engine::Toggle>();
+  ControlFace(object, ButtonStyle::Secondary, toggle);
   auto& size = object.AddComponent<engine::LayoutElement>();
-  size.minHeight = size.preferredHeight = kControlHeight;
+  size.minHeight = size.preferredHeight = Scale().controlHeight;
   size.minWidth = minWidth;
   size.flexibleWidth = size.flexibleHeight = 0;
-  auto& toggle = object.AddComponent<engine::Toggle>();
-  toggle.targetGraphic = face;
-  toggle.colors = Kit::Theme::Current().Tints(P().raised, P().raisedHover);
   // The label (and an icon before it) size the toggle; an accent frame says which is on.
   auto& fit = object.AddComponent<engine::HorizontalLayoutGroup>();
   fit.padding = {10, 12, 0, 0};
@@ -236,14 +216,24 @@ engine::Toggle& Toggle(engine::GameObject& parent, const std::string& name,
   fit.childForceExpandHeight = false;
   auto& on = Area("On", object, {0, 0}, {1, 1});
   on.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  auto& frame = Paint(on, glm::vec4(glm::vec3(P().accent), 0.3f), 6);
+  auto& frame = Paint(on, glm::vec4(glm::vec3(Colours().accent), 0.3f), Scale().radius);
   frame.raycastTarget = false;
   toggle.graphic = frame;
   if (iconWidth > 0) Slot("Icon", object, {iconWidth, iconWidth});
-  auto& text = Label(object, label, kBody, P().text);
+  auto& text = Label(object, label, TextRole::Body, Colours().text);
   text.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   if (group) toggle.SetGroup(group);
   return toggle;
 }
 
-}  // namespace Zentri::EditorKit
+void PagerControls(engine::GameObject& row, Pager& pager) {
+  const float side = Scale().controlHeight + 6;
+  auto& previous = Button(row, "PreviousPage", "<", ButtonStyle::Secondary, side);
+  previous.onClick.Add(pager, &Pager::Down);
+  pager.label = RowLabel(row, "1/1", 56);
+  pager.label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  auto& next = Button(row, "NextPage", ">", ButtonStyle::Secondary, side);
+  next.onClick.Add(pager, &Pager::Up);
+}
+
+}  // namespace Kit::Desk
