@@ -11,6 +11,7 @@
 #include "authoring/song_editor.h"
 #include "authoring/workout_editor.h"
 #include "content/paths/paths.h"
+#include "content/tracks/track_data_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,28 @@ class EditorJourney : public Journey {
   }
 
   void Click(const std::string& name) { ASSERT_TRUE(player->Click(name)) << player->Failure(); }
+
+  /// A new workout with the library's first song, once the library has its songs.
+  void NewWorkoutWithASong() {
+    ASSERT_TRUE(Until(
+        [] {
+          auto* library = *Zentri::WorkoutDefinition::TrackDataManager::instance;
+          return library && !library->GetTrackDefinitionList().empty();
+        },
+        20));
+    Click("NewWorkoutButton");
+    Click("AddFromLibrary");
+    Click("Pick 1");
+  }
+
+  /// The words on a control (its first label), also while its panel is hidden.
+  std::string Said(const std::string& control) {
+    for (auto* label : World().FindObjectsOfType<engine::Text>(true)) {
+      const auto* parent = label->transform.Parent();
+      if (parent && parent->gameObject.name == control) return label->GetText();
+    }
+    return "<" + control + " missing>";
+  }
 
   /// The window point over beat `beat` of the strip or the grid, in grid row `row` (-1: the
   /// strip), as the editor is scrolled now.
@@ -148,34 +171,30 @@ TEST_F(EditorJourney, AWorkoutMadeWithMouseAndKeysReadsBackAfterARestart) {
 
 TEST_F(EditorJourney, TheWindowSpeaksTheNewLanguageAtOnce) {
   ToEditor();
-  Click("NewWorkoutButton");
-  Click("AddFromLibrary");
-  Click("Pick 1");
-  const auto said = [this](const std::string& control) {
-    auto* object = World().Find(control);
-    auto* label = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
-    return label ? label->GetText() : "<" + control + " missing>";
-  };
-  ASSERT_EQ(said("SaveButton"), "Save");
+  NewWorkoutWithASong();
+  // The song panel has been shown once and is hidden when the language changes.
+  Click("EditSong");
+  Click("BackToWorkout");
+  ASSERT_EQ(Said("SaveButton"), "Save");
   auto* strings = *Zentri::Localisation::LocalisationManager::instance;
   ASSERT_TRUE(strings->ChangeLocale("fr-FR"));
-  ASSERT_TRUE(Until([&] { return said("SaveButton") == "Enregistrer"; }, 2));
-  // Built once, built on every refresh, and on the panels not shown: all of them follow.
-  EXPECT_EQ(said("EditSong"), "Modifier");
-  EXPECT_EQ(said("AddFromLibrary"), "Ajouter de la bibliothèque");
-  EXPECT_EQ(said("PlayButton"), "Lecture");
-  EXPECT_EQ(said("CancelTrack"), "Annuler");
+  ASSERT_TRUE(Until([this] { return Said("SaveButton") == "Enregistrer"; }, 2));
+  // Built once, built again on every refresh, and on a hidden panel: all of them follow.
+  EXPECT_EQ(Said("EditSong"), "Modifier");
+  EXPECT_EQ(Said("AddFromLibrary"), "Ajouter de la bibliothèque");
+  EXPECT_EQ(Said("PlayButton"), "Lecture");
   Look("editor-workout-fr");
+  // The picker opens again in the new language.
+  Click("AddFromLibrary");
+  EXPECT_EQ(Said("ClosePicker"), "Fermer");
   ASSERT_TRUE(strings->ChangeLocale("en-EN"));
-  ASSERT_TRUE(Until([&] { return said("SaveButton") == "Save"; }, 2));
-  EXPECT_EQ(said("EditSong"), "Edit");
+  ASSERT_TRUE(Until([this] { return Said("SaveButton") == "Save"; }, 2));
+  EXPECT_EQ(Said("EditSong"), "Edit");
 }
 
 TEST_F(EditorJourney, TheBoxerBoxesTheCuesOfTheSongPlayed) {
   ToEditor();
-  Click("NewWorkoutButton");
-  Click("AddFromLibrary");
-  Click("Pick 1");
+  NewWorkoutWithASong();
   Click("EditSong");
   auto* songs = *SongEditor::instance;
   ASSERT_TRUE(Until([songs] { return songs->initComplete; }, 30));

@@ -1,6 +1,7 @@
 #include "scenes/editors/editor_views.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -47,6 +48,13 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (auto* l = label.Get(); l && l->GetText() != text) l->SetText(text);
+}
+
+/// A tempo as a choreographer reads it: whole, or to a tenth of a beat per minute.
+std::string Tempo(float bpm) {
+  const float tenths = std::round(bpm * 10) / 10;
+  return tenths == std::round(tenths) ? fmt::format("{} BPM", static_cast<int>(tenths))
+                                      : fmt::format("{:.1f} BPM", tenths);
 }
 
 std::string Minutes(float seconds) {
@@ -135,9 +143,9 @@ void WorkoutEditorView::Refresh() {
     auto& title = kit::RowLabel(row, WorkoutEditor::WorkoutEditor::SongTitle(song), 190);
     title.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     const auto* track = song.ResolveTrackDefinition();
-    const std::string facts = track
-                                  ? fmt::format("{} · {} BPM", Minutes(track->duration), track->bpm)
-                                  : Say("EDITOR_TRACK_MISSING", "track missing");
+    const std::string facts =
+        track ? fmt::format("{} · {}", Minutes(track->duration), Tempo(track->bpm))
+              : Say("EDITOR_TRACK_MISSING", "track missing");
     kit::RowLabel(row, facts, 96, Kit::TextRole::Caption, kit::Colours().mutedText);
     auto& edit =
         kit::Button(row, "EditSong", Say("EDITOR_EDIT", "Edit"), Kit::ButtonStyle::Secondary);
@@ -222,8 +230,8 @@ void AddTracksView::Show(bool keepPage) {
       if (!track || !listed.insert(track->trackId.trackId).second) continue;
       entries_.push_back(
           {track->tagLibTitle.empty() ? track->trackId.trackId : track->tagLibTitle,
-           fmt::format("{} · {} BPM · {}", track->tagLibArtist, track->bpm,
-                       Minutes(track->duration)),
+           fmt::format("{}{} · {}", track->tagLibArtist.empty() ? "" : track->tagLibArtist + " · ",
+                       Tempo(track->bpm), Minutes(track->duration)),
            [this, model, track] {
              Close();
              model->AddTrackData(track);
@@ -289,7 +297,7 @@ void SongPanelView::Start() {
       auto* song = editor ? editor->Song() : nullptr;
       auto* track = song ? song->ResolveTrackDefinition() : nullptr;
       if (!track) return;
-      SetText(trackName, fmt::format("{}  ({} BPM / {})", track->tagLibTitle, track->bpm,
+      SetText(trackName, fmt::format("{}  ({} / {})", track->tagLibTitle, Tempo(track->bpm),
                                      Minutes(track->duration)));
       if (auto* b = editTrackButton.Get()) {
         b->gameObject.SetActive(track->locationMode == WorkoutDefinition::LocationMode::Editor);
