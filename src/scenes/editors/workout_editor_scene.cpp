@@ -64,14 +64,30 @@ void OnClick(engine::Button& button, C& owner, F f) {
   button.onClick.Add(owner, std::move(f));
 }
 
-/// The widgets' texts follow the player's language from the moment they are built.
-engine::Text& Said(engine::Text& label, const std::string& key, const std::string& english) {
-  return Localise(label, key, english);
+/// Widgets whose words follow the player's language from the moment they are built.
+engine::Text& Words(GameObject& parent, const std::string& key, const std::string& english,
+                    Kit::TextRole role = Kit::TextRole::Body, glm::vec4 colour = glm::vec4(-1)) {
+  return Localise(kit::Label(parent, english, role, colour), key, english);
+}
+engine::Text& RowWords(GameObject& row, const std::string& key, const std::string& english,
+                       float width = 0, Kit::TextRole role = Kit::TextRole::Body,
+                       glm::vec4 colour = glm::vec4(-1)) {
+  return Localise(kit::RowLabel(row, english, width, role, colour), key, english);
 }
 template <class Control>
 Control& Said(Control& control, const std::string& key, const std::string& english) {
   if (auto* label = kit::LabelOf(control.gameObject)) Localise(*label, key, english);
   return control;
+}
+engine::Button& SaidButton(GameObject& parent, const std::string& name, const std::string& key,
+                           const std::string& english,
+                           Kit::ButtonStyle style = Kit::ButtonStyle::Secondary, float width = 0) {
+  return Said(kit::Button(parent, name, english, style, width), key, english);
+}
+engine::Toggle& SaidToggle(GameObject& parent, const std::string& name, const std::string& key,
+                           const std::string& english, float minWidth,
+                           engine::ToggleGroup* group = nullptr, float iconWidth = 0) {
+  return Said(kit::Toggle(parent, name, english, minWidth, group, iconWidth), key, english);
 }
 
 engine::Text& Heading(GameObject& parent, const std::string& text) {
@@ -83,8 +99,7 @@ engine::InputField& FieldRow(
     GameObject& parent, const std::string& name, const std::string& key, const std::string& english,
     engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
   auto& row = kit::Row(name + "Row", parent);
-  Said(kit::RowLabel(row, english, 170, Kit::TextRole::Body, kit::Colours().mutedText), key,
-       english);
+  RowWords(row, key, english, 170, Kit::TextRole::Body, kit::Colours().mutedText);
   return kit::Field(row, name, 0, type);
 }
 
@@ -102,13 +117,10 @@ void BuildTopBar(GameObject& canvas, WorkoutEditor::WorkoutEditor& editor,
   rect.SetOffsetMax({-kit::Scale().padding, 0});
   auto& mark = kit::Slot("Mark", row, {6, 26});
   kit::Paint(mark, kit::Colours().accent, 2);
-  Said(kit::RowLabel(row, "Workout editor", 0, Kit::TextRole::Display), "EDITOR_TITLE",
-       "Workout editor");
+  RowWords(row, "EDITOR_TITLE", "Workout editor", 0, Kit::TextRole::Display);
   kit::Slot("Gap", row, {24, 1});
   auto button = [&](const char* name, const char* key, const char* english,
-                    Kit::ButtonStyle style) {
-    return &Said(kit::Button(row, name, english, style), key, english);
-  };
+                    Kit::ButtonStyle style) { return &SaidButton(row, name, key, english, style); };
   auto* workouts =
       button("WorkoutsButton", "EDITOR_WORKOUTS", "Workouts", Kit::ButtonStyle::Secondary);
   OnClick(*workouts, editor, [&editor] { editor.OnLoadPlaylist(); });
@@ -138,10 +150,9 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
   auto& side = kit::Area("WorkoutSide", panel, {0, 0}, {0, 1}, {0, 0}, {kSidebar, 0});
   kit::Paint(side, kit::Face());
   auto& none = kit::Area("NoWorkout", side, {0, 0}, {1, 1}, {28, 0}, {-28, 0});
-  auto& hint = Said(
-      kit::Label(none, "Open a workout from Workouts, or make a new one with New workout.",
-                 Kit::TextRole::Body, kit::Colours().mutedText),
-      "EDITOR_NO_WORKOUT", "Open a workout from Workouts, or make a new one with New workout.");
+  auto& hint = Words(none, "EDITOR_NO_WORKOUT",
+                     "Open a workout from Workouts, or make a new one with New workout.",
+                     Kit::TextRole::Body, kit::Colours().mutedText);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
   hint.GetRectTransform().Stretch();
   view.noWorkout = none;
@@ -160,22 +171,19 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
                                     Type::IntegerNumber));
   kit::Slot("Gap", body, {1, 6});
   auto& songsHead = kit::Row("SongsHeader", body);
-  Said(kit::RowLabel(songsHead, "Songs", 0, Kit::TextRole::Headline), "EDITOR_SONGS", "Songs");
+  RowWords(songsHead, "EDITOR_SONGS", "Songs", 0, Kit::TextRole::Headline);
   kit::Slot("Spacer", songsHead, {1, 1}, {1, 0});
-  auto& library = Said(kit::Button(songsHead, "AddFromLibrary", "Add from library"),
-                       "EDITOR_ADD_LIBRARY", "Add from library");
+  auto& library = SaidButton(songsHead, "AddFromLibrary", "EDITOR_ADD_LIBRARY", "Add from library");
   OnClick(library, picker, [&picker] { picker.Open(false); });
-  auto& file =
-      Said(kit::Button(songsHead, "AddFromFile", "Add a file"), "EDITOR_ADD_FILE", "Add a file");
+  auto& file = SaidButton(songsHead, "AddFromFile", "EDITOR_ADD_FILE", "Add a file");
   OnClick(file, picker, [&picker] { picker.Open(true); });
   view.needsWorkout.emplace_back(library);
   view.needsWorkout.emplace_back(file);
   auto& songs = kit::Column("SongList", body, 6);
   view.songList = songs;
   view.songsEmpty =
-      Said(kit::Label(body, "No songs yet: add one from the library or a file of yours.",
-                      Kit::TextRole::Body, kit::Colours().mutedText),
-           "EDITOR_NO_SONGS", "No songs yet: add one from the library or a file of yours.");
+      Words(body, "EDITOR_NO_SONGS", "No songs yet: add one from the library or a file of yours.",
+            Kit::TextRole::Body, kit::Colours().mutedText);
   (void)editor;
 }
 
@@ -183,27 +191,22 @@ void BuildWorkoutBody(GameObject& panel, WorkoutEditor::WorkoutEditor& editor,
 void BuildWorkoutList(GameObject& panel, WorkoutEditorView& view) {
   // Under the lists that open here, what opens them.
   auto& hintArea = kit::Area("RightHint", panel, {0, 0}, {1, 1}, {kSidebar + 60, 0}, {-60, 0});
-  auto& hint = Said(kit::Label(hintArea,
-                               "Workouts lists the editor folder's workouts here; Add from library "
-                               "and Add a file choose songs here.",
-                               Kit::TextRole::Body, kit::Colours().mutedText),
-                    "EDITOR_RIGHT_HINT",
-                    "Workouts lists the editor folder's workouts here; Add from library "
-                    "and Add a file choose songs here.");
+  auto& hint = Words(hintArea, "EDITOR_RIGHT_HINT",
+                     "Workouts lists the editor folder's workouts here; Add from library "
+                     "and Add a file choose songs here.",
+                     Kit::TextRole::Body, kit::Colours().mutedText);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
   hint.GetRectTransform().Stretch();
   auto& area = kit::Area("PlaylistPanel", panel, {0, 0}, {1, 1}, {kSidebar + 24, 24}, {-24, -24});
   kit::Paint(area, kit::Face(), 10);
   auto& column = kit::Column("Workouts", area, 8, 20);
   column.GetComponent<engine::RectTransform>()->Stretch();
-  Said(Heading(column, "Workouts in the editor folder"), "EDITOR_WORKOUT_LIST",
-       "Workouts in the editor folder");
+  Words(column, "EDITOR_WORKOUT_LIST", "Workouts in the editor folder", Kit::TextRole::Headline);
   auto& list = kit::Column("WorkoutButtons", column, 6);
   view.workoutList = list;
   view.workoutsEmpty =
-      Said(kit::Label(column, "The editor folder has no workouts yet: make a new one.",
-                      Kit::TextRole::Body, kit::Colours().mutedText),
-           "EDITOR_NO_WORKOUTS", "The editor folder has no workouts yet: make a new one.");
+      Words(column, "EDITOR_NO_WORKOUTS", "The editor folder has no workouts yet: make a new one.",
+            Kit::TextRole::Body, kit::Colours().mutedText);
   view.playlistPanel = area;
 }
 
@@ -218,10 +221,8 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
   column.GetComponent<engine::RectTransform>()->Stretch();
   auto& head = kit::Row("PickerHeader", column);
   auto& tabs = head.AddComponent<engine::ToggleGroup>();
-  auto& libraryTab =
-      Said(kit::Toggle(head, "LibraryTab", "Library", 110, &tabs), "EDITOR_LIBRARY", "Library");
-  auto& filesTab =
-      Said(kit::Toggle(head, "FilesTab", "Files", 110, &tabs), "EDITOR_FILES", "Files");
+  auto& libraryTab = SaidToggle(head, "LibraryTab", "EDITOR_LIBRARY", "Library", 110, &tabs);
+  auto& filesTab = SaidToggle(head, "FilesTab", "EDITOR_FILES", "Files", 110, &tabs);
   libraryTab.SetIsOnWithoutNotify(true);
   libraryTab.onValueChanged.Add(picker, [&picker](bool on) {
     if (on) picker.Open(false);
@@ -234,8 +235,7 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
   auto& pager = area.AddComponent<Kit::Pager>();
   kit::PagerControls(head, pager);
   picker.pager = pager;
-  auto& close = Said(kit::Button(head, "ClosePicker", "Close", Kit::ButtonStyle::Quiet),
-                     "EDITOR_CLOSE", "Close");
+  auto& close = SaidButton(head, "ClosePicker", "EDITOR_CLOSE", "Close", Kit::ButtonStyle::Quiet);
   OnClick(close, picker, [&picker] { picker.Close(); });
   picker.pathLabel = kit::Label(column, "", Kit::TextRole::Caption, kit::Colours().mutedText);
   auto& list = kit::Column("PickerRows", column, 4);
@@ -245,8 +245,7 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
     auto& line = kit::Row("Row " + number, list, 4);
     auto& pick = kit::ListRow(line, "Pick " + number, "");
     OnClick(pick, picker, [&picker, r] { picker.Pick(r); });
-    auto& edit = Said(kit::Button(line, "EditTrack " + number, "Edit track"), "EDITOR_EDIT_TRACK",
-                      "Edit track");
+    auto& edit = SaidButton(line, "EditTrack " + number, "EDITOR_EDIT_TRACK", "Edit track");
     OnClick(edit, picker, [&picker, r] { picker.EditTrack(r); });
     picker.rows.emplace_back(pick);
     picker.editButtons.emplace_back(edit);
@@ -271,7 +270,7 @@ TrackDataEditor& BuildTrackForm() {
   auto& form = canvas.AddComponent<TrackDataEditor>();
   auto& column = kit::Column("Fields", card, 10, 24);
   column.GetComponent<engine::RectTransform>()->Stretch();
-  Said(Heading(column, "Track"), "EDITOR_TRACK_FORM", "Track");
+  Words(column, "EDITOR_TRACK_FORM", "Track", Kit::TextRole::Headline);
   form.trackId = kit::Label(column, "", Kit::TextRole::Caption, kit::Colours().mutedText);
   using Type = engine::InputField::ContentType;
   form.trackName = FieldRow(column, "TrackNameField", "EDITOR_FIELD_TITLE", "Title");
@@ -280,19 +279,18 @@ TrackDataEditor& BuildTrackForm() {
   form.trackStartDelay =
       FieldRow(column, "TrackDelayField", "EDITOR_FIELD_DELAY", "First beat (s)", Type::Standard);
   auto& genres = kit::Row("Genres", column);
-  form.togglePop = Said(kit::Toggle(genres, "Pop", "Pop", 90), "EDITOR_GENRE_POP", "Pop");
-  form.toggleRock = Said(kit::Toggle(genres, "Rock", "Rock", 90), "EDITOR_GENRE_ROCK", "Rock");
-  form.toggleElectronic = Said(kit::Toggle(genres, "Electronic", "Electronic", 90),
-                               "EDITOR_GENRE_ELECTRONIC", "Electronic");
-  form.toggleHipHop =
-      Said(kit::Toggle(genres, "HipHop", "Hip hop", 90), "EDITOR_GENRE_HIPHOP", "Hip hop");
+  form.togglePop = SaidToggle(genres, "Pop", "EDITOR_GENRE_POP", "Pop", 90);
+  form.toggleRock = SaidToggle(genres, "Rock", "EDITOR_GENRE_ROCK", "Rock", 90);
+  form.toggleElectronic =
+      SaidToggle(genres, "Electronic", "EDITOR_GENRE_ELECTRONIC", "Electronic", 90);
+  form.toggleHipHop = SaidToggle(genres, "HipHop", "EDITOR_GENRE_HIPHOP", "Hip hop", 90);
   form.message = kit::Label(column, "", Kit::TextRole::Body, kit::Colours().accent);
   auto& buttons = kit::Row("FormButtons", column);
   kit::Slot("Spacer", buttons, {1, 1}, {1, 0});
-  auto& cancel = Said(kit::Button(buttons, "CancelTrack", "Cancel"), "EDITOR_CANCEL", "Cancel");
+  auto& cancel = SaidButton(buttons, "CancelTrack", "EDITOR_CANCEL", "Cancel");
   OnClick(cancel, form, [&form] { form.OnCancel(); });
-  auto& save = Said(kit::Button(buttons, "SaveTrack", "Save track", Kit::ButtonStyle::Primary),
-                    "EDITOR_SAVE_TRACK", "Save track");
+  auto& save = SaidButton(buttons, "SaveTrack", "EDITOR_SAVE_TRACK", "Save track",
+                          Kit::ButtonStyle::Primary);
   OnClick(save, form, [&form] { form.OnSave(); });
   canvas.SetActive(false);
   return form;
@@ -313,43 +311,40 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
   columnRect.SetOffsetMax({-360, 0});
 
   auto& head = kit::Row("SongHeader", column);
-  auto& back = Said(kit::Button(head, "BackToWorkout", "< Workout"), "EDITOR_BACK", "< Workout");
+  auto& back = SaidButton(head, "BackToWorkout", "EDITOR_BACK", "< Workout");
   OnClick(back, editor, [&editor] { editor.SwitchToPlaylist(); });
   view.trackName = kit::RowLabel(head, "", 0, Kit::TextRole::Headline);
   kit::Slot("Spacer", head, {1, 1}, {1, 0});
   view.timeCode = kit::RowLabel(head, "00:00", 86, Kit::TextRole::Headline, kit::Colours().accent);
 
   auto& transport = kit::Row("Transport", column);
-  auto& play = Said(kit::Button(transport, "PlayButton", "Play", Kit::ButtonStyle::Primary),
-                    "EDITOR_PLAY", "Play");
+  auto& play =
+      SaidButton(transport, "PlayButton", "EDITOR_PLAY", "Play", Kit::ButtonStyle::Primary);
   OnClick(play, songs, [&songs] { songs.OnPlay(); });
-  auto& pause =
-      Said(kit::Button(transport, "PauseButton", "Pause", Kit::ButtonStyle::Secondary, 96),
-           "EDITOR_PAUSE", "Pause");
+  auto& pause = SaidButton(transport, "PauseButton", "EDITOR_PAUSE", "Pause",
+                           Kit::ButtonStyle::Secondary, 96);
   OnClick(pause, songs, [&songs] { songs.OnPause(); });
   view.pauseButton = pause;
-  auto& stop = Said(kit::Button(transport, "StopButton", "Stop"), "EDITOR_STOP", "Stop");
+  auto& stop = SaidButton(transport, "StopButton", "EDITOR_STOP", "Stop");
   OnClick(stop, songs, [&songs] { songs.OnStop(); });
   kit::Slot("Gap", transport, {18, 1});
-  Said(kit::RowLabel(transport, "Write cues:", 0, Kit::TextRole::Body, kit::Colours().mutedText),
-       "EDITOR_WRITE_CUES", "Write cues:");
-  auto& easy = Said(kit::Button(transport, "AutoEasy", "Easy"), "EDITOR_EASY", "Easy");
+  RowWords(transport, "EDITOR_WRITE_CUES", "Write cues:", 0, Kit::TextRole::Body,
+           kit::Colours().mutedText);
+  auto& easy = SaidButton(transport, "AutoEasy", "EDITOR_EASY", "Easy");
   OnClick(easy, songs, [&songs] { songs.AutoPopulateEasy(); });
-  auto& medium = Said(kit::Button(transport, "AutoMedium", "Medium"), "EDITOR_MEDIUM", "Medium");
+  auto& medium = SaidButton(transport, "AutoMedium", "EDITOR_MEDIUM", "Medium");
   OnClick(medium, songs, [&songs] { songs.AutoPopulateMedium(); });
-  auto& hard = Said(kit::Button(transport, "AutoHard", "Hard"), "EDITOR_HARD", "Hard");
+  auto& hard = SaidButton(transport, "AutoHard", "EDITOR_HARD", "Hard");
   OnClick(hard, songs, [&songs] { songs.AutoPopulateHard(); });
   kit::Slot("Spacer", transport, {1, 1}, {1, 0});
-  auto& editTrack = Said(kit::Button(transport, "EditTrackButton", "Edit track"),
-                         "EDITOR_EDIT_TRACK", "Edit track");
+  auto& editTrack = SaidButton(transport, "EditTrackButton", "EDITOR_EDIT_TRACK", "Edit track");
   OnClick(editTrack, view, [&view] { view.EditTrackData(); });
   view.editTrackButton = editTrack;
 
   auto& moves = kit::Row("MoveToggles", column, 6);
   auto& group = moves.AddComponent<engine::ToggleGroup>();
   for (const auto& [type, name, key] : kMoveToggles) {
-    auto& toggle =
-        Said(kit::Toggle(moves, std::string("Move ") + name, name, 0, &group, 18), key, name);
+    auto& toggle = SaidToggle(moves, std::string("Move ") + name, key, name, 0, &group, 18);
     auto& glyph = toggle.transform.Find("Icon")->gameObject.AddComponent<MoveGlyph>();
     glyph.type = type;
     glyph.SetColor(kit::Colours().text);
@@ -360,15 +355,11 @@ GameObject& BuildSongPanel(GameObject& canvas, SongEditor& songs, SongPanelView*
       if (auto* e = editorRef.Get(); e && on) e->currentMoveType = t;
     });
   }
-  Said(kit::Label(column,
-                  "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
-                  "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
-                  "drag it to mark, Shift-click to mark up to the playhead.",
-                  Kit::TextRole::Caption, kit::Colours().mutedText),
-       "EDITOR_KEYS_HELP",
-       "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
-       "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
-       "drag it to mark, Shift-click to mark up to the playhead.");
+  Words(column, "EDITOR_KEYS_HELP",
+        "Keys at the playhead: 1-6 jab, hook, uppercut (front, back) · 7 block · 8 dodge "
+        "· 9 squat · Space clears · C copy · V paste · Delete. Click the strip to seek, "
+        "drag it to mark, Shift-click to mark up to the playhead.",
+        Kit::TextRole::Caption, kit::Colours().mutedText);
 
   // The gym the cues fly through, seen from behind the boxer.
   auto& frame = kit::Area("GymView", top, {1, 0}, {1, 1}, {-352, 10}, {-10, -10});
@@ -399,9 +390,8 @@ GameObject& BuildSongGrid(SongEditor& songs, SongPanelView& view) {
                                               : kit::Colours().text;
     auto& tag = kit::Area("Hand", cell, {0, 0.5f}, {0, 0.5f}, {0, -9}, {4, 9});
     kit::Paint(tag, hand, 2).raycastTarget = false;
-    auto& label =
-        Said(kit::Label(cell, WorkoutEditor::kChannelRows[r].title, Kit::TextRole::Body),
-             std::string("EDITOR_ROW_") + std::to_string(r), WorkoutEditor::kChannelRows[r].title);
+    auto& label = Words(cell, std::string("EDITOR_ROW_") + std::to_string(r),
+                        WorkoutEditor::kChannelRows[r].title, Kit::TextRole::Body);
     label.GetRectTransform().Stretch();
     label.GetRectTransform().SetOffsetMin({12, 0});
   }
@@ -409,8 +399,7 @@ GameObject& BuildSongGrid(SongEditor& songs, SongPanelView& view) {
       kit::Area("StripTitle", area, {0, 1}, {0, 1}, {0, -kStripHeight}, {kRowTitles, 0});
   kit::Paint(stripTitle, kit::Face());
   auto& stripLabel =
-      Said(kit::Label(stripTitle, "Music", Kit::TextRole::Body, kit::Colours().mutedText),
-           "EDITOR_STRIP", "Music");
+      Words(stripTitle, "EDITOR_STRIP", "Music", Kit::TextRole::Body, kit::Colours().mutedText);
   stripLabel.GetRectTransform().Stretch();
   stripLabel.GetRectTransform().SetOffsetMin({16, 0});
 
