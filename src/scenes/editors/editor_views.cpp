@@ -219,6 +219,7 @@ void AddTracksView::Show(bool keepPage) {
   } else {
     SetText(pathLabel, Say("EDITOR_LIBRARY_HINT", "The game's songs and the editor's own"));
     auto* library = *WorkoutDefinition::TrackDataManager::instance;
+    listedWholeLibrary_ = library && library->trackListLoaded();
     auto tracks =
         library ? library->GetTrackDefinitionList() : WorkoutDefinition::TrackDefinitionList{};
     std::sort(tracks.begin(), tracks.end(), [](const auto& a, const auto& b) {
@@ -251,6 +252,12 @@ void AddTracksView::Show(bool keepPage) {
   } else {
     p->SetItemCount(count);
   }
+}
+
+void AddTracksView::Update() {
+  if (showingFiles || listedWholeLibrary_) return;
+  auto* library = *WorkoutDefinition::TrackDataManager::instance;
+  if (library && library->trackListLoaded()) Show(true);
 }
 
 void AddTracksView::Fill(int first) {

@@ -99,6 +99,8 @@ class AddTracksView : public engine::Component {
   void Close();
   /// Lists what the picker shows now; `keepPage` stays on the page shown, where it still is.
   void Show(bool keepPage = false);
+  /// A library still loading when the picker opened is listed again once it has loaded.
+  void Update() override;
   /// What the `row`th row of the page shown stands for is picked.
   void Pick(int row);
   /// The track form opens on the `row`th row's track; a save lists the tracks again.
@@ -116,6 +118,7 @@ class AddTracksView : public engine::Component {
   };
   std::vector<Entry> entries_;
   int first_ = 0;
+  bool listedWholeLibrary_ = false;
   engine::ListenerId localeListener_ = 0;
 };
 
