@@ -456,8 +456,15 @@ void BuildEditorAvatarScene(engine::Scene&) {
   // instructor of the tutorials boxes its own: the cues fly at it, it catches each one that
   // comes in reach and throws, blocks, dodges or squats the move it asks for.
   auto& stand = engine::CreateObject("EditorBoxer");
-  auto& anchor = Tutorial::BuildInstructorAnchor(stand.transform, {0, 0, 0}, 0);
-  anchor.GetComponent<TutorialSystem::AvatarAnchor>()->isActive = true;
+  auto& anchor = *Tutorial::BuildInstructorAnchor(stand.transform, {0, 0, 0}, 0)
+                      .GetComponent<TutorialSystem::AvatarAnchor>();
+  anchor.isActive = true;
+  // The name of the move it throws turns to the camera straight behind it.
+  anchor.avatarTemplate = [](engine::Transform* parent) -> GameObject& {
+    auto& boxer = Tutorial::BuildInstructor(parent);
+    if (auto* words = boxer.transform.Find("MoveLabel")) words->SetLocalEulerAngles({0, 0, 0});
+    return boxer;
+  };
 }
 
 void BuildWorkoutEditorScene(engine::Scene&) {
