@@ -329,5 +329,25 @@ TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   });
 }
 
+/// With the test switch on, preparing a class reports one exception, as a real fault would be
+/// reported to the error log, and the class still begins.
+class ClassJourneyWithTestException : public ClassJourney {
+ protected:
+  std::vector<SetOption> Sets() const override {
+    return {{"exceptNowTheresAnError", std::nullopt}};
+  }
+};
+
+TEST_F(ClassJourneyWithTestException, PreparingAClassReportsItAndTheClassGoesOn) {
+  Choose();
+  Start();
+  ASSERT_TRUE(Reach("GameStateExercise", 10));
+  const auto reported = std::erase_if(log.lines, [](const LogCapture::Line& line) {
+    return line.type == platform::LogType::Exception &&
+           line.message.find("Test exception thrown!") != std::string::npos;
+  });
+  EXPECT_EQ(reported, 1u);
+}
+
 }  // namespace
 }  // namespace kordo::testing

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
+#include "core/registry/global.h"
 #include "core/tools/objects.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "profiles/account/account_manager.h"
+#include "scenes/kit/panel.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/sound/sound_effect_manager.h"
 #include "session/states/game_state_manager.h"
+#include "vr/calibration/profile_calibration.h"
+#include "vr/pause/menu_state.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo::testing {
 namespace {
@@ -27,6 +32,11 @@ class SettingsJourney : public Journey {
     auto* menu = player->Host().World().Find("MainMenu");
     auto* object = menu ? ::Tools::Objects::FindChild(*menu, name, true) : nullptr;
     return object ? object->GetComponent<engine::Slider>() : nullptr;
+  }
+  bool ShownInMenu(const std::string& name) {
+    auto* menu = player->Host().World().Find("MainMenu");
+    auto* object = menu ? ::Tools::Objects::FindChild(*menu, name, true) : nullptr;
+    return object && object->ActiveInHierarchy();
   }
 };
 
@@ -121,6 +131,58 @@ TEST_F(SettingsJourney, DuringAClassTheSettingsStandInThePauseMenuAndNameTheSong
   ASSERT_TRUE(player->Click("Resume")) << player->Failure();
   ASSERT_TRUE(player->Wait(2));
   EXPECT_EQ(player->State(), "GameStateExercise");
+}
+
+TEST_F(SettingsJourney, InTheLobbyTheGlovesAreAdjustedInTheirSectionAndBackEndsOnlyThat) {
+  using Vorta::KordoCameraRig;
+  using Vorta::MenuState;
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsGloves")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  const auto menuState = [] { return Zentri::Global::Get<MenuState>()->state(); };
+  const auto hands = [] { return (*KordoCameraRig::instance)->controllerState(); };
+  Look("settings_gloves");
+
+  ASSERT_TRUE(player->Click("AdjustGloves")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_EQ(menuState(), MenuState::State::GLOVES);
+  EXPECT_EQ(hands(), KordoCameraRig::ControllerState::adjustGloves);
+  EXPECT_TRUE(ShownInMenu("GlovesAdjusting"));
+  EXPECT_FALSE(ShownInMenu("GlovesResting"));
+  auto* grip = SliderNamed("GripSlider");
+  ASSERT_NE(grip, nullptr);
+  const int angle = (*Vorta::ProfileCalibration::current)->boxingGripAngle;
+  EXPECT_EQ(grip->Value(), angle);
+  auto* readout = Kit::SliderReadout(*grip);
+  ASSERT_NE(readout, nullptr);
+  EXPECT_EQ(readout->GetText(), std::to_string(angle)) << "the figure shows what the slider does";
+  grip->SetValue(17);
+  EXPECT_EQ((*Vorta::ProfileCalibration::current)->boxingGripAngle, 17);
+  ASSERT_TRUE(player->Wait(0.2));
+  Look("settings_gloves_adjusting");
+
+  // Back ends the adjustment and leaves the player in the section.
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(0.3));
+  EXPECT_EQ(menuState(), MenuState::State::PAUSED);
+  EXPECT_EQ(hands(), KordoCameraRig::ControllerState::showLaser);
+  EXPECT_TRUE(ShownInMenu("GlovesResting"));
+  EXPECT_FALSE(ShownInMenu("GlovesAdjusting"));
+  EXPECT_TRUE(ShownInMenu("SettingsGlovesView"));
+
+  // Done does the same by the laser; the next Back leaves the section for the list.
+  ASSERT_TRUE(player->Click("AdjustGloves")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.3));
+  ASSERT_TRUE(player->Click("GlovesAdjusted")) << player->Failure();
+  ASSERT_TRUE(player->Wait(0.3));
+  EXPECT_EQ(menuState(), MenuState::State::PAUSED);
+  EXPECT_TRUE(ShownInMenu("SettingsGlovesView"));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(0.5));
+  EXPECT_FALSE(ShownInMenu("SettingsGlovesView"));
+  EXPECT_TRUE(ShownInMenu("Sections"));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ const std::vector<Constants::Switch>& Constants::Switches() {
       {"showLocalisations", &Constants::showLocalisations, "show localised texts between ***"},
       {"generateDatabase", &Constants::generateDatabase, "collect texts for translators"},
       {"networkDisconnected", &Constants::networkDisconnected, "start as if offline"},
+      {"exceptNowTheresAnError", &Constants::exceptNowTheresAnError,
+       "raise a test exception when a class is prepared (tries the remote error log)", true},
       {"hideParticles", &Constants::hideParticles, "no cue hit particles"},
       {"forceAudioFail", &Constants::forceAudioFail, "every track's audio fails to load"},
       {"forcecoddlc", &Constants::forcecoddlc, "force the class of the day to Dynamite"},
@@ -43,7 +45,9 @@ void Constants::SetSwitchOverrides(std::vector<std::string> names) {
 
 void Constants::Start() {
   instance = this;
-  for (const auto& s : Switches()) this->*s.field = false;
+  for (const auto& s : Switches()) {
+    if (!s.kept) this->*s.field = false;
+  }
   for (const auto& name : *_overrides) {
     const auto& all = Switches();
     auto it = std::find_if(all.begin(), all.end(), [&](const Switch& s) { return s.name == name; });

@@ -64,8 +64,11 @@ class Constants : public engine::Component {
     std::string_view name;
     bool Constants::* field;
     std::string_view help;
+    /// Kept as the scene set it when the component starts, instead of cleared.
+    bool kept = false;
   };
-  /// Every switch that the start clears, with what it does; `--set` can turn them on.
+  /// Every switch, with what it does; the start clears all but the kept ones, and `--set` can
+  /// turn any of them on.
   static const std::vector<Switch>& Switches();
   /// Switches to turn on after the start has cleared them (from the command line).
   static void SetSwitchOverrides(std::vector<std::string> names);

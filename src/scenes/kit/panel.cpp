@@ -352,6 +352,12 @@ engine::Slider& Panel::Slider(const std::string& label, float min, float max, fl
   return slider;
 }
 
+engine::Text* SliderReadout(engine::Slider& slider) {
+  auto* row = slider.transform.Parent();
+  if (!row || row->ChildCount() == 0) return nullptr;
+  return row->Child(row->ChildCount() - 1).gameObject.GetComponent<engine::Text>();
+}
+
 engine::Image& Panel::ProgressBar(float fraction) const {
   auto& track = Child("Progress", *object_);
   auto& back = track.AddComponent<engine::Image>();

@@ -111,4 +111,8 @@ class Panel {
   engine::GameObject* object_;
 };
 
+/// The value shown at the end of the row of a slider that `Panel::Slider` made; none for any
+/// other slider.
+engine::Text* SliderReadout(engine::Slider& slider);
+
 }  // namespace Kit

@@ -11,10 +11,6 @@
 namespace Kit {
 namespace {
 
-/// The grip angle tilts the fists inward about the forearm; beyond this a fist is no longer
-/// square to the cues.
-constexpr float kGripMin = 0;
-constexpr float kGripMax = 40;
 constexpr float kHowToLines = 3;
 
 }  // namespace
@@ -31,8 +27,12 @@ engine::GameObject& BuildGloveAdjustmentPanel(engine::Transform* parent,
       theme.FontSize(TextRole::Body) * 1.4f * kHowToLines;
 
   auto& grip = panel.Add<Vorta::GloveSliderView>();
-  auto& slider = panel.Slider(Localised("GLOVEADJUST_GRIP", "Grip angle"), kGripMin, kGripMax, 0);
+  auto& slider =
+      panel.Slider(Localised("GLOVEADJUST_GRIP", "Grip angle"), Vorta::GloveSliderView::kMinAngle,
+                   Vorta::GloveSliderView::kMaxAngle, 0);
   grip._degSlider = slider;
+  // Shown from the profile, as the slider is.
+  if (auto* readout = SliderReadout(slider)) grip._valueLabel = *readout;
   slider.onValueChanged.Add(grip, [&grip](float) { grip.UpdateValue(); });
 
   panel.Label(Localised("GLOVEADJUST_BACKHINT", "Press Back when you are done."), TextRole::Caption)

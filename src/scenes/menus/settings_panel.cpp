@@ -26,6 +26,8 @@
 #include "ui/settings/localisation_selector.h"
 #include "ui/settings/user_settings_view.h"
 #include "ui/settings/volume_sliders.h"
+#include "vr/calibration/glove_adjustment.h"
+#include "vr/calibration/glove_slider_view.h"
 #include "vr/calibration/latency_slider.h"
 #include "vr/calibration/profile_calibration.h"
 #include "vr/cameras/recenter_room.h"
@@ -81,13 +83,6 @@ void LocaliseRow(engine::Toggle& toggle, const char* key, const char* english) {
   }
 }
 
-/// The readout at the end of a kit slider's row.
-engine::Text* Readout(engine::Slider& slider) {
-  auto* row = slider.transform.Parent();
-  if (!row || row->ChildCount() == 0) return nullptr;
-  return row->Child(row->ChildCount() - 1).gameObject.GetComponent<engine::Text>();
-}
-
 engine::Text& Heading(const Panel& column, const char* key, const char* english) {
   auto& heading = column.Label("", TextRole::Headline);
   heading.SetColor(T().palette.accentHover);
@@ -123,7 +118,7 @@ void Latency(const Panel& column) {
   LocaliseRow(slider, "SETTINGS_LATENCY", "Audio latency");
   slider.SetWholeNumbers(false);
   slider.gameObject.name = "LatencySlider";
-  auto* readout = Readout(slider);
+  auto* readout = SliderReadout(slider);
   if (readout) {
     readout->gameObject.name = "LatencyValue";
     readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 1.6f;
@@ -147,7 +142,7 @@ BodyMeasure Measure(const Panel& column, const char* name, const char* key, cons
   auto& slider = column.Slider(english, min, max, min);
   LocaliseRow(slider, key, english);
   slider.gameObject.name = name;
-  auto* readout = Readout(slider);
+  auto* readout = SliderReadout(slider);
   if (readout) readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
   auto& otherUnit = column.Label("", TextRole::Caption);
   otherUnit.SetAlignment(engine::TextAnchor::MiddleRight);
@@ -298,17 +293,58 @@ void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
   column.Add<Zentri::GameSettingUISwitch>()._LightingMode = dark;
 }
 
-/// Puts both gloves back where they sit on a new profile; the grip is fine-tuned from the pause
-/// menu during a class.
-void Gloves(const Panel& column) {
-  auto& hint = column.Label("", TextRole::Caption);
-  Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
-                   "Adjust the gloves on your hands from the pause menu during a class.");
-  auto& reset =
-      column.Button(Zentri::MenuString("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Glove);
-  if (auto* label = reset.gameObject.GetComponentInChildren<engine::Text>()) {
-    Zentri::Localise(*label, "SETTINGS_GLOVES_RESET", "Reset gloves");
+/// A button whose label follows the player's language.
+engine::Button& LocalisedButton(const Panel& column, const char* key, const char* english,
+                                Icon icon, ButtonStyle style = ButtonStyle::Secondary) {
+  auto& button = column.Button(Zentri::MenuString(key, english), icon, style);
+  if (auto* label = button.gameObject.GetComponentInChildren<engine::Text>()) {
+    Zentri::Localise(*label, key, english);
   }
+  return button;
+}
+
+/// What the gloves' adjustment shows while it lasts: how to re-seat a glove, the grip angle that
+/// tilts both, and the way out.
+void GloveAdjusting(const Panel& column, Vorta::GloveAdjustment_UI& adjustment) {
+  auto& how = column.Label("");
+  Zentri::Localise(how, "GLOVEADJUST_HOW",
+                   "Hold a trigger, move that glove to where it feels right, let go.");
+  auto& grip = column.Add<Vorta::GloveSliderView>();
+  auto& slider = column.Slider("Grip angle", Vorta::GloveSliderView::kMinAngle,
+                               Vorta::GloveSliderView::kMaxAngle, 0);
+  LocaliseRow(slider, "GLOVEADJUST_GRIP", "Grip angle");
+  slider.gameObject.name = "GripSlider";
+  grip._degSlider = slider;
+  // Shown from the profile, as the slider is.
+  if (auto* readout = SliderReadout(slider)) grip._valueLabel = *readout;
+  slider.onValueChanged.Add(grip, [&grip](float) { grip.UpdateValue(); });
+  auto& back = column.Label("", TextRole::Caption);
+  Zentri::Localise(back, "GLOVEADJUST_BACKHINT", "Press Back when you are done.");
+  back.SetColor(T().palette.mutedText);
+  auto& done =
+      LocalisedButton(column, "GLOVEADJUST_DONE", "Done", Icon::Check, ButtonStyle::Primary);
+  done.gameObject.name = "GlovesAdjusted";
+  done.onClick.Add(adjustment, &Vorta::GloveAdjustment_UI::EndAdjustment);
+}
+
+/// Where the gloves sit on the hands. In the lobby the player re-seats them here; during a class
+/// that is the pause menu's own button, and this section only puts them back as a new profile
+/// has them.
+void Gloves(const Panel& column, SettingsPlace place) {
+  auto resting = column.Column("GlovesResting");
+  auto& hint = resting.Label("", TextRole::Caption);
+  engine::Button* adjust = nullptr;
+  if (place == SettingsPlace::Lobby) {
+    Zentri::Localise(hint, "SETTINGS_GLOVES_ADJUST_HINT",
+                     "Seat each glove where it feels right on your hand.");
+    adjust = &LocalisedButton(resting, "SETTINGS_GLOVES_ADJUST", "Adjust gloves", Icon::Glove,
+                              ButtonStyle::Primary);
+    adjust->gameObject.name = "AdjustGloves";
+  } else {
+    Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
+                     "Adjust the gloves on your hands from the pause menu during a class.");
+  }
+  auto& reset = LocalisedButton(resting, "SETTINGS_GLOVES_RESET", "Reset gloves", Icon::Glove);
   reset.gameObject.name = "ResetGloves";
   reset.onClick.Add(reset, [] {
     auto* accounts = *Zentri::Profiles::AccountManager::instance;
@@ -326,6 +362,15 @@ void Gloves(const Panel& column) {
     }
     Zentri::Profiles::Profile::SaveChanges();
   });
+  if (!adjust) return;
+
+  auto& adjustment = column.Add<Vorta::GloveAdjustment_UI>();
+  auto adjusting = column.Column("GlovesAdjusting");
+  GloveAdjusting(adjusting, adjustment);
+  adjusting.Object().SetActive(false);
+  adjustment.adjustmentUIContainer = adjusting.Object();
+  adjustment.startButton = resting.Object();
+  adjust->onClick.Add(adjustment, &Vorta::GloveAdjustment_UI::StartAdjustment);
 }
 
 enum class SectionKind { Sound, CueColours, Play, Body, Language, Graphics, Gloves };
@@ -460,7 +505,7 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
         Graphics(view, graphics);
         break;
       case SectionKind::Gloves:
-        Gloves(view);
+        Gloves(view, place);
         break;
     }
     view.Object().SetActive(false);
@@ -520,6 +565,10 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
 bool SettingsTakeBack(engine::GameObject& menu) {
   auto* panel = menu.transform.Find(kSettingsPanel);
   if (!panel || !panel->gameObject.ActiveInHierarchy()) return false;
+  // Back while the gloves are being adjusted ends the adjustment and nothing more.
+  for (auto* gloves : panel->gameObject.GetComponentsInChildren<Vorta::GloveAdjustment_UI>()) {
+    if (gloves->HoldsBack()) return true;
+  }
   auto* view = panel->gameObject.GetComponent<Zentri::UserSettingsView>();
   if (!view || !view->isInSubMenu) return false;
   view->OnOkClicked();

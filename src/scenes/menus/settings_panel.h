@@ -26,8 +26,9 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent,
                                        SettingsPlace place = SettingsPlace::Lobby,
                                        std::function<void()> leave = {});
 
-/// Back while a section of the settings panel shows: the panel goes back to its list, and
-/// true says Back was taken. False when the menu's Back should go on as it does elsewhere.
+/// Back while a section of the settings panel shows: the panel goes back to its list, or a glove
+/// adjustment that is open there ends, and true says Back was taken. False when the menu's Back
+/// should go on as it does elsewhere.
 bool SettingsTakeBack(engine::GameObject& menu);
 
 }  // namespace Kit

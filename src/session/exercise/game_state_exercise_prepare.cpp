@@ -1,8 +1,11 @@
 #include "session/exercise/game_state_exercise_prepare.h"
 
+#include <stdexcept>
+
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "platform/log/log.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "session/counters/hud_texts.h"
@@ -24,6 +27,15 @@ void GameStateExercisePrepare::OnEnableGameState() {
   ResetGlobalScore();
   StartRoutine(Prepare());
   GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::PreWorkout;
+  if (const auto* constants = *Constants::instance;
+      constants && constants->exceptNowTheresAnError) {
+    // Tries the remote error log end to end: reported like any exception, and the class goes on.
+    try {
+      throw std::runtime_error("Test exception thrown!");
+    } catch (...) {
+      platform::Log::Exception(std::current_exception(), "GameStateExercisePrepare");
+    }
+  }
 }
 
 engine::Routine GameStateExercisePrepare::Prepare() {

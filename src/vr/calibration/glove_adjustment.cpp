@@ -1,6 +1,7 @@
 #include "vr/calibration/glove_adjustment.h"
 
 #include "core/registry/global.h"
+#include "engine/core/world.h"
 #include "vr/input/input_controller.h"
 #include "vr/rig/kordo_camera_rig.h"
 
@@ -45,6 +46,7 @@ void GloveAdjustment_UI::EndAdjustment() {
     input->_InputEvent.Remove(listener_);
   }
   listener_ = 0;
+  endedFrame_ = engine::Time().frameCount;
   SetActive(adjustmentUIContainer, false);
   SetActive(startButton, true);
   ShowHands(KordoCameraRig::ControllerState::showLaser);
@@ -55,7 +57,13 @@ void GloveAdjustment_UI::OnEnable() {
   SetActive(settingsButton, false);
 }
 
+bool GloveAdjustment_UI::HoldsBack() const {
+  return IsAdjusting() || endedFrame_ == engine::Time().frameCount;
+}
+
 void GloveAdjustment_UI::OnDisable() {
+  // The screen going away ends the mode, or the hands would stay in it with nothing to close it.
+  if (IsAdjusting()) EndAdjustment();
   SetActive(settingsButton, true);
 }
 

@@ -8,6 +8,7 @@
 // switch while the mode lasts.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/panels/child_switch.h"
@@ -38,6 +39,9 @@ class GloveAdjustment_UI : public engine::Component {
   void HandleInput();
   void EndAdjustment();
   bool IsAdjusting() const { return listener_ != 0; }
+  /// Whether a press of Back now is the adjustment's: it is open, or that press just closed it.
+  /// Whoever else answers Back leaves it alone then.
+  bool HoldsBack() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -45,6 +49,7 @@ class GloveAdjustment_UI : public engine::Component {
  private:
   // Dies with the component.
   engine::ListenerId listener_ = 0;
+  std::int64_t endedFrame_ = -1;
 };
 
 class GloveAdjustment_Main : public engine::Component {

@@ -16,6 +16,11 @@ class GloveSliderView : public engine::Component {
   engine::Ref<engine::Slider> _degSlider;
   engine::Ref<engine::Text> _valueLabel;
 
+  /// The slider's range in degrees: the grip tilts the fists inward about the forearm, and
+  /// beyond this a fist is no longer square to the cues.
+  static constexpr float kMinAngle = 0;
+  static constexpr float kMaxAngle = 40;
+
   /// Raised with the stored grip angle after each change; the global events turn the gloves.
   static inline engine::Static<engine::Event<int>> onGripChanged;
 

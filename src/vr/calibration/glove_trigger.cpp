@@ -39,6 +39,11 @@ void GloveTrigger::DisableStateHook() {
   platform::Log::Info("Detaching gloves control to event handler: {}", TrackerHandName(hand));
   if (auto* input = *InputController::instance) input->_InputEvent.Remove(listener_);
   isAttached = false;
+  // A glove still held off its hand when the mode ends (its trigger also clicked the button that
+  // ended it) would hang in the room for good: it goes back onto the hand, where the next frame
+  // puts it at the pose last stored.
+  if (auto* glove = gloveChild.Get(); glove && !glove->Parent())
+    glove->SetParent(&transform, false);
 }
 
 void GloveTrigger::OnStateChange(MenuState::State /*oldState*/, MenuState::State newState) {

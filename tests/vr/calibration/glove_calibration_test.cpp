@@ -92,6 +92,18 @@ TEST_F(GloveCalibrationTest, RegrippingMovesTheGloveAndMarksTheAccount) {
   trigger->DisableStateHook();
   Trigger(1);
   EXPECT_EQ(glove->transform.Parent(), &hand->transform) << "detached: the trigger is free";
+  Trigger(0);
+
+  // The mode ends while a glove is held off its hand: it goes back, to the pose last stored.
+  trigger->EnableStateHook();
+  Trigger(1);
+  ASSERT_EQ(glove->transform.Parent(), nullptr);
+  trigger->DisableStateHook();
+  EXPECT_EQ(glove->transform.Parent(), &hand->transform);
+  Step();
+  const glm::vec3 stored = profile.rightController_offset;
+  EXPECT_LT(glm::length(glove->transform.LocalPosition() - stored), 1e-5f);
+  EXPECT_EQ(dirtyMarks, 2) << "nothing new is stored";
 }
 
 TEST_F(GloveCalibrationTest, HeightFollowsTheLastSamplesOfTheHeadset) {
