@@ -121,7 +121,7 @@ class ClassInRoomTest : public ClassAnalyticsTest {
 TEST_F(ClassInRoomTest, TheRoomsEventsStandInForTheClassesWithThePlayersAndThePlace) {
   guest.SetPlayerProperties({{"s", 900}});
   manager->SetLocalPlayerProperties({{"s", 400}});
-  Until([this] {
+  Until([] {
     const auto room = CurrentClassRoom();
     return room && room->position == 1;
   });
