@@ -1,5 +1,7 @@
 #include "online/rooms/room_properties.h"
 
+#include <algorithm>
+
 namespace Zentri::Multiplayer {
 
 namespace {
@@ -38,6 +40,19 @@ const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::
 
 std::string SeatKey(int index) {
   return "playerSlot" + std::to_string(index);
+}
+
+int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
+                  platform::rooms::Actor self) {
+  const auto me = std::ranges::find(players, self, &platform::rooms::RoomPlayer::actor);
+  if (me == players.end()) return -1;
+  const int score = IntProperty(me->properties, "s");
+  int position = 0;
+  for (auto it = players.begin(); it != players.end(); ++it) {
+    const int other = IntProperty(it->properties, "s");
+    if (other > score || (other == score && it < me)) ++position;
+  }
+  return position;
 }
 
 }  // namespace Zentri::Multiplayer

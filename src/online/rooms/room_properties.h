@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rooms/room_messages.h"
 
@@ -19,5 +20,9 @@ std::string TextProperty(const Properties& table, const std::string& key);
 const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::string& key);
 /// The seat property of seat `index`: "playerSlot" and the number.
 std::string SeatKey(int index);
+/// Where player `self` stands when the players are ordered by score ("s"), highest first and
+/// equal scores in the room's order: 0 for the leader, -1 when the player is not among them.
+int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
+                  platform::rooms::Actor self);
 
 }  // namespace Zentri::Multiplayer

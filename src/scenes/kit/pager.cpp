@@ -39,7 +39,13 @@ void Pager::Show() {
   for (int i = 0; i < rowCount; ++i) {
     if (auto* row = rows[i].Get()) row->SetActive(first + i < itemCount_);
   }
-  if (auto* text = label.Get()) text->SetText(PageLabel(page_, Pages()));
+  if (hideWhenEmpty && gameObject.ActiveSelf() != (itemCount_ > 0)) {
+    gameObject.SetActive(itemCount_ > 0);
+  }
+  if (auto* text = label.Get()) {
+    const auto pages = PageLabel(page_, Pages());
+    text->SetText(heading.empty() ? pages : heading + " " + pages);
+  }
   onPageShown.Invoke(first);
 }
 

@@ -1,7 +1,9 @@
 // The paged list of every menu: pre-made rows show one page of items at a time, Up and Down turn
-// the pages with wrapping, and a label reads "page/pages". The view fills the rows when told.
+// the pages with wrapping, and a label reads "page/pages", after a heading if it has one. The view
+// fills the rows when told.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +20,10 @@ namespace Kit {
 class Pager : public engine::Component {
  public:
   engine::Ref<engine::Text> label;
+  /// Read before the page numbers when not empty, as a list names its filter: "All 2/5".
+  std::string heading;
+  /// Takes the buttons and the label away while the list holds nothing.
+  bool hideWhenEmpty = false;
   /// The pre-made rows; their count is the rows per page.
   std::vector<engine::Ref<engine::GameObject>> rows;
   /// Raised with the index of the first item of the page shown, after the rows beyond the last

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/pager.h"
 #include "scenes/kit/panel.h"
@@ -99,6 +100,13 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   view.paginationContent = engine::Ref<engine::GameObject>(grid.Object());
 
   auto& pager = panel.Pager(std::move(rows));
+  // The label names the category before its pages, and so needs more room than the numbers.
+  if (auto* size = pager.label->gameObject.GetComponent<engine::LayoutElement>()) {
+    size->preferredWidth = size->minWidth = theme.FontSize(TextRole::Body) * 10;
+  }
+  view.onCategoryShown.Add(pager, [&pager, &view](WorkoutCategories category) {
+    pager.heading = view.GetCatagoryLocalisedString(category);
+  });
   view.onListChanged.Add(pager, [&pager](int count) { pager.SetItemCount(count); });
   pager.onPageShown.Add(view, [&view](int first) { view.SetPage(first); });
 

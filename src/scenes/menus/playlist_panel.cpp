@@ -129,6 +129,7 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
   view.noPlaylistsText = side.EmptyMessage("");
   auto& pager = side.Pager(Objects(view.playlistPageButtons));
   pager.gameObject.name = "PlaylistPager";
+  pager.hideWhenEmpty = true;
   view.onPlaylistsListed.Add(pager,
                              [&pager](int count, int page) { pager.SetItemCount(count, page); });
   pager.onPageShown.Add(view, [&view](int first) { view.ShowPlaylistPage(first); });
@@ -169,6 +170,7 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   view.noSongsText = side.EmptyMessage("");
   auto& pager = side.Pager(Objects(view.pageButtons));
   pager.gameObject.name = "SongPager";
+  pager.hideWhenEmpty = true;
   view.onSongsListed.Add(pager, [&pager](int count, int page) { pager.SetItemCount(count, page); });
   pager.onPageShown.Add(view, [&view](int first) { view.ShowSongPage(first); });
 

@@ -22,6 +22,7 @@
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hit_streak.h"
 #include "session/counters/score.h"
+#include "session/exercise/class_analytics.h"
 #include "session/exercise/cue_performer.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
@@ -228,7 +229,7 @@ engine::Routine GameStateExercise::PlayFinishAndExit() {
     if (auto* score = Global::Get<Score>()) end.score = score->value();
     if (auto* streak = Global::Get<HitStreak>()) end.highestStreak = streak->highestStreak;
     rates.CopyTo(end);
-    Analytics::AnalyticsManager::PostEvent("class_end", std::move(end));
+    PostClassEnd(end, CurrentClassRoom());
   }
   SoundEffects::SoundEffectManager::PlaySingle(
       SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
@@ -306,9 +307,12 @@ void GameStateExercise::OnPauseState() {
   isPaused = true;
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
-  Analytics::AnalyticsEventClassPaused paused;
-  if (workout) paused.classId = workout->workoutId().Text();
-  Analytics::AnalyticsManager::PostEvent("class_paused", std::move(paused));
+  // A pause in a room holds nobody else's class, and is not reported as the class's.
+  if (!CurrentClassRoom()) {
+    Analytics::AnalyticsEventClassPaused paused;
+    if (workout) paused.classId = workout->workoutId().Text();
+    Analytics::AnalyticsManager::PostEvent("class_paused", std::move(paused));
+  }
   if (!hasStarted) {
     if (auto* source = introAudioSource.Get(); source && source->IsPlaying()) source->Pause();
   }

@@ -7,9 +7,9 @@
 #include "core/registry/global.h"
 #include "platform/log/log.h"
 #include "services/analytics/analytics_events.h"
-#include "services/analytics/analytics_manager.h"
 #include "session/counters/hud_texts.h"
 #include "session/environments/environment_manager.h"
+#include "session/exercise/class_analytics.h"
 #include "session/states/environment_switch.h"
 #include "session/stats/current_workout.h"
 #include "vr/calibration/player_height_tracking.h"
@@ -49,7 +49,7 @@ engine::Routine GameStateExercisePrepare::Prepare() {
     if (current->_workout->definition) start.trainer = current->_workout->definition->authorName;
   }
   start.environment = EnvironmentName((*EnvironmentSwitch::current)->CurrentEnvironment());
-  Analytics::AnalyticsManager::PostEvent("class_start", std::move(start));
+  PostClassStart(start, CurrentClassRoom());
   for (const char* key : kGetReadyTexts) {
     if (auto* text = Global::Get<BigText>()) text->SetValue(key);
     co_await engine::Seconds(1);

@@ -62,5 +62,19 @@ TEST_F(PagerTest, UpAndDownWrapAndTheLastPageShowsOnlyItsItems) {
   EXPECT_EQ(pager->Page(), 0);
 }
 
+TEST_F(PagerTest, AHeadingReadsBeforeThePagesAndAnEmptyListCanTakeThePagerAway) {
+  pager->heading = "Short";
+  pager->SetItemCount(4);
+  EXPECT_EQ(Label(), "Short 1/2");
+  EXPECT_TRUE(pager->gameObject.ActiveSelf()) << "a pager stays by default";
+
+  pager->hideWhenEmpty = true;
+  pager->SetItemCount(0);
+  EXPECT_FALSE(pager->gameObject.ActiveSelf());
+  pager->SetItemCount(5);
+  EXPECT_TRUE(pager->gameObject.ActiveSelf());
+  EXPECT_EQ(Label(), "Short 1/2");
+}
+
 }  // namespace
 }  // namespace Kit

@@ -69,17 +69,18 @@ class ClassBrowserPanel : public kordo::testing::MenuWorldOf<kordo::testing::Ren
 TEST_F(ClassBrowserPanel, SeventeenClassesMakeThreePagesThatWrap) {
   ASSERT_TRUE(pager);
   EXPECT_EQ(view->itemsPerPage, 8) << "the rows of the scene decide the page size";
-  EXPECT_EQ(pager->label->GetText(), "1/3");
+  const auto all = view->GetCatagoryLocalisedString(WorkoutCategories::ALL);
+  EXPECT_EQ(pager->label->GetText(), all + " 1/3") << "the label names the category, then the page";
   EXPECT_EQ(ShownTiles(), 8);
   pager->Up();
   pager->Up();
-  EXPECT_EQ(pager->label->GetText(), "3/3");
+  EXPECT_EQ(pager->label->GetText(), all + " 3/3");
   EXPECT_EQ(ShownTiles(), 1);
   EXPECT_EQ(view->pageButtons[0]->_workoutNameLabel->GetText(), "The Long Haul");
   pager->Up();
-  EXPECT_EQ(pager->label->GetText(), "1/3");
+  EXPECT_EQ(pager->label->GetText(), all + " 1/3");
   pager->Down();
-  EXPECT_EQ(pager->label->GetText(), "3/3");
+  EXPECT_EQ(pager->label->GetText(), all + " 3/3");
 }
 
 TEST_F(ClassBrowserPanel, ATabShowsItsCategoryFromTheFirstPage) {
@@ -87,7 +88,8 @@ TEST_F(ClassBrowserPanel, ATabShowsItsCategoryFromTheFirstPage) {
   pager->Up();
   Press(WorkoutCategories::Beginner);  // up to 180 s
   EXPECT_EQ(view->currentCatagory, WorkoutCategories::Beginner);
-  EXPECT_EQ(pager->label->GetText(), "1/1");
+  EXPECT_EQ(pager->label->GetText(),
+            view->GetCatagoryLocalisedString(WorkoutCategories::Beginner) + " 1/1");
   EXPECT_EQ(ShownTiles(), 1);
   EXPECT_EQ(view->pageButtons[0]->_workoutNameLabel->GetText(), "First Steps");
   Press(WorkoutCategories::Survival);  // asks, and leaves the list as it was
