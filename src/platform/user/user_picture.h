@@ -1,5 +1,5 @@
-// A picture for a user who has none of their own: a symmetric pattern of blocks in a colour,
-// both drawn from the user's id, so the same user always looks the same.
+// A picture for a user who has none of their own: a light head-and-shoulders figure on a colour
+// drawn from the user's id, so the same user always looks the same.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// A `size` by `size` picture (at least 5 pixels): a 5 by 5 pattern mirrored left to right on a
-/// light background. Throws std::invalid_argument for a smaller size.
+/// A `size` by `size` opaque picture (at least 5 pixels), the same left and right. Throws
+/// std::invalid_argument for a smaller size.
 UserPicture MakeUserPicture(std::uint64_t userId, int size = 64);
 
 }  // namespace platform

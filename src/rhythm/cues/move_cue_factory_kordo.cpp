@@ -236,13 +236,14 @@ void MoveCueFactoryKordo::UseLook(int look, std::vector<CueTemplate> templates) 
   cueLook = look;
 }
 
-void MoveCueFactoryKordo::PauseAll(bool on) {
+void MoveCueFactoryKordo::PauseAll(bool on, bool hide) {
   for (auto& cue : _activeMoveCues) {
     if (auto* c = cue.Get()) c->_paused = on;
   }
   // A paused cue halts where it is, out of sight: its glow would shine through the pause menu
   // in front of it. It shows again where it halted when play resumes.
   if (on) {
+    if (!hide) return;
     for (auto& cue : _activeMoveCues) {
       auto* c = cue.Get();
       if (!c) continue;

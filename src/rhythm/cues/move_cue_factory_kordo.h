@@ -58,7 +58,9 @@ class MoveCueFactoryKordo : public engine::Component {
   /// `templates` is empty.
   void UseLook(int look, std::vector<CueTemplate> templates);
   void DisableActiveCues();
-  void PauseAll(bool on);
+  /// Halts every cue in flight where it is, or lets them fly on. A pause of the game also takes
+  /// them out of sight (`hide`); a lesson that holds a cue for the player to hit leaves it shown.
+  void PauseAll(bool on, bool hide = true);
   void OnCueFinished(MoveCueControllerBase& moveCue);
   void SwitchStance();
   void SetBPM(float bpm) { beatInterval = 60.0f / bpm; }

@@ -337,6 +337,22 @@ engine::Slider& Panel::Slider(const std::string& label, float min, float max, fl
   fill.SetCornerRadius(height / 2);
   fill.raycastTarget = false;
   slider.fillRect = fill.GetRectTransform();
+  // The handle's centre travels between the ends of the track, so a value at either end still
+  // shows a round handle within the pill.
+  auto& slideArea = Child("Handle Slide Area", trackObject);
+  auto& slideRect = *slideArea.GetComponent<engine::RectTransform>();
+  slideRect.SetAnchors({0, 0}, {1, 1});
+  slideRect.SetSizeDelta({-height, 0});
+  auto& handle = Child("Handle", slideArea).AddComponent<engine::Image>();
+  handle.SetColor(T().palette.text);
+  handle.SetCornerRadius(height * 0.45f);
+  handle.raycastTarget = false;
+  auto& handleRect = handle.GetRectTransform();
+  handleRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  handleRect.SetPivot({0.5f, 0.5f});
+  handleRect.SetSizeDelta({height * 0.9f, height * 0.9f});
+  handleRect.SetAnchoredPosition({0, 0});
+  slider.handleRect = handleRect;
   auto& valueText = row.Label("", TextRole::Body);
   valueText.SetAlignment(engine::TextAnchor::MiddleRight);
   auto& valueSize = valueText.gameObject.AddComponent<engine::LayoutElement>();

@@ -46,7 +46,7 @@ float DegreesForUnits(float units, float distance, float metresPerUnit) {
 Theme::Theme() {
   palette = {
       .backdrop = Colour(0x141312),
-      .panel = Colour(0x1E1C1B, 0.96f),
+      .panel = Colour(0x1E1C1B),
       .raised = Colour(0x2C2927),
       .raisedHover = Colour(0x3A3633),
       .line = Colour(0x4A4542),

@@ -47,6 +47,14 @@ void Widen(engine::GameObject& object, float width) {
   element->preferredWidth = element->minWidth = width;
 }
 
+/// A caption on a row that may take on the accent: the muted grey would sink into the tint, so
+/// these captions stand nearer the white of the titles.
+engine::Text& RowCaption(engine::Text& caption) {
+  const auto& palette = Theme::Current().palette;
+  caption.SetColor(glm::mix(palette.mutedText, palette.text, 0.6f));
+  return caption;
+}
+
 /// A player's picture: the person icon until the player's own has arrived.
 engine::Image& Picture(const Panel& row) {
   auto& picture = row.IconImage(Icon::Person, kPictureSide);
@@ -68,7 +76,7 @@ MultiplayerRow Row(const Panel& list, const std::string& name, const std::string
   auto words = row.Column("Words");
   Widen(words.Object(), kRowTextWidth);
   auto& title = words.Label("", TextRole::Headline);
-  auto& detail = words.Label("", TextRole::Caption);
+  auto& detail = RowCaption(words.Label("", TextRole::Caption));
   MultiplayerRow made;
   made.object = engine::Ref<engine::GameObject>(row.Object());
   made.title = engine::Ref<engine::Text>(title);
@@ -209,7 +217,7 @@ void RankingRows(const Panel& panel, Zentri::MultiplayerScoreView& view, float n
     auto words = row.Column("Words");
     Widen(words.Object(), nameWidth);
     entry.playerNameText = engine::Ref<engine::Text>(words.Label("", TextRole::Headline));
-    entry.caloriesText = engine::Ref<engine::Text>(words.Label("", TextRole::Caption));
+    entry.caloriesText = engine::Ref<engine::Text>(RowCaption(words.Label("", TextRole::Caption)));
     auto& score = row.Label("", TextRole::Display);
     score.SetAlignment(engine::TextAnchor::MiddleRight);
     // A score of six figures stays on one line.

@@ -1,5 +1,7 @@
 #include "scenes/menus/new_marks.h"
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,15 +28,18 @@ struct Pill {
   engine::Text* text;
 };
 
-/// A pill as wide as its word, pinned at `anchor` of `button` and out of its layout.
-Pill MakePill(engine::Button& button, glm::vec2 anchor, glm::vec2 offset, glm::vec4 colour,
-              glm::vec4 ink) {
+/// A pill as wide as its word: pinned at `anchor` of `button` and out of its layout, or, with no
+/// anchor, the last of the button's row, so that the label makes room for it in every language.
+Pill MakePill(engine::Button& button, std::optional<glm::vec2> anchor, glm::vec2 offset,
+              glm::vec4 colour, glm::vec4 ink) {
   auto& pill = Child("NewMark", button.gameObject);
-  pill.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  auto& rect = *pill.GetComponent<engine::RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetAnchoredPosition(offset);
+  if (anchor) {
+    pill.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    auto& rect = *pill.GetComponent<engine::RectTransform>();
+    rect.SetAnchors(*anchor, *anchor);
+    rect.SetPivot(*anchor);
+    rect.SetAnchoredPosition(offset);
+  }
   auto& face = pill.AddComponent<engine::Image>();
   face.SetColor(colour);
   face.SetCornerRadius(T().FontSize(TextRole::Caption) * 0.7f);
@@ -42,8 +47,10 @@ Pill MakePill(engine::Button& button, glm::vec2 anchor, glm::vec2 offset, glm::v
   auto& row = pill.AddComponent<engine::HorizontalLayoutGroup>();
   row.padding = {T().spacing.tight + 4, T().spacing.tight + 4, 2, 2};
   row.childForceExpandWidth = row.childForceExpandHeight = false;
-  auto& fit = pill.AddComponent<engine::ContentSizeFitter>();
-  fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  if (anchor) {
+    auto& fit = pill.AddComponent<engine::ContentSizeFitter>();
+    fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  }
   auto& text = StyledText(Child("Text", pill), "", TextRole::Caption);
   Zentri::Localise(text, kNewKey, kNewEnglish);
   text.EditSettings().bold = true;
@@ -57,15 +64,15 @@ Pill MakePill(engine::Button& button, glm::vec2 anchor, glm::vec2 offset, glm::v
 void CountNewClasses(engine::Button& button) {
   // Dark on the accent button, so the count reads as part of it.
   const auto pill =
-      MakePill(button, {1, 0.5f}, {-T().spacing.normal, 0},
-               T().palette.backdrop * glm::vec4(1, 1, 1, 0.8f), T().palette.accentHover);
+      MakePill(button, std::nullopt, {}, T().palette.backdrop * glm::vec4(1, 1, 1, 0.8f),
+               T().palette.accentHover);
   auto& label = pill.face->gameObject.AddComponent<Zentri::Kordo::UI::NewWorkoutLabel>();
   label.label = *pill.text;
   label.wordKey = kNewKey;
 }
 
 void TagNewClasses(engine::Button& button) {
-  const auto pill = MakePill(button, {1, 1}, {T().spacing.tight, T().spacing.tight},
+  const auto pill = MakePill(button, glm::vec2{1, 1}, {T().spacing.tight, T().spacing.tight},
                              T().palette.accent, T().palette.onAccent);
   auto& tag = button.gameObject.AddComponent<Zentri::Kordo::UI::NewContentTag>();
   tag.texts.emplace_back(*pill.text);

@@ -176,7 +176,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
 
   // The body data the calorie estimate uses, and the daily goal.
   auto body = panel.Column("Body");
-  auto genders = body.Row("Gender");
+  // One line each, so that each switch stands beside its own word.
+  auto genders = body.Column("Gender");
   auto& male = genders.Toggle(MenuString("PROFILE_MALE", "Male"), false);
   auto& female = genders.Toggle(MenuString("PROFILE_FEMALE", "Female"), false);
   // Each toggle's own label, kept in the player's language.

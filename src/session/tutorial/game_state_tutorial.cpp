@@ -192,7 +192,7 @@ void GameStateTutorial::OnMoveCueEvent(MoveCueEvent moveCueEvent,
       break;
     case MoveCueEvent::playerHalfway:
       if (currentMoveDemo.PauseAtMiddle && factory) {
-        factory->PauseAll(true);
+        factory->PauseAll(true, /*hide=*/false);
         StartRoutine(ResumeAfterMiddlePause());
       }
       break;
@@ -203,7 +203,8 @@ void GameStateTutorial::OnMoveCueEvent(MoveCueEvent moveCueEvent,
           auto& cue = factory->latestCue();
           if (cue.hintOnPlayerArrivalTutorial) cue.ActivateHint(true, true);
         }
-        factory->PauseAll(true);
+        // The cue waits in front of the player, in sight, until it is hit.
+        factory->PauseAll(true, /*hide=*/false);
       }
       break;
     case MoveCueEvent::hit:

@@ -45,7 +45,18 @@ constexpr glm::ivec2 kWaveformSize{2048, 96};
 }  // namespace
 
 std::string PlaylistSummary(const std::string& name, int songs) {
-  return "Playlist: " + name + " containing " + std::to_string(songs) + " songs";
+  std::string text =
+      songs == 1 ? Localised("TRAINING_PLAYLIST_SUMMARY_ONE", "Playlist: {0} containing 1 song",
+                             "TrainingPreprocessView")
+                 : Localised("TRAINING_PLAYLIST_SUMMARY", "Playlist: {0} containing {1} songs",
+                             "TrainingPreprocessView");
+  // A translation is text, never a format: the name may hold braces of its own, so the count
+  // goes in first.
+  if (const auto at = text.find("{1}"); at != std::string::npos) {
+    text.replace(at, 3, std::to_string(songs));
+  }
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+  return text;
 }
 
 void TrainingPreprocessView::OnError(const std::string& msg) {

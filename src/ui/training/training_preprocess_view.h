@@ -27,7 +27,7 @@ class BpmView;
 class GeneratedTexture;
 class WaveformTexture;
 
-/// "Playlist: Morning containing 3 songs".
+/// "Playlist: Morning containing 3 songs", in the player's language ("1 song" for one).
 std::string PlaylistSummary(const std::string& name, int songs);
 
 class TrainingPreprocessView : public engine::Component {

@@ -227,7 +227,7 @@ TEST(UserPictureTest, SameIdSamePictureAndSizesAreChecked) {
   EXPECT_EQ(a.rgba, MakeUserPicture(42, 20).rgba);
   EXPECT_NE(a.rgba, MakeUserPicture(43, 20).rgba);
   for (std::size_t i = 3; i < a.rgba.size(); i += 4) ASSERT_EQ(a.rgba[i], 255) << "opaque";
-  // The pattern mirrors left to right.
+  // The figure mirrors left to right.
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
       ASSERT_EQ(a.rgba[(y * 20 + x) * 4], a.rgba[(y * 20 + 19 - x) * 4]) << x << "," << y;

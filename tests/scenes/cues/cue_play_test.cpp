@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "cue_fixture.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace kordo::testing {
 namespace {
@@ -253,6 +254,30 @@ TEST_F(CuePlayTest, ASpawnWithoutAMoveOnlyClearsTheBigText) {
   EXPECT_EQ(session.bigTexts, std::vector<std::string>{""});
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(world.Objects().size(), objects);
+}
+
+TEST_F(CuePlayTest, APauseOfTheGameHidesAHaltedCueButALessonsHoldKeepsItInSight) {
+  const auto drawn = [](const MoveCueControllerBase& cue) {
+    int shown = 0;
+    for (auto* renderer : cue.gameObject.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+      shown += renderer->IsEnabled() ? 1 : 0;
+    }
+    return shown;
+  };
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "the game's pause" : "a lesson's hold");
+    Spawn(MoveType::Boxing_Jab, MoveChannel::Kordo_Front);
+    Run(0.5);
+    auto& cue = factory->latestCue();
+    const int before = drawn(cue);
+    ASSERT_GT(before, 0);
+    factory->PauseAll(true, hide);
+    Run(1);
+    EXPECT_EQ(drawn(cue), hide ? 0 : before);
+    factory->PauseAll(false);
+    EXPECT_EQ(drawn(cue), before);
+    Run(5);
+  }
 }
 
 TEST_F(CuePlayTest, APausedCueHoldsStillAndResumesWhereItWas) {

@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/gauges.h"
 #include "scenes/kit/icons.h"
@@ -125,6 +127,27 @@ TEST_F(WidgetsTest, AGaugeCountsUpToItsFractionAndClampsIt) {
   Run(Zentri::GlobalUISettings::kStatsAnimTime);
   EXPECT_FLOAT_EQ(gauge.fill->FillAmount(), 0.4f);
   EXPECT_EQ(gauge.figure->GetText(), "40%");
+}
+
+TEST_F(WidgetsTest, ASliderShowsItsHandleInsideTheTrackAtEitherEnd) {
+  auto& slider = panel.Slider("Volume", 0, 10, 0);
+  auto* handle = slider.handleRect.Get();
+  ASSERT_NE(handle, nullptr);
+  const auto& track = *slider.GetComponent<engine::RectTransform>();
+  for (const float value : {0.0f, 5.0f, 10.0f}) {
+    SCOPED_TRACE(value);
+    slider.SetValue(value);
+    Step(1);
+    const auto outer = track.GetWorldCorners();
+    const auto inner = handle->GetWorldCorners();
+    EXPECT_GT(handle->Size().x, 0);
+    EXPECT_GE(inner[0].x, outer[0].x - 1e-4f);
+    EXPECT_LE(inner[2].x, outer[2].x + 1e-4f);
+    // Where along the track the handle's middle is follows the value.
+    const float middle = (inner[0].x + inner[2].x) / 2;
+    const float along = (middle - outer[0].x) / (outer[2].x - outer[0].x);
+    EXPECT_NEAR(along, 0.1f + 0.8f * value / 10, 0.1f);
+  }
 }
 
 class WidgetPictures : public kordo::testing::RenderTest {};

@@ -57,6 +57,21 @@ TEST_F(TrainingViews, AWaveformIsDrawnMirroredWithItsBarLinesOverFrames) {
   EXPECT_EQ(texture->GetPixel(15, 3), 0xffffffffu);
 }
 
+TEST(PlaylistSummary, CountsOneSongAsOneAndKeepsTheNameAsWritten) {
+  struct Case {
+    const char* name;
+    int songs;
+    const char* shown;
+  };
+  for (const auto& [name, songs, shown] :
+       {Case{"Morning", 3, "Playlist: Morning containing 3 songs"},
+        Case{"Morning", 1, "Playlist: Morning containing 1 song"},
+        Case{"Empty", 0, "Playlist: Empty containing 0 songs"},
+        Case{"Mix {1} {0}", 2, "Playlist: Mix {1} {0} containing 2 songs"}}) {
+    EXPECT_EQ(PlaylistSummary(name, songs), shown);
+  }
+}
+
 TEST_F(TrainingViews, TheIntensitySliderKeepsItsChoiceInTheProfile) {
   auto& profile = OpenAccount();
   auto& object = world.CreateObject("Intensity");
