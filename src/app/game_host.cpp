@@ -40,6 +40,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
 #include "session/states/environment_switch.h"
+#include "session/states/game_state_manager.h"
 #include "ui/settings/game_setting_switches.h"
 #include "vr/input/desktop_body.h"
 #include "vr/pause/pause_links.h"
@@ -51,6 +52,9 @@
 
 namespace kordo {
 namespace {
+
+// A change of the display's period smaller than this is the runtime's jitter, not a new rate.
+constexpr double kPeriodShown = 1e-4;
 
 extern "C" void OnSignal(int) {
   engine::Application::Quit();
@@ -248,7 +252,14 @@ bool GameHost::Step() {
   }
   const platform::VrFrame& frame = vr_->BeginFrame();
   // Cues move in steps of the display's own frame time, so they never judder.
-  if (headset_ && frame.displayPeriod > 0) world_->time.fixedDeltaTime = frame.displayPeriod;
+  if (headset_ && frame.displayPeriod > 0) {
+    world_->time.fixedDeltaTime = frame.displayPeriod;
+    if (std::abs(frame.displayPeriod - loggedPeriod_) > kPeriodShown) {
+      loggedPeriod_ = frame.displayPeriod;
+      platform::Log::Info("The fixed step follows the headset's display: {:.2f} ms, {:.0f} Hz",
+                          world_->time.fixedDeltaTime * 1e3, 1 / world_->time.fixedDeltaTime);
+    }
+  }
   world_->Frame();
   if (headset_) {
     DrawEyesAndEndFrame(*vr_, world_->GetService<engine::Renderer>(), window_->PixelSize());
@@ -314,6 +325,8 @@ void GameHost::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   if (world_) {
+    // A session that is still running keeps its result first, then the account is saved.
+    if (auto* states = *Zentri::GameStateManager::instance) states->LeaveForQuit();
     engine::Application::onQuitting->Invoke();
     world_.reset();
   }

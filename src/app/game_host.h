@@ -82,6 +82,8 @@ class GameHost {
   platform::ScriptedRuntime* scripted_ = nullptr;
   platform::DesktopRuntime* desktop_ = nullptr;
   platform::OpenXrRuntime* headset_ = nullptr;
+  // The display period last written to the log, so that a change of rate shows once.
+  double loggedPeriod_ = 0;
   std::unique_ptr<Zentri::DesktopBody> desktopBody_;
   platform::InputState input_;
   std::unique_ptr<platform::LocalOnlineService> online_;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -40,7 +41,13 @@ Json Rh(glm::vec3 p) {
 
 class Headset {
  public:
-  explicit Headset(Json config = Json::object(), std::vector<std::string> extra = {}) {
+  /// `preferences`, when given, are the home's stored preferences at the start.
+  explicit Headset(Json config = Json::object(), std::vector<std::string> extra = {},
+                   const Json& preferences = {}) {
+    if (!preferences.is_null()) {
+      std::filesystem::create_directories(Home() / "data");
+      std::ofstream(Home() / "data" / "preferences.json") << preferences.dump();
+    }
     config["report"] = (folder.Path() / "report.txt").string();
     config["inbox"] = (folder.Path() / "inbox.txt").string();
     std::ofstream(folder.Path() / "config.json") << config.dump();
@@ -82,6 +89,23 @@ class Headset {
   /// Runs until the runtime's report has a line holding `text`.
   bool UntilReport(const std::string& text) {
     return Until([&] { return Report().find(text) != std::string::npos; });
+  }
+  /// Runs until the runtime's report has `hand` vibrating at full strength for about `seconds`.
+  bool UntilVibration(const std::string& hand, double seconds) {
+    return Until([&] { return Vibrated(hand, seconds); });
+  }
+  bool Vibrated(const std::string& hand, double seconds) const {
+    std::istringstream lines(Report());
+    for (std::string line; std::getline(lines, line);) {
+      float amplitude = 0;
+      long long nanoseconds = 0;
+      char side[8] = {};
+      if (std::sscanf(line.c_str(), "vibrate %7s %f %lld", side, &amplitude, &nanoseconds) == 3 &&
+          side == hand && amplitude == 1.0f && std::abs(nanoseconds * 1e-9 - seconds) < 1e-3) {
+        return true;
+      }
+    }
+    return false;
   }
   /// Runs until the runtime has ended `frames` more frames after everything sent so far.
   bool AfterFrames(int frames) {
@@ -128,8 +152,20 @@ class Headset {
   int marks = 0;
 };
 
+/// The workout results of the first profile in the account the game saved in `home`.
+Json SavedResults(const std::filesystem::path& home) {
+  std::filesystem::path account;
+  for (const auto& entry : std::filesystem::directory_iterator(home / "data")) {
+    if (entry.path().filename().string().ends_with("_account.json")) account = entry.path();
+  }
+  const auto saved = Json::parse(platform::ReadFile(account).ValueOr("{}"), nullptr, false);
+  EXPECT_TRUE(saved.contains("data")) << account;
+  if (!saved.contains("data")) return Json::array();
+  return saved["data"]["profiles"][0].value("workoutResults", Json::array());
+}
+
 class HeadsetProgram : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
@@ -182,35 +218,34 @@ TEST_F(HeadsetProgram, WithoutAHeadsetTheWindowOpensAndTheHeadsetFlagFails) {
   EXPECT_EQ(strict.ValidationMessages(), "");
 }
 
-// Into a class by laser, punches that land, the system's menu pausing it and Back resuming, and
-// then the runtime going away: the unfinished result is in the saved account. A class takes its
-// music's time on the real clock, so this is a long run.
-using HeadsetClassSoak = HeadsetProgram;
-
-TEST_F(HeadsetClassSoak, AClassIsPlayedPausedAndKeptWhenTheRuntimeGoesAway) {
-  const auto clicks = ClickPathIntoAClass();
+/// Into a class by laser, with the trigger's buzz on the click, punches that land and buzz the
+/// right hand, the system's menu pausing the class and Back resuming it; then the runtime ends the
+/// game mid-class by `ending` ("exit": it asks; "lose": it goes away), and the unfinished result
+/// is in the account the game saved.
+void PlayAClassAndEndIt(const std::vector<glm::vec3>& clicks, const char* ending) {
   ASSERT_GE(clicks.size(), 2u);
-
-  // Small eyes keep the software renderer's frames quick.
-  Headset run({{"eyeSize", {256, 282}}});
+  // Small eyes and the plainest pictures keep the software renderer's frames quick.
+  Headset run({{"eyeSize", {256, 282}}}, {}, {{"Quality", 0}});
   ASSERT_TRUE(run.UntilLog("Disable setup manager")) << run.log;
   ASSERT_TRUE(run.UntilReport("state FOCUSED")) << run.Report();
   ASSERT_TRUE(run.AfterFrames(kSettleFrames));
   for (const auto& target : clicks) {
-    Click(run, target);
+    HeadsetProgram::Click(run, target);
     ASSERT_TRUE(run.AfterFrames(kSettleFrames)) << run.log;
+    // The trigger going down buzzes the hand that pulled it, briefly.
+    EXPECT_TRUE(run.Vibrated("right", 0.05)) << run.Report();
   }
-  // The class's music has started.
   ASSERT_TRUE(run.UntilLog("Starting clip")) << run.log;
 
   // The right fist punches again and again at where the cues of a jab arrive; the left one
   // stays up in guard. A cue that a glove scores on buzzes that hand for a tenth of a second.
-  const glm::vec3 rest = Guard(platform::VrHand::Right);
+  const glm::vec3 rest = HeadsetProgram::Guard(platform::VrHand::Right);
   run.Send({{"jabs", "right"},
             {"from", Rh(rest)},
             {"to", Rh(rest + glm::vec3(-0.05f, 0.05f, 0.4f))},
             {"frames", 16}});
-  ASSERT_TRUE(run.AfterFrames(200)) << run.log;
+  ASSERT_TRUE(run.UntilVibration("right", 0.1)) << run.log << run.Report();
+  run.Send({{"jabs", "right"}, {"on", false}});
 
   // The system's menu takes the controllers: the class pauses, and stays paused until Back.
   run.Send({{"state", "visible"}});
@@ -224,30 +259,46 @@ TEST_F(HeadsetClassSoak, AClassIsPlayedPausedAndKeptWhenTheRuntimeGoesAway) {
   run.Send({{"wait", 6}});
   run.Send({{"press", "left"}, {"path", "input/menu/click"}, {"value", false}});
   ASSERT_TRUE(run.UntilLog("Unpause")) << run.log;
-  ASSERT_TRUE(run.AfterFrames(60)) << run.log;
-  EXPECT_NE(run.Report().find("vibrate right 1.00 10000"), std::string::npos) << run.Report();
+  ASSERT_TRUE(run.AfterFrames(30)) << run.log;
 
-  run.Send({{"lose", true}});
+  run.Send({{ending, true}});
   EXPECT_EQ(run.Exit(), 0) << run.log;
   std::smatch points;
   ASSERT_TRUE(
       std::regex_search(run.log, points, std::regex("Unfinished result of .*: (\\d+) points")))
       << run.log;
   EXPECT_GT(std::stoi(points[1]), 0) << run.log;
-
-  std::filesystem::path account;
-  for (const auto& entry : std::filesystem::directory_iterator(run.Home() / "data")) {
-    if (entry.path().filename().string().ends_with("_account.json")) account = entry.path();
-  }
-  const auto saved = Json::parse(platform::ReadFile(account).ValueOr("{}"), nullptr, false);
-  ASSERT_TRUE(saved.contains("data")) << account;
-  const auto& results = saved["data"]["profiles"][0]["workoutResults"];
-  ASSERT_FALSE(results.empty()) << saved.dump();
+  const auto results = SavedResults(run.Home());
+  ASSERT_FALSE(results.empty());
   EXPECT_FALSE(results.back()["completed"].get<bool>());
-  EXPECT_GT(results.back()["kordo"]["score"].get<int>(), 0);
+  EXPECT_EQ(results.back()["kordo"]["score"].get<int>(), std::stoi(points[1]));
 
   EXPECT_EQ(run.Report().find("refused"), std::string::npos) << run.Report();
   EXPECT_EQ(run.ValidationMessages(), "");
+}
+
+TEST_F(HeadsetProgram, AClassIsPlayedPausedAndKeptWhenTheRuntimeAsksTheGameToEnd) {
+  PlayAClassAndEndIt(ClickPathIntoAClass(), "exit");
+}
+
+// The same class with the runtime going away under it; a second long run, so a soak.
+using HeadsetClassSoak = HeadsetProgram;
+
+TEST_F(HeadsetClassSoak, AClassIsPlayedPausedAndKeptWhenTheRuntimeGoesAway) {
+  PlayAClassAndEndIt(ClickPathIntoAClass(), "lose");
+}
+
+// Cues move in steps of the display's own frame time, whatever rate the headset runs at.
+TEST_F(HeadsetProgram, TheFixedStepFollowsTheDisplaysRate) {
+  for (const auto& [hertz, step] : {std::pair{72, "13.89 ms, 72 Hz"}, {120, "8.33 ms, 120 Hz"}}) {
+    SCOPED_TRACE(hertz);
+    Headset run({{"refreshRate", hertz}, {"eyeSize", {128, 141}}});
+    ASSERT_TRUE(run.UntilReport("state FOCUSED")) << run.Report();
+    EXPECT_TRUE(run.UntilLog(std::string("The fixed step follows the headset's display: ") + step))
+        << run.log;
+    run.Send({{"exit", true}});
+    EXPECT_EQ(run.Exit(), 0) << run.log;
+  }
 }
 
 platform::Image Picture(const std::filesystem::path& file) {

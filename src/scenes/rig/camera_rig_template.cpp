@@ -17,6 +17,7 @@
 #include "vr/cameras/hmd_clamp.h"
 #include "vr/events/global_events.h"
 #include "vr/input/controller_motion_tracker.h"
+#include "vr/pause/focus_pause_controller.h"
 #include "vr/pointer/button_vr.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/hand_colours.h"
@@ -58,6 +59,10 @@ void BuildHand(engine::GameObject& anchor, engine::Transform& space, GloveSide s
   model.AddComponent<engine::Rigidbody>();
   model.AddComponent<Vorta::TrackedController>().hand =
       left ? platform::VrHand::Left : platform::VrHand::Right;
+  // The controller buzzes when its trigger goes down, as the glove does in a class.
+  model.AddComponent<Vorta::ControllerMotionTracker>()._hand =
+      left ? Vorta::ControllerMotionTracker::Hand::Left
+           : Vorta::ControllerMotionTracker::Hand::Right;
 
   // The grip angle turns this holder, and the glove's own pose stays the profile's.
   auto& holder = world.CreateObject(
@@ -146,6 +151,9 @@ engine::GameObject& BuildCameraRig(engine::Transform* parent) {
   root.AddComponent<Vorta::RigTracking>();
   root.AddComponent<Vorta::KordoCameraRig>().pointerPrefab = &BuildLaserPointer;
   root.AddComponent<GlovePaintLink>();
+  // The headset taken off or lost, the system's menu over the game, and the game sent to the
+  // background all pause it here.
+  root.AddComponent<Vorta::FocusPauseController>();
   return root;
 }
 

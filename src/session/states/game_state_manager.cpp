@@ -68,6 +68,10 @@ void GameStateManager::SwitchState(const std::string& stateName) {
   StartRoutine(Transition(activeState_, engine::Ref<GameState>(next)));
 }
 
+void GameStateManager::LeaveForQuit() {
+  if (auto* current = activeState()) current->OnDisableGameState();
+}
+
 engine::Routine GameStateManager::Transition(engine::Ref<GameState> oldState,
                                              engine::Ref<GameState> newState) {
   if (oldState.Get() == newState.Get()) co_return;

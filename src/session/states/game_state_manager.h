@@ -42,6 +42,9 @@ class GameStateManager : public engine::Component {
   void SwitchState(const std::string& stateName);
   void OnChangePause(bool isPaused);
   void OnExitToMainMenu();
+  /// The program is ending: the active state is left as a switch leaves it, so that what it
+  /// holds (an unfinished session's result) is stored before the account is saved the last time.
+  void LeaveForQuit();
 
   void Awake() override;
   void Start() override;

@@ -952,61 +952,51 @@ XRAPI_ATTR XrResult XRAPI_CALL SyncActions(XrSession session, const XrActionsSyn
   return Focused() ? XR_SUCCESS : XR_SESSION_NOT_FOCUSED;
 }
 
-XRAPI_ATTR XrResult XRAPI_CALL GetActionStateBoolean(XrSession session,
-                                                     const XrActionStateGetInfo* info,
-                                                     XrActionStateBoolean* state) {
+// A state query over the hands it covers: active where the action is bound while the session
+// has focus, with each such hand's reading folded in by `take(state, hand, bound path)`.
+template <typename State, typename Take>
+XrResult QueryState(const char* call, XrSession session, const XrActionStateGetInfo* info,
+                    XrActionType type, State* state, Take take) {
   Action* action = nullptr;
   std::vector<int> hands;
-  const XrResult ok = ActionFor("xrGetActionStateBoolean", session, info,
-                                XR_ACTION_TYPE_BOOLEAN_INPUT, action, hands);
+  const XrResult ok = ActionFor(call, session, info, type, action, hands);
   if (XR_FAILED(ok)) return ok;
   state->isActive = XR_FALSE;
-  state->currentState = XR_FALSE;
+  state->currentState = {};
   for (int hand : hands) {
     const std::string* bound = BoundSuffix(*action, hand);
     if (!bound || !Focused()) continue;
     state->isActive = XR_TRUE;
-    if (Read(hand, *bound) > 0.5f) state->currentState = XR_TRUE;
+    take(*state, hand, *bound);
   }
   return XR_SUCCESS;
+}
+
+XRAPI_ATTR XrResult XRAPI_CALL GetActionStateBoolean(XrSession session,
+                                                     const XrActionStateGetInfo* info,
+                                                     XrActionStateBoolean* state) {
+  return QueryState("xrGetActionStateBoolean", session, info, XR_ACTION_TYPE_BOOLEAN_INPUT, state,
+                    [](XrActionStateBoolean& s, int hand, const std::string& bound) {
+                      if (Read(hand, bound) > 0.5f) s.currentState = XR_TRUE;
+                    });
 }
 
 XRAPI_ATTR XrResult XRAPI_CALL GetActionStateFloat(XrSession session,
                                                    const XrActionStateGetInfo* info,
                                                    XrActionStateFloat* state) {
-  Action* action = nullptr;
-  std::vector<int> hands;
-  const XrResult ok =
-      ActionFor("xrGetActionStateFloat", session, info, XR_ACTION_TYPE_FLOAT_INPUT, action, hands);
-  if (XR_FAILED(ok)) return ok;
-  state->isActive = XR_FALSE;
-  state->currentState = 0;
-  for (int hand : hands) {
-    const std::string* bound = BoundSuffix(*action, hand);
-    if (!bound || !Focused()) continue;
-    state->isActive = XR_TRUE;
-    state->currentState = std::max(state->currentState, Read(hand, *bound));
-  }
-  return XR_SUCCESS;
+  return QueryState("xrGetActionStateFloat", session, info, XR_ACTION_TYPE_FLOAT_INPUT, state,
+                    [](XrActionStateFloat& s, int hand, const std::string& bound) {
+                      s.currentState = std::max(s.currentState, Read(hand, bound));
+                    });
 }
 
 XRAPI_ATTR XrResult XRAPI_CALL GetActionStateVector2f(XrSession session,
                                                       const XrActionStateGetInfo* info,
                                                       XrActionStateVector2f* state) {
-  Action* action = nullptr;
-  std::vector<int> hands;
-  const XrResult ok = ActionFor("xrGetActionStateVector2f", session, info,
-                                XR_ACTION_TYPE_VECTOR2F_INPUT, action, hands);
-  if (XR_FAILED(ok)) return ok;
-  state->isActive = XR_FALSE;
-  state->currentState = {0, 0};
-  for (int hand : hands) {
-    const std::string* bound = BoundSuffix(*action, hand);
-    if (!bound || !Focused()) continue;
-    state->isActive = XR_TRUE;
-    state->currentState = {Read(hand, *bound + "/x"), Read(hand, *bound + "/y")};
-  }
-  return XR_SUCCESS;
+  return QueryState("xrGetActionStateVector2f", session, info, XR_ACTION_TYPE_VECTOR2F_INPUT, state,
+                    [](XrActionStateVector2f& s, int hand, const std::string& bound) {
+                      s.currentState = {Read(hand, bound + "/x"), Read(hand, bound + "/y")};
+                    });
 }
 
 XRAPI_ATTR XrResult XRAPI_CALL GetActionStatePose(XrSession session,

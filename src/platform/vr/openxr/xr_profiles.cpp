@@ -5,62 +5,72 @@
 namespace platform::xr {
 namespace {
 
-constexpr std::array kPoses{
-    Binding{Input::GripPose, "input/grip/pose", "input/grip/pose"},
-    Binding{Input::AimPose, "input/aim/pose", "input/aim/pose"},
-    Binding{Input::Vibration, "output/haptic", "output/haptic"},
+// The profiles in the order of the table's columns, the most capable first.
+enum Column { kTouch, kKnuckles, kWand, kSimple, kColumns };
+
+struct Paths {
+  std::string_view left;
+  std::string_view right;
 };
 
-// A trigger and a menu button, nothing more.
-constexpr std::array kSimple{
-    kPoses[0],
-    kPoses[1],
-    kPoses[2],
-    Binding{Input::Trigger, "input/select/click", "input/select/click"},
-    Binding{Input::Back, "input/menu/click", "input/menu/click"},
+struct Row {
+  Input input;
+  std::array<Paths, kColumns> paths;
 };
 
-// Only the left hand has a menu button; the right hand's upper face button stands in for it.
-constexpr std::array kTouch{
-    kPoses[0],
-    kPoses[1],
-    kPoses[2],
-    Binding{Input::Trigger, "input/trigger/value", "input/trigger/value"},
-    Binding{Input::Grip, "input/squeeze/value", "input/squeeze/value"},
-    Binding{Input::Thumbstick, "input/thumbstick", "input/thumbstick"},
-    Binding{Input::Back, "input/menu/click", "input/b/click"},
+constexpr Paths Both(std::string_view path) {
+  return {path, path};
+}
+
+// The same path on both hands of every profile.
+constexpr std::array<Paths, kColumns> Everywhere(std::string_view path) {
+  return {Both(path), Both(path), Both(path), Both(path)};
+}
+
+// What each of the game's inputs reads in each profile. The touch controllers' right hand has no
+// menu button, so its upper face button stands in; the wand's trackpad serves as its stick; the
+// simple controller has a trigger and a menu button, nothing more.
+constexpr std::array kTable{
+    Row{Input::GripPose, Everywhere("input/grip/pose")},
+    Row{Input::AimPose, Everywhere("input/aim/pose")},
+    Row{Input::Vibration, Everywhere("output/haptic")},
+    Row{Input::Trigger,
+        {Both("input/trigger/value"), Both("input/trigger/value"), Both("input/trigger/value"),
+         Both("input/select/click")}},
+    Row{Input::Grip,
+        {Both("input/squeeze/value"), Both("input/squeeze/value"), Both("input/squeeze/click"),
+         Both("")}},
+    Row{Input::Thumbstick,
+        {Both("input/thumbstick"), Both("input/thumbstick"), Both("input/trackpad"), Both("")}},
+    Row{Input::Back,
+        {Paths{"input/menu/click", "input/b/click"}, Both("input/b/click"),
+         Both("input/menu/click"), Both("input/menu/click")}},
 };
 
-// The wand's trackpad serves as its stick.
-constexpr std::array kWand{
-    kPoses[0],
-    kPoses[1],
-    kPoses[2],
-    Binding{Input::Trigger, "input/trigger/value", "input/trigger/value"},
-    Binding{Input::Grip, "input/squeeze/click", "input/squeeze/click"},
-    Binding{Input::Thumbstick, "input/trackpad", "input/trackpad"},
-    Binding{Input::Back, "input/menu/click", "input/menu/click"},
-};
+template <Column column>
+constexpr std::array<Binding, kTable.size()> ColumnOf() {
+  std::array<Binding, kTable.size()> out{};
+  for (size_t row = 0; row < kTable.size(); ++row) {
+    const Paths& paths = kTable[row].paths[column];
+    out[row] = {kTable[row].input, paths.left, paths.right};
+  }
+  return out;
+}
 
-constexpr std::array kKnuckles{
-    kPoses[0],
-    kPoses[1],
-    kPoses[2],
-    Binding{Input::Trigger, "input/trigger/value", "input/trigger/value"},
-    Binding{Input::Grip, "input/squeeze/value", "input/squeeze/value"},
-    Binding{Input::Thumbstick, "input/thumbstick", "input/thumbstick"},
-    Binding{Input::Back, "input/b/click", "input/b/click"},
-};
+constexpr auto kTouchBindings = ColumnOf<kTouch>();
+constexpr auto kKnucklesBindings = ColumnOf<kKnuckles>();
+constexpr auto kWandBindings = ColumnOf<kWand>();
+constexpr auto kSimpleBindings = ColumnOf<kSimple>();
 
 constexpr std::array kProfiles{
     InteractionProfile{"/interaction_profiles/oculus/touch_controller", "touch controllers",
-                       ControllerFamily::Touch, kTouch},
+                       ControllerFamily::Touch, kTouchBindings},
     InteractionProfile{"/interaction_profiles/valve/index_controller", "knuckle controllers",
-                       ControllerFamily::Touch, kKnuckles},
+                       ControllerFamily::Touch, kKnucklesBindings},
     InteractionProfile{"/interaction_profiles/htc/vive_controller", "wand controllers",
-                       ControllerFamily::Vive, kWand},
+                       ControllerFamily::Vive, kWandBindings},
     InteractionProfile{"/interaction_profiles/khr/simple_controller", "simple controllers",
-                       ControllerFamily::Undefined, kSimple},
+                       ControllerFamily::Undefined, kSimpleBindings},
 };
 
 }  // namespace
