@@ -18,30 +18,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each life reaches the menu, takes the headset off (the game saves the account there), puts
-// it on again and says what can be clicked.
+// Each life reaches the menu, starts a class (the game saves the account as the room
+// changes) and says what can be clicked there.
 constexpr const char* kLife =
     "until state GameStateMenu 300\n"
-    "event HeadsetRemoved\n"
-    "wait 1\n"
-    "event HeadsetMounted\n"
-    "wait 2\n"
+    "start class\n"
+    "wait 3\n"
     "controls\n";
 
 // Lives in the namespace, on the small disk: 1 saves an account; 2 on the full disk; 3 with
 // room again; 4 on the disk read-only; 5 writable again. Each leaves a copy of the home.
 constexpr const char* kScript = R"(
 home="$1"; drive="$2"; out="$3"
-mount -t tmpfs -o size=24m tmpfs "$home" || exit 77
+mount -t tmpfs -o size=256m tmpfs "$home" || exit 77
 life() {
   "$drive" --home "$home" < "$out/life.txt" > "$out/$1.out" 2> "$out/$1.err"
   echo $? > "$out/$1.status"
-  cp -a "$home" "$out/home-$1"
+  # The copy leaves out the packages the game installs into the home, and the filler.
+  mkdir "$out/home-$1"
+  (cd "$home" && tar cf - --exclude=./data/Data --exclude=./filler .) | tar xf - -C "$out/home-$1"
 }
 life 1
-head -c 64m /dev/zero > "$home/filler" 2> /dev/null
+head -c 512m /dev/zero > "$home/filler" 2> /dev/null
 life 2
-rm -f "$home/filler" "$out/home-2/filler"
+rm -f "$home/filler"
 life 3
 mount -o remount,ro "$home" || exit 78
 life 4
@@ -63,7 +63,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
     if (!entry.is_regular_file()) continue;
     const auto path = fs::relative(entry.path(), folder).string();
-    if (path.find("Player.log") != std::string::npos || path == "filler") continue;
+    if (path.find("Player.log") != std::string::npos) continue;
     files[path] = Read(entry.path());
   }
   return files;

@@ -128,10 +128,8 @@ class KillProgram : public ::testing::Test {
     const auto seed = ChosenSeed();
     std::mt19937_64 random(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (KORDO_SEED repeats the run)");
-    // The first life makes the account and saves it as the headset comes off.
-    const auto first =
-        Live("until state GameStateMenu 300\nevent HeadsetRemoved\nwait 1\nevent HeadsetMounted\n",
-             120s, 0);
+    // The first life makes the account and saves it as it leaves.
+    const auto first = Live("until state GameStateMenu 300\n", 120s, 0);
     ASSERT_EQ(first.exitCode, 0) << Tail(first);
     ASSERT_GT(first.saved, 0) << Tail(first);
     const std::string accountId = AccountIdIn(home);

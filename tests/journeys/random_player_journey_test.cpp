@@ -1,10 +1,11 @@
 // A player who does anything at any moment (clicks whatever shows, Back, looks away, takes the
 // headset off) plays on through rounds of game time; after each round the one known way home
-// must bring the home panel back, and the game must never end, crash or log an error. Each run
-// draws a new seed, which every failure names: KORDO_SEED=N repeats it.
+// must bring the home panel back, and the game must never end, crash or log an error. Every
+// failure names its seed: KORDO_SEED=N repeats it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,22 +15,23 @@
 namespace kordo::testing {
 namespace {
 
-std::uint64_t ChosenSeed() {
+/// KORDO_SEED when set; else `seed`, or a new one each run when none is given.
+std::uint64_t ChosenSeed(std::optional<std::uint64_t> seed) {
   if (const char* given = std::getenv("KORDO_SEED")) return std::strtoull(given, nullptr, 10);
-  return std::random_device{}();
+  return seed ? *seed : std::random_device{}();
 }
 
 class RandomPlayerJourney : public JourneyFromMenu {
  protected:
   /// `rounds` rounds of `seconds` of random play, each followed by the way home.
-  void Wander(int rounds, double seconds) {
-    RandomPlayer wanderer(*player, ChosenSeed());
+  void Wander(int rounds, double seconds, std::optional<std::uint64_t> fixed) {
+    RandomPlayer wanderer(*player, ChosenSeed(fixed));
     const std::string seed = "seed " + std::to_string(wanderer.Seed());
     SCOPED_TRACE(seed + " (KORDO_SEED repeats the run)");
     for (int round = 0; round < rounds; ++round) {
       ASSERT_TRUE(wanderer.Play(seconds)) << "round " << round << ": " << wanderer.Failure() << "\n"
                                           << wanderer.Story();
-      ASSERT_TRUE(wanderer.BringHome(300))
+      ASSERT_TRUE(wanderer.BringHome(600))
           << "round " << round << ": " << wanderer.Failure() << "\n"
           << wanderer.Story();
     }
@@ -40,14 +42,15 @@ class RandomPlayerJourney : public JourneyFromMenu {
   }
 };
 
+// The short run keeps to one seed, so that the dev suite repeats; the soak draws new ones.
 TEST_F(RandomPlayerJourney, AnythingAtAnyMomentLeavesTheWayHomeOpen) {
-  Wander(3, 90);
+  Wander(3, 90, 7);
 }
 
 class RandomPlayerSoak : public RandomPlayerJourney {};
 
 TEST_F(RandomPlayerSoak, HoursOfAnythingLeaveTheWayHomeOpen) {
-  Wander(40, 300);  // three hours and twenty minutes of game time
+  Wander(40, 300, std::nullopt);  // three hours and twenty minutes of game time
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ bool Run(Player& player, std::unique_ptr<kordo::RandomPlayer>& wanderer, const s
     error = wanderer->Failure() + "\n" + wanderer->Story();
     return false;
   } else if (command == "home") {
-    double seconds = 120;
+    // The scripted tutorial cannot be left half-way: it is played to its end.
+    double seconds = 600;
     if (!rest.empty() && !ParseSeconds(rest, seconds)) {
       error = "usage: home [SECONDS]";
       return false;

@@ -30,6 +30,8 @@ constexpr const char* kPauseQuit = "PauseQuit";
 constexpr const char* kResultsContinue = "Continue";
 constexpr const char* kHomeButton = "HomeButton/Stand/Cap";
 constexpr const char* kHomePanel = "Panel_HOME";
+// How long a pause menu is given to come up after Back.
+constexpr double kMenuSeconds = 3;
 
 bool Shown(const char* path) {
   auto* object = engine::World::Current().Find(path);
@@ -148,7 +150,8 @@ bool RandomPlayer::BringHome(double seconds) {
     if (*troubled) headset.Raise(on);
     *troubled = false;
   }
-  player_.Box(BoxerStyle::Idle);
+  // A player on the way home boxes what flies: a lesson waits for its moves to be made.
+  player_.Box(BoxerStyle::Clean);
   Tell("home");
   const double end = player_.CurrentStatus().seconds + seconds;
   // Each way tried is told once while it is tried again and again.
@@ -183,8 +186,11 @@ bool RandomPlayer::BringHome(double seconds) {
       player_.Touch(platform::VrHand::Right, home->transform.Position());
       player_.Gaze(std::nullopt);
     } else {
+      // Back pauses what plays; its menu takes a moment to come up, and a second Back would
+      // take it away again.
       Try("back");
       player_.PressBack();
+      player_.Until([&] { return offered(kPauseQuit) || AtHome(); }, kMenuSeconds);
     }
     player_.Wait(1);
   }
