@@ -26,7 +26,8 @@ constexpr std::size_t kStoryLines = 60;
 // The menu's way out of the game: a player who takes it has left, so the run passes it by.
 constexpr const char* kExit = "Exit";
 // The known way home: the pause menu's quit, the results' way on, the locker room's button.
-constexpr const char* kPauseQuit = "PauseQuit";
+// The pause menu's quit keeps the name it was built with, whatever words the mode gives it.
+constexpr const char* kPauseQuit = "Quit class";
 constexpr const char* kResultsContinue = "Continue";
 constexpr const char* kHomeButton = "HomeButton/Stand/Cap";
 constexpr const char* kHomePanel = "Panel_HOME";
