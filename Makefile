@@ -17,7 +17,8 @@ test: build check
 	$(XVFB) ctest --preset dev
 	$(MAKE) --no-print-directory test-sanitizers
 
-test-sanitizers: packages
+# The sanitizer builds play the journeys with the content the dev build made.
+test-sanitizers: build
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	$(XVFB) ctest --preset asan

@@ -99,6 +99,10 @@ std::unique_ptr<GameHost> GameHost::Open(const Config& config, std::string& erro
     error = made.ErrorMessage();
     return nullptr;
   }
+  // A game killed in the middle of a save leaves its half-written copy beside the file.
+  if (const int left = platform::RemoveAbandonedWrites(Tools::DataFolders::Writable())) {
+    platform::Log::Info("Removed {} unfinished writes of an earlier run", left);
+  }
 
   platform::GlContext* context = nullptr;
   if (config.scripted) {

@@ -18,6 +18,7 @@
 #include "profiles/account/account_manager.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "support/leak_suppressions.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,9 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/player.h"
+#include "app/drive/random_player.h"
+#include "app/game_host.h"
 #include "app/options.h"
 #include "app/settings.h"
 #include "core/constants/constants.h"
+#include "platform/vr/scripted_runtime.h"
 
 namespace {
 
@@ -57,6 +61,15 @@ std::optional<platform::Key> KeyNamed(const std::string& name) {
   return std::nullopt;
 }
 
+/// A headset notification by its log name, e.g. "HeadsetRemoved".
+std::optional<platform::VrEvent> EventNamed(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(platform::VrEvent::QuitRequested); ++i) {
+    const auto event = static_cast<platform::VrEvent>(i);
+    if (platform::VrEventName(event) == name) return event;
+  }
+  return std::nullopt;
+}
+
 std::string StatusJson(const Player::Status& status) {
   nlohmann::ordered_json out;
   out["state"] = status.state;
@@ -71,7 +84,8 @@ std::string StatusJson(const Player::Status& status) {
 }
 
 /// Runs one command; false with `error` set when it failed.
-bool Run(Player& player, const std::string& line, std::string& answer, std::string& error) {
+bool Run(Player& player, std::unique_ptr<kordo::RandomPlayer>& wanderer, const std::string& line,
+         std::string& answer, std::string& error) {
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -146,6 +160,42 @@ bool Run(Player& player, const std::string& line, std::string& answer, std::stri
       return false;
     }
     if (player.Shot(rest)) return true;
+  } else if (command == "event") {
+    const auto event = EventNamed(rest);
+    if (!event) {
+      error = "usage: event FocusLost|FocusGained|HeadsetRemoved|HeadsetMounted|...";
+      return false;
+    }
+    player.Host().Scripted()->Raise(*event);
+    if (player.Wait(0.1)) return true;
+  } else if (command == "random") {
+    std::istringstream args(rest);
+    std::string limit;
+    unsigned long long seed = 1;
+    args >> limit;
+    double seconds = 0;
+    if (!ParseSeconds(limit, seconds) || (!args.eof() && !(args >> seed)) || !args.eof()) {
+      error = "usage: random SECONDS [SEED]";
+      return false;
+    }
+    // One wanderer a run: the way home undoes what it did to the headset.
+    if (!wanderer || wanderer->Seed() != seed) {
+      wanderer = std::make_unique<kordo::RandomPlayer>(player, seed);
+    }
+    if (wanderer->Play(seconds)) return true;
+    error = wanderer->Failure() + "\n" + wanderer->Story();
+    return false;
+  } else if (command == "home") {
+    // The scripted tutorial cannot be left half-way: it is played to its end.
+    double seconds = 600;
+    if (!rest.empty() && !ParseSeconds(rest, seconds)) {
+      error = "usage: home [SECONDS]";
+      return false;
+    }
+    if (!wanderer) wanderer = std::make_unique<kordo::RandomPlayer>(player, 1);
+    if (wanderer->BringHome(seconds)) return true;
+    error = wanderer->Failure() + "\n" + wanderer->Story();
+    return false;
   } else if (command == "status") {
     answer = StatusJson(player.CurrentStatus());
     return true;
@@ -195,6 +245,7 @@ int main(int argc, char** argv) {
   }
 
   bool failed = false;
+  std::unique_ptr<kordo::RandomPlayer> wanderer;
   std::string line;
   int number = 0;
   while (std::getline(std::cin, line)) {
@@ -202,7 +253,7 @@ int main(int argc, char** argv) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;
     std::string answer;
-    if (!Run(*player, line, answer, error)) {
+    if (!Run(*player, wanderer, line, answer, error)) {
       std::fprintf(stderr, "kordo-drive: line %d: %s\n", number, error.c_str());
       failed = true;
       break;

@@ -314,21 +314,35 @@ bool Player::ClickOn(engine::Selectable& target, const std::string& called) {
   if (!mayBeAsked || FirstPlay()) return true;
   // The answer's button, in whatever language the question is asked.
   const bool yes = config_.takesTheTutorialOffer;
-  const auto answer = [yes]() -> engine::Selectable* {
-    for (auto* popup :
-         engine::World::Current().FindObjectsOfType<Zentri::Kordo::YesNoDialoguePopup>()) {
-      auto* label = (yes ? popup->option1Text : popup->option2Text).Get();
-      auto* button = label ? label->gameObject.GetComponentInParent<engine::Selectable>() : nullptr;
-      for (auto* s : Clickable()) {
-        if (s == button) return button;
-      }
-    }
-    return nullptr;
-  };
-  if (!StepUntil([&] { return answer() != nullptr; }, kPanelSeconds * 4)) {
+  if (!StepUntil([&] { return PopupOption(yes) != nullptr; }, kPanelSeconds * 4)) {
     return Fail("the tutorial question never showed");
   }
-  return Press(*answer(), yes ? "Yes" : "No");
+  return Press(*PopupOption(yes), yes ? "Yes" : "No");
+}
+
+engine::Selectable* Player::PopupOption(bool yes) {
+  for (auto* popup :
+       engine::World::Current().FindObjectsOfType<Zentri::Kordo::YesNoDialoguePopup>()) {
+    auto* label = (yes ? popup->option1Text : popup->option2Text).Get();
+    auto* button = label ? label->gameObject.GetComponentInParent<engine::Selectable>() : nullptr;
+    for (auto* s : Clickable()) {
+      if (s == button) return button;
+    }
+  }
+  return nullptr;
+}
+
+bool Player::ClickControl(std::size_t index) {
+  const auto clickable = Clickable();
+  if (index >= clickable.size()) return Fail(fmt::format("there is no control {}", index));
+  return ClickOn(*clickable[index], NameOf(clickable[index]->gameObject));
+}
+
+bool Player::Answer(bool yes) {
+  auto* option = PopupOption(yes);
+  if (!option && !yes) option = PopupOption(true);
+  if (!option) return Fail("no popup asks anything");
+  return Press(*option, yes ? "Yes" : "No");
 }
 
 bool Player::Press(engine::Selectable& target, const std::string& called) {

@@ -76,6 +76,11 @@ class Player {
   std::vector<Control> Controls();
   /// Aims at the control of that name, or else of that text, and pulls the trigger.
   bool Click(const std::string& nameOrText);
+  /// Clicks the control at that place in Controls().
+  bool ClickControl(std::size_t index);
+  /// Answers the question a popup asks: yes is its first option, no its second (or its only
+  /// one); false when no popup asks.
+  bool Answer(bool yes);
   bool PressBack();
   /// Points `hand`'s laser at a place in the world and holds it there for a few frames.
   bool Point(platform::VrHand hand, const glm::vec3& target);
@@ -132,6 +137,8 @@ class Player {
   void Quit();
 
   const std::string& Failure() const { return failure_; }
+  /// Whether the game has ended, by a quit or otherwise.
+  bool Ended() const { return ended_; }
   /// Every point the laser was aimed at, in the headset's tracking space, oldest first: where a
   /// player's hand would point to make the same clicks.
   const std::vector<glm::vec3>& AimedAt() const { return aimedAt_; }
@@ -153,6 +160,8 @@ class Player {
   template <class Done>
   bool StepUntil(Done done, double seconds);
   bool Settled() const;
+  /// The button of a shown popup's first (`yes`) or second option, if it takes clicks.
+  static engine::Selectable* PopupOption(bool yes);
   /// Chooses the first room the picker offers and starts there.
   bool ChooseRoomAndStart();
 

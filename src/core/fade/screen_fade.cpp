@@ -78,7 +78,11 @@ engine::Routine ScreenFade::Fade(bool out) {
     Apply();
   }
   isFading_ = false;
-  fadeState = out ? FadeState::faded : FadeState::off;
+  // A request the other way that came while this fade ran is carried out next (Update starts
+  // it); dropping it would leave the view black, or clear, against the latest wish.
+  if (*fadeState == (out ? FadeState::fadeOut : FadeState::fadeIn)) {
+    fadeState = out ? FadeState::faded : FadeState::off;
+  }
   Apply();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +130,45 @@ Status WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Valid()) fsync(folder.Get());
   return {};
+}
+
+namespace {
+
+/// The process that made a temporary name of TemporaryPathFor's, ".NAME.PID-N.tmp", or 0.
+pid_t WriterOf(const std::string& name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() < 8 || name.front() != '.' || !name.ends_with(kEnd)) return 0;
+  const std::string stem = name.substr(0, name.size() - kEnd.size());
+  const auto dash = stem.rfind('-');
+  const auto dot = stem.rfind('.', dash);
+  if (dash == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 >= dash) {
+    return 0;
+  }
+  const auto digits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string pid = stem.substr(dot + 1, dash - dot - 1);
+  if (!digits(pid) || !digits(std::string_view(stem).substr(dash + 1)) || pid.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(pid));
+}
+
+}  // namespace
+
+int RemoveAbandonedWrites(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const pid_t writer = WriterOf(it->path().filename().string());
+    if (writer <= 0 || writer == getpid()) continue;
+    // A writer that still runs (or that we may not signal) keeps its file.
+    if (kill(writer, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (fs::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 Status AppendFile(const fs::path& path, std::string_view bytes) {

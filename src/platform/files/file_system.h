@@ -26,6 +26,10 @@ Result<std::string> ReadFile(const std::filesystem::path& path,
 /// temporary file is left. The folder must exist; an existing file keeps its permissions.
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the temporary files that writes cut short by a crash or a kill left in `folder` and
+/// the folders below it; a writer's that still runs stay. Returns how many were removed.
+int RemoveAbandonedWrites(const std::filesystem::path& folder);
+
 /// Adds `bytes` at the end of the file, creating it when missing.
 Status AppendFile(const std::filesystem::path& path, std::string_view bytes);
 

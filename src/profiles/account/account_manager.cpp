@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
+#include "services/popups/dialogue_popup_manager.h"
 
 namespace Zentri::Profiles {
 namespace {
@@ -174,7 +175,20 @@ void AccountManager::ForceSaveNow() {
         isDirty = false;
         platform::Log::Info("Account saved");
       },
-      [] { platform::Log::Error("Account save Failed"); });
+      [] {
+        platform::Log::Error("Account save Failed");
+        // The player hears of it in the game; the file saved before stays as it was.
+        auto* popups = *Kordo::DialoguePopupManager::instance;
+        auto* strings = *Localisation::LocalisationManager::instance;
+        if (!popups || !strings) return;
+        const std::string where = "AccountManager";
+        popups->Activate(
+            strings->GetLocalisedString("ACCOUNT_SAVE_FAILED_PROMPT",
+                                        "Your progress could not be saved: the storage is full or "
+                                        "cannot be written. What was saved before is kept.",
+                                        where, "The account could not be written"),
+            strings->GetLocalisedString("GENERIC_OK", "OK", where, "A generic OK string"), "", 0);
+      });
 }
 
 void AccountManager::SelectProfile(Profile& profile) {

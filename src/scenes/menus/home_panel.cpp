@@ -153,6 +153,7 @@ void BuildHomePanel(engine::Transform& menu) {
     });
   }
   auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  exit.gameObject.name = "Exit";
   Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   exit.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   exit.onClick.Add(exit, [root] {

@@ -135,6 +135,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                      ButtonStyle::Primary),
                       "RESULTS_CONTINUE_BUTTON", "Continue");
+    done.gameObject.name = "Continue";
     done.onClick.Add(view, [&view] { view.SwitchState("GameStateMenu"); });
   } else {
     Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});

@@ -43,13 +43,13 @@ Zentri::Kordo::UI::PostSurvivalStatsView& BuildSurvivalResultsPanel(engine::Tran
   Keep(buttons.Button(Localised("SURVIVAL_AGAIN_BUTTON", "Try again"), Icon::Play),
        "SURVIVAL_AGAIN_BUTTON", "Try again")
       .onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
-  Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
-                      ButtonStyle::Primary),
-       "RESULTS_CONTINUE_BUTTON", "Continue")
-      .onClick.Add(view, [] {
-        if (auto* machine = *Zentri::GameStateManager::instance)
-          machine->SwitchState("GameStateMenu");
-      });
+  auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
+                                   ButtonStyle::Primary),
+                    "RESULTS_CONTINUE_BUTTON", "Continue");
+  done.gameObject.name = "Continue";
+  done.onClick.Add(view, [] {
+    if (auto* machine = *Zentri::GameStateManager::instance) machine->SwitchState("GameStateMenu");
+  });
   return view;
 }
 

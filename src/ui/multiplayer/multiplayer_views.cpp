@@ -30,6 +30,9 @@ using WorkoutDefinition::WorkoutPlaylist;
 
 namespace {
 
+// How quickly the view comes back when a fade's routine was cut short.
+constexpr float kFadeBackSeconds = 0.5f;
+
 MultiplayerNetworkManager* Manager() {
   return *MultiplayerNetworkManager::instance;
 }
@@ -122,6 +125,14 @@ void MultiplayerHostView::OnStartMatch() {
   StartRoutine(StartRoutine_());
 }
 
+void MultiplayerHostView::OnDisable() {
+  // Hiding the view ends its routine: without this the screen would stay black and the next
+  // start be refused as one already under way.
+  if (!starting_) return;
+  starting_ = false;
+  ScreenFade::FadeIn(kFadeBackSeconds);
+}
+
 engine::Routine MultiplayerHostView::StartRoutine_() {
   ScreenFade::FadeOut(0.2f);
   co_await engine::Seconds(1);
@@ -184,6 +195,12 @@ void MultiplayerJoinView::JoinMatch(int row) {
   const auto* workout = room ? WorkoutNamed(TextProperty(room->properties, "workout")) : nullptr;
   joining_ = true;
   StartRoutine(Join(shown_[static_cast<std::size_t>(row)], ClassId(workout)));
+}
+
+void MultiplayerJoinView::OnDisable() {
+  if (!joining_) return;
+  joining_ = false;
+  ScreenFade::FadeIn(kFadeBackSeconds);
 }
 
 engine::Routine MultiplayerJoinView::Join(std::string room, std::string workoutId) {
@@ -278,6 +295,12 @@ void MultiplayerLobbyView::LeaveLobby() {
   if (leaving_) return;
   leaving_ = true;
   StartRoutine(Leave());
+}
+
+void MultiplayerLobbyView::OnDisable() {
+  if (!leaving_) return;
+  leaving_ = false;
+  ScreenFade::FadeIn(kFadeBackSeconds);
 }
 
 engine::Routine MultiplayerLobbyView::Leave() {

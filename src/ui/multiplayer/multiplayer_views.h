@@ -51,6 +51,8 @@ class MultiplayerHostView : public engine::Component {
   void OnStartMatch();
 
   void Start() override;
+  /// A start that the player left during its fade gives the view back.
+  void OnDisable() override;
 
  private:
   engine::Routine WaitForCatalogue();
@@ -70,6 +72,8 @@ class MultiplayerJoinView : public engine::Component {
 
   void OnEnable() override;
   void Update() override;
+  /// A join that the player left during its fade gives the view back.
+  void OnDisable() override;
 
  private:
   engine::Routine Join(std::string room, std::string workoutId);
@@ -98,6 +102,8 @@ class MultiplayerLobbyView : public engine::Component {
 
   void OnEnable() override;
   void Update() override;
+  /// A leave that the player cut short during its fade gives the view back.
+  void OnDisable() override;
 
  private:
   void Rebuild();

@@ -69,7 +69,7 @@ TEST_F(ScreenFadeTest, FadeInWithoutAFadeOutGoesFromOpaqueToClear) {
   EXPECT_EQ(LeftAlpha(), 0);
 }
 
-TEST_F(ScreenFadeTest, ARequestDuringAFadeTakesItsDurationButNotItsDirection) {
+TEST_F(ScreenFadeTest, ARequestTheOtherWayDuringAFadeRunsOnceItEnds) {
   ScreenFade::FadeOut(0.5f);
   Run(0.2);
   ScreenFade::FadeIn(2.0f);
@@ -80,10 +80,23 @@ TEST_F(ScreenFadeTest, ARequestDuringAFadeTakesItsDurationButNotItsDirection) {
   Run(0.5);
   EXPECT_GT(LeftAlpha(), before) << "the running fade keeps darkening";
   EXPECT_LT(LeftAlpha(), 0.6f) << "at the new, slower pace";
-  Run(1.5);
-  EXPECT_EQ(*ScreenFade::fadeState, State::faded) << "its own end replaces the request";
+  Run(1.4);
+  EXPECT_EQ(*ScreenFade::fadeState, State::fadeIn) << "the request outlives the running fade";
+  EXPECT_GT(LeftAlpha(), 0.8f) << "the fade in starts from black";
+  Run(2.2);
+  EXPECT_EQ(*ScreenFade::fadeState, State::off) << "the view does not stay black";
+  EXPECT_EQ(LeftAlpha(), 0);
+  EXPECT_EQ(RightAlpha(), 0);
+}
+
+TEST_F(ScreenFadeTest, ARequestTheSameWayDuringAFadeEndsWithIt) {
+  ScreenFade::FadeOut(0.5f);
+  Run(0.2);
+  ScreenFade::FadeOut(0.5f);
+  Run(0.5);
+  EXPECT_EQ(*ScreenFade::fadeState, State::faded);
   Run(1);
-  EXPECT_EQ(LeftAlpha(), 1);
+  EXPECT_EQ(LeftAlpha(), 1) << "no second fade starts from clear";
 }
 
 TEST_F(ScreenFadeTest, TheLastOverlayMadeIsTheInstanceUntilItGoes) {

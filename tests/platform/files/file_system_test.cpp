@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,28 @@ TEST_F(FileSystemTest, AReplaceThatCannotStartChangesNothing) {
   }
   EXPECT_EQ(Entries(), (std::vector<std::string>{"taken"}));
   EXPECT_EQ(*ReadFile(folder / "taken" / "inside"), "kept");
+}
+
+TEST_F(FileSystemTest, TheWritesOfEndedProcessesAreClearedAndOnlyThose) {
+  // A process that has ended, as a game killed in the middle of its saves.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string alive = std::to_string(getpid());
+  fs::create_directories(folder / "Kordo" / "Playlists");
+  for (const auto& name :
+       {std::string("account.json"), ".account.json." + dead + "-0.tmp",
+        ".account.json." + alive + "-3.tmp", std::string(".notes.tmp"), ".a." + dead + ".tmp",
+        "Kordo/Playlists/.mine.json." + dead + "-12.tmp"}) {
+    std::ofstream(folder / name) << "x";
+  }
+  EXPECT_EQ(RemoveAbandonedWrites(folder.Path()), 2);
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{".a." + dead + ".tmp", ".account.json." + alive + "-3.tmp",
+                                      ".notes.tmp", "Kordo", "account.json"}));
+  EXPECT_TRUE(fs::is_empty(folder / "Kordo" / "Playlists"));
+  EXPECT_EQ(RemoveAbandonedWrites(folder / "missing"), 0);
 }
 
 TEST_F(FileSystemTest, ReadingIsHeldToItsCapAndNamesWhatFailed) {
