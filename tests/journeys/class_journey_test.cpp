@@ -329,5 +329,25 @@ TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   });
 }
 
+class TestExceptionJourney : public JourneyFromMenu {
+ protected:
+  std::vector<SetOption> Sets() const override {
+    return {{"exceptNowTheresAnError", std::nullopt}};
+  }
+};
+
+TEST_F(TestExceptionJourney, TheErrorLogSwitchRaisesOneExceptionAndTheClassGoesOn) {
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  const int spawned = player->CurrentStatus().spawned;
+  ASSERT_TRUE(player->Wait(10));
+  EXPECT_EQ(State()->gameObject.name, "GameStateExercise");
+  EXPECT_GT(player->CurrentStatus().spawned, spawned);
+  const auto raised = std::erase_if(log.lines, [](const LogCapture::Line& line) {
+    return line.type == platform::LogType::Exception &&
+           line.message.find("Test exception thrown!") != std::string::npos;
+  });
+  EXPECT_EQ(raised, 1u);
+}
+
 }  // namespace
 }  // namespace kordo::testing

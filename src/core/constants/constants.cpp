@@ -33,6 +33,8 @@ const std::vector<Constants::Switch>& Constants::Switches() {
       {"constantHeight", &Constants::constantHeight, "place cues for a 1.6 m player"},
       {"hidegloves", &Constants::hidegloves, "hide the gloves"},
       {"cueShowcase", &Constants::cueShowcase, "fly every kind of cue at the player in each look"},
+      {"exceptNowTheresAnError", &Constants::exceptNowTheresAnError,
+       "raise a test exception as each class is prepared, for the error log"},
   };
   return switches;
 }

@@ -1,5 +1,7 @@
 #include "online/rooms/room_properties.h"
 
+#include <algorithm>
+
 namespace Zentri::Multiplayer {
 
 namespace {
@@ -38,6 +40,20 @@ const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::
 
 std::string SeatKey(int index) {
   return "playerSlot" + std::to_string(index);
+}
+
+int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
+                  platform::rooms::Actor self) {
+  const auto it = std::find_if(players.begin(), players.end(),
+                               [self](const auto& player) { return player.actor == self; });
+  if (it == players.end()) return -1;
+  const int score = IntProperty(it->properties, "s");
+  int ahead = 0;
+  for (auto other = players.begin(); other != players.end(); ++other) {
+    const int theirs = IntProperty(other->properties, "s");
+    if (theirs > score || (theirs == score && other < it)) ++ahead;
+  }
+  return ahead;
 }
 
 }  // namespace Zentri::Multiplayer

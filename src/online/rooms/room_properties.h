@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rooms/room_messages.h"
 
@@ -19,5 +20,10 @@ std::string TextProperty(const Properties& table, const std::string& key);
 const platform::rooms::Bytes* BytesProperty(const Properties& table, const std::string& key);
 /// The seat property of seat `index`: "playerSlot" and the number.
 std::string SeatKey(int index);
+
+/// Where `self` stands when the players are ordered by their live score ("s"), highest first:
+/// 0 for the leader; -1 when `self` is not among them. Equal scores keep the room's order.
+int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
+                  platform::rooms::Actor self);
 
 }  // namespace Zentri::Multiplayer
