@@ -45,7 +45,10 @@ void Constants::SetSwitchOverrides(std::vector<std::string> names) {
 
 void Constants::Start() {
   instance = this;
-  for (const auto& s : Switches()) this->*s.field = false;
+  // The error-log test keeps what the scene gave it; the others start cleared.
+  for (const auto& s : Switches()) {
+    if (s.field != &Constants::exceptNowTheresAnError) this->*s.field = false;
+  }
   for (const auto& name : *_overrides) {
     const auto& all = Switches();
     auto it = std::find_if(all.begin(), all.end(), [&](const Switch& s) { return s.name == name; });
