@@ -11,7 +11,6 @@
 #include "session/counters/countdown_timer.h"
 #include "session/counters/score.h"
 #include "session/environments/environment_manager.h"
-#include "session/exercise/game_state_exercise.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "session/states/game_state_manager.h"
 #include "session/stats/current_workout.h"
@@ -60,10 +59,6 @@ void ConnectMultiplayer(const Settings& settings) {
   MultiplayerLinks::emergencyExit = [] {
     auto* machine = *Zentri::GameStateManager::instance;
     if (auto* state = machine ? machine->activeState() : nullptr) state->EmergencyExit();
-  };
-  Zentri::GameStateExercise::startTogether = [] {
-    auto* manager = *MultiplayerNetworkManager::instance;
-    return !manager || !manager->IsInRoom() || manager->CanRunWorkout();
   };
   // An arcade turn's score goes to the scoreboard when its survival run ends.
   Zentri::GameStateSurvival::onRunEnded->Add([](int score) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,17 @@ std::string Output(platform::Process& process) {
   return all;
 }
 
+/// The answers of the script's `status` commands, in order.
+std::vector<nlohmann::json> Statuses(const std::string& output) {
+  std::vector<nlohmann::json> statuses;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("{\"state\"")) continue;
+    statuses.push_back(nlohmann::json::parse(line));
+  }
+  return statuses;
+}
+
 TEST(MultiplayerSoak, ThreeGamesPlayOneClassToTheSameRankingAndADroppedOneHoldsNobodyUp) {
   TempFolder folder;
   int port = 0;
@@ -106,15 +118,25 @@ TEST(MultiplayerSoak, WhenTheServiceGoesTheClassEndsAndItsResultIsKept) {
   int port = 0;
   auto rooms = StartRooms(0, port);
   ASSERT_GT(port, 0);
-  auto host = Game(folder, "host", port, kHost + "wait 30\nuntil state GameStateMenu 120\n");
+  // The host opens its pause menu in the middle of the match: the class runs on for everyone.
+  auto host = Game(folder, "host", port,
+                   kHost +
+                       "wait 10\nback\nwait 2\nstatus\nwait 6\nstatus\nback\nwait 12\n"
+                       "until state GameStateMenu 120\n");
   auto guest = Game(folder, "guest", port, kGuest + "wait 30\nuntil state GameStateMenu 120\n");
   // Both are in the class well before a minute of real time; then the service goes.
   std::this_thread::sleep_for(45s);
   rooms.Kill();
   host.Wait();
   guest.Wait();
-  EXPECT_EQ(host.ExitCode(), 0) << Output(host);
+  const auto hostOutput = Output(host);
+  EXPECT_EQ(host.ExitCode(), 0) << hostOutput;
   EXPECT_EQ(guest.ExitCode(), 0) << Output(guest);
+  const auto paused = Statuses(hostOutput);
+  ASSERT_EQ(paused.size(), 2u) << hostOutput;
+  EXPECT_EQ(paused[1]["state"], "GameStateExercise");
+  EXPECT_GT(paused[1]["spawned"].get<int>(), paused[0]["spawned"].get<int>())
+      << "cues go on coming while the menu is open";
   for (const char* name : {"host", "guest"}) {
     const auto result = LastResult(folder, name);
     ASSERT_FALSE(result.is_null()) << name;

@@ -10,6 +10,8 @@
 #include "platform/user/local_online_service.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/recording_provider.h"
 #include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
 #include "session/survival/game_state_survival.h"
@@ -102,6 +104,8 @@ TEST_F(SurvivalJourney, AnIdleBoxerLosesAllTenLives) {
 }
 
 TEST_F(SurvivalJourney, QuittingLeavesAnUnfinishedRunAndABaseSpeedClass) {
+  auto& analytics = World().CreateObject("RecordingAnalytics").AddComponent<RecordingProvider>();
+  (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(analytics);
   ASSERT_TRUE(player->StartSurvival()) << player->Failure();
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(Until([] { return *MusicActionSequencer::travelTimeCue > 0.05; }, 600));
@@ -113,6 +117,15 @@ TEST_F(SurvivalJourney, QuittingLeavesAnUnfinishedRunAndABaseSpeedClass) {
       (*Zentri::Profiles::AccountManager::instance)->CurrentProfile()->workoutResults.back();
   EXPECT_FALSE(result.completed);
   EXPECT_EQ(result.workoutId, "SurvivalWorkout");
+  int quits = 0;
+  for (const auto& posted : analytics.posted) {
+    if (posted.name != "survival_QUIT") continue;
+    ++quits;
+    ASSERT_EQ(posted.properties.size(), 1u);
+    EXPECT_EQ(posted.properties[0].first, "timeElapsed");
+    EXPECT_NEAR(std::get<float>(posted.properties[0].second), result.duration, 1);
+  }
+  EXPECT_EQ(quits, 1) << "the quit is told once, under its own name";
 
   // A class after it has no lives, flies its cues for the whole two seconds and ends normally.
   ASSERT_TRUE(player->StartClass()) << player->Failure();

@@ -25,4 +25,9 @@ std::string SeatKey(int index);
 int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
                   platform::rooms::Actor self);
 
+/// Where `self` stands when the players are ordered by their live score ("s"), highest first:
+/// 0 for the leader; -1 when `self` is not among them. Equal scores keep the room's order.
+int ScorePosition(const std::vector<platform::rooms::RoomPlayer>& players,
+                  platform::rooms::Actor self);
+
 }  // namespace Zentri::Multiplayer

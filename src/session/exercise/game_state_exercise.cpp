@@ -8,6 +8,7 @@
 #include "core/tools/system_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "online/rooms/multiplayer_network_manager.h"
 #include "platform/log/log.h"
 #include "profiles/account/account_manager.h"
 #include "profiles/account/kordo_user.h"
@@ -24,6 +25,7 @@
 #include "session/counters/score.h"
 #include "session/exercise/class_analytics.h"
 #include "session/exercise/cue_performer.h"
+#include "session/feedback/stance_text_view.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -50,6 +52,12 @@ std::shared_ptr<TrackDefinition> TrackOf(const WorkoutDefinition::SongDefinition
 
 Kordo::MoveCueFactoryKordo* Factory() {
   return *Kordo::MoveCueFactoryKordo::instance;
+}
+
+/// The room manager while the player is in a multiplayer room; null otherwise.
+MultiplayerNetworkManager* Room() {
+  auto* manager = *MultiplayerNetworkManager::instance;
+  return manager && manager->IsInRoom() ? manager : nullptr;
 }
 
 }  // namespace
@@ -107,6 +115,12 @@ void GameStateExercise::OnEnableGameState() {
       sequencer->onSequenceEnd.Add(*this, &GameStateExercise::OnSequencerTrackFinished);
   sequencer->performer = performer_.get();
 
+  // A match has no introduction: every player's first song starts at once.
+  if (Room()) {
+    platform::Log::Info("Starting multiplayer sync");
+    StartRoutine(StartTogether());
+    return;
+  }
   std::vector<std::uint8_t> intro;
   if (auto* packages = *DLC::DLCManager::instance) {
     packages->GetIntroVoiceOver(info.workoutName, intro);
@@ -150,8 +164,30 @@ engine::Routine GameStateExercise::LoadAndStartFirstSong() {
     co_return;
   }
   co_await engine::While([this] { return isPaused; });
-  co_await engine::Until([] { return !*startTogether || (*startTogether)(); });
+  StartFirstSong();
+}
+
+engine::Routine GameStateExercise::StartTogether() {
+  bool loaded = false;
+  co_await LoadSong(0, loaded);
+  // Loaded even when the music failed, so that nobody waits for this game for good.
+  if (auto* room = Room()) room->SetPlayerWorkoutLoaded();
+  co_await engine::NextFrame();
+  co_await engine::Until([] {
+    auto* room = Room();
+    return !room || room->CanRunWorkout();
+  });
+  if (!loaded) {
+    platform::Log::Error("Audio clip failed in Sync Start");
+    EmergencyExit();
+    co_return;
+  }
+  StartFirstSong();
+}
+
+void GameStateExercise::StartFirstSong() {
   PlaySong(0);
+  TriggerStanceVisuals();
   hasStarted = true;
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();
 }
@@ -301,18 +337,16 @@ void GameStateExercise::Update() {
 }
 
 void GameStateExercise::OnPauseState() {
-  if (!sessionBegan_) return;
+  // A match runs on for everyone: the local player's pause menu holds nothing.
+  if (!sessionBegan_ || Room()) return;
   if (auto* factory = Factory()) factory->PauseAll(true);
   if (auto* timeline = sequencer.Get()) timeline->Pause(true);
   isPaused = true;
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
-  // A pause in a room holds nobody else's class, and is not reported as the class's.
-  if (!CurrentClassRoom()) {
-    Analytics::AnalyticsEventClassPaused paused;
-    if (workout) paused.classId = workout->workoutId().Text();
-    Analytics::AnalyticsManager::PostEvent("class_paused", std::move(paused));
-  }
+  Analytics::AnalyticsEventClassPaused paused;
+  if (workout) paused.classId = workout->workoutId().Text();
+  Analytics::AnalyticsManager::PostEvent("class_paused", std::move(paused));
   if (!hasStarted) {
     if (auto* source = introAudioSource.Get(); source && source->IsPlaying()) source->Pause();
   }
@@ -320,13 +354,15 @@ void GameStateExercise::OnPauseState() {
 
 void GameStateExercise::OnUnPauseState() {
   if (!sessionBegan_) return;
-  if (auto* factory = Factory()) factory->PauseAll(false);
-  if (hasStarted) {
-    if (auto* timeline = sequencer.Get()) timeline->Pause(false);
-    if (auto* calories = Global::Get<Calories>()) calories->StartCount();
-    if (auto* timer = Global::Get<CountdownTimer>()) timer->StartTimer();
-  } else if (auto* source = introAudioSource.Get(); source && source->clip) {
-    source->UnPause();
+  if (isPaused) {
+    if (auto* factory = Factory()) factory->PauseAll(false);
+    if (hasStarted) {
+      if (auto* timeline = sequencer.Get()) timeline->Pause(false);
+      if (auto* calories = Global::Get<Calories>()) calories->StartCount();
+      if (auto* timer = Global::Get<CountdownTimer>()) timer->StartTimer();
+    } else if (auto* source = introAudioSource.Get(); source && source->clip) {
+      source->UnPause();
+    }
   }
   if (auto* rig = *Vorta::KordoCameraRig::instance) {
     rig->controllerState(Vorta::KordoCameraRig::ControllerState::showGloves);

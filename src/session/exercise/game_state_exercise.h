@@ -21,6 +21,7 @@
 #include "profiles/results/session_stats.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "session/states/game_state.h"
+#include "session/stats/current_workout.h"
 
 namespace Zentri {
 
@@ -35,10 +36,6 @@ class GameStateExercise : public GameState {
   static constexpr double kSongGap = 2.0;
   /// The first song follows the introduction once this much of it has played.
   static constexpr double kIntroShare = 0.95;
-  /// In a multiplayer room: true once every player's game has loaded the class, so that the
-  /// first song starts for all at once. Polled each frame before it; empty: at once.
-  static inline engine::Static<std::function<bool()>> startTogether;
-
   /// The scene's timeline; found when the state starts when the scene leaves it empty.
   engine::Ref<MusicActions::MusicActionSequencer> sequencer;
   std::shared_ptr<WorkoutDefinition::WorkoutPlaylist> workout;
@@ -71,6 +68,9 @@ class GameStateExercise : public GameState {
   /// Loads the music of song `index`; false when its audio failed.
   engine::Routine LoadSong(int index, bool& loaded);
   engine::Routine LoadAndStartFirstSong();
+  /// In a multiplayer room: the first song starts once every player's game has loaded it.
+  engine::Routine StartTogether();
+  void StartFirstSong();
   void PlaySong(int index);
   void OnSequencerTrackFinished();
   void OnMoveCueEvent(Kordo::MoveCueControllerBase::MoveCueEvent event,

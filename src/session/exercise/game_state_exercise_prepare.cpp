@@ -5,6 +5,7 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
+#include "online/rooms/multiplayer_network_manager.h"
 #include "platform/log/log.h"
 #include "services/analytics/analytics_events.h"
 #include "session/counters/hud_texts.h"
@@ -49,7 +50,10 @@ engine::Routine GameStateExercisePrepare::Prepare() {
     if (current->_workout->definition) start.trainer = current->_workout->definition->authorName;
   }
   start.environment = EnvironmentName((*EnvironmentSwitch::current)->CurrentEnvironment());
-  PostClassStart(start, CurrentClassRoom());
+  const auto room = CurrentClassRoom();
+  PostClassStart(start, room);
+  // A match starts for everyone at once: nothing the local player paused may hold it.
+  if (room) Vorta::GlobalPauseController::FullUnPause();
   for (const char* key : kGetReadyTexts) {
     if (auto* text = Global::Get<BigText>()) text->SetValue(key);
     co_await engine::Seconds(1);

@@ -89,4 +89,10 @@ void StanceTextView::OnDisable() {
   SetLabelValue();
 }
 
+void TriggerStanceVisuals() {
+  auto* anchor = engine::World::Current().Find("PlayPanelAnchor");
+  if (!anchor) return;
+  if (auto* view = anchor->GetComponentInChildren<StanceTextView>(true)) view->SetLabelValue();
+}
+
 }  // namespace Zentri

@@ -48,4 +48,7 @@ class StanceTextView : public engine::Component {
   engine::ListenerId stanceListener_ = 0;
 };
 
+/// Refreshes the stance view of the play panel ("PlayPanelAnchor"), as a session starts.
+void TriggerStanceVisuals();
+
 }  // namespace Zentri

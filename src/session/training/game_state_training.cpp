@@ -25,6 +25,7 @@
 #include "session/environments/environment_manager.h"
 #include "session/exercise/cue_performer.h"
 #include "session/exercise/game_state_exercise.h"
+#include "session/feedback/stance_text_view.h"
 #include "session/states/environment_switch.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
@@ -101,7 +102,11 @@ void GameStateTraining::OnEnableGameState() {
 engine::Routine GameStateTraining::StartFirstSong() {
   bool started = false;
   co_await PlaySong(0, started);
-  if (!started) OnExitToMainMenu();
+  if (!started) {
+    OnExitToMainMenu();
+    co_return;
+  }
+  TriggerStanceVisuals();
 }
 
 engine::Routine GameStateTraining::PlaySong(int index, bool& started) {

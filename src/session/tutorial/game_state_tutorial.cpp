@@ -278,12 +278,6 @@ void GameStateTutorial::PlayClip(const engine::Ref<engine::AudioClip>& /*clip*/)
   source->Play();
 }
 
-void GameStateTutorial::TriggerStanceVisuals() {
-  auto* anchor = engine::World::Current().Find("PlayPanelAnchor");
-  if (!anchor) return;
-  if (auto* view = anchor->GetComponentInChildren<StanceTextView>(true)) view->SetLabelValue();
-}
-
 void GameStateTutorial::OnPauseState() {
   if (auto* source = _audioSource.Get()) source->Pause();
   if (auto* factory = Factory()) factory->PauseAll(true);

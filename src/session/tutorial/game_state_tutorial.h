@@ -79,8 +79,6 @@ class GameStateTutorial : public GameState {
   void DisplayMessage(const std::string& message, MessagePosition messagePosition);
   /// Loops the tutorial's music; the argument is not used.
   void PlayClip(const engine::Ref<engine::AudioClip>& clip);
-  /// Refreshes the stance label of the play panel.
-  void TriggerStanceVisuals();
 
   void Awake() override;
   void OnDestroy() override;

@@ -165,3 +165,40 @@ TEST_F(MultiplayerManagerTest, AShortDropInTheLobbyRejoinsTheSamePlace) {
 
 }  // namespace
 }  // namespace Zentri
+
+namespace Zentri {
+namespace {
+
+TEST(ScorePosition, CountsThePlayersAheadByLiveScore) {
+  const auto players = [](std::vector<int> scores) {
+    std::vector<platform::rooms::RoomPlayer> room;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+      platform::rooms::RoomPlayer player;
+      player.actor = static_cast<platform::rooms::Actor>(i + 1);
+      player.properties["s"] = scores[i];
+      room.push_back(player);
+    }
+    return room;
+  };
+  struct Case {
+    std::vector<int> scores;
+    platform::rooms::Actor self;
+    int position;
+  };
+  for (const auto& [scores, self, position] : std::vector<Case>{
+           {{900, 1200, 400, 1200}, 1, 2},
+           {{900, 1200, 400, 1200}, 3, 3},
+           {{900, 1200, 400, 1200}, 2, 0},
+           {{500}, 1, 0},
+           {{500, 700}, 9, -1},
+       }) {
+    EXPECT_EQ(Multiplayer::ScorePosition(players(scores), self), position) << self;
+  }
+  // A peer that wrote its score as text counts as none.
+  auto room = players({100, 0});
+  room[1].properties["s"] = std::string("9999");
+  EXPECT_EQ(Multiplayer::ScorePosition(room, 1), 0);
+}
+
+}  // namespace
+}  // namespace Zentri
