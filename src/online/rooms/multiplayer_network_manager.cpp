@@ -269,11 +269,6 @@ bool MultiplayerNetworkManager::IsMasterClient() const {
   return room && room->master == room->self;
 }
 
-int MultiplayerNetworkManager::LocalScorePosition() const {
-  const auto* room = GetCurrentRoom();
-  return room ? Multiplayer::ScorePosition(room->players, room->self) : -1;
-}
-
 int MultiplayerNetworkManager::GetPlayerCount() const {
   const auto* room = GetCurrentRoom();
   return room ? static_cast<int>(room->players.size()) : 0;

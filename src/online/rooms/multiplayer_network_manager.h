@@ -91,8 +91,6 @@ class MultiplayerNetworkManager : public engine::Component {
   const platform::rooms::CurrentRoom* GetCurrentRoom() const;
   const platform::rooms::RoomPlayer* LocalPlayer() const;
   bool IsMasterClient() const;
-  /// The local player's place in the room by live score, from 0 for the leader; -1 outside one.
-  int LocalScorePosition() const;
   int GetPlayerCount() const;
   int PlayerIndexToId(int index) const;
   const platform::rooms::RoomPlayer* GetPlayer(int index) const;
