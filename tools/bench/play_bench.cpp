@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,23 @@ class Meter {
     using engine::Phase;
     // The mixer renders offline first thing in the input phase; the renderer draws at 0 of the
     // draw phase, after the canvases have rebuilt (which is the game's work).
+    // Allocations are counted over the world's systems and hooks, from the first input system
+    // to the last end-of-frame one: what the scripted body does to pose itself is the driver's,
+    // and the loads, starts and destruction around them come with cues that spawn or end.
+    constexpr int kFirst = std::numeric_limits<int>::min();
+    constexpr int kLast = std::numeric_limits<int>::max();
     systems_ = {
+        world_.AddSystem(Phase::Input, kFirst,
+                         [this] {
+                           kordo::bench::StartTracing();
+                           allocationsAtStart_ = kordo::bench::AllocationsOnThisThread();
+                         }),
+        world_.AddSystem(Phase::EndOfFrame, kLast,
+                         [this] {
+                           allocations_ +=
+                               kordo::bench::AllocationsOnThisThread() - allocationsAtStart_;
+                           kordo::bench::StopTracing();
+                         }),
         world_.AddSystem(Phase::Input, -1000001, [this] { mixStart_ = ThreadCpuMs(); }),
         world_.AddSystem(Phase::Input, -999999, [this] { mixMs_ += ThreadCpuMs() - mixStart_; }),
         world_.AddSystem(Phase::Draw, -1, [this] { drawStart_ = ThreadCpuMs(); }),
@@ -124,14 +141,12 @@ class Meter {
   bool Frame(Frames& frames) {
     const auto before = player_.CurrentStatus();
     drawMs_ = mixMs_ = 0;
-    kordo::bench::StartTracing();
-    const auto allocations = kordo::bench::AllocationsOnThisThread();
+    allocations_ = 0;
     const double start = ThreadCpuMs();
     // Half a frame's time is one frame: the driver steps whole frames until it has passed.
     const bool played = player_.Wait(world_.time.fixedDeltaTime * 0.5);
     const double total = ThreadCpuMs() - start;
-    const auto made = kordo::bench::AllocationsOnThisThread() - allocations;
-    kordo::bench::StopTracing();
+    const std::uint64_t made = allocations_;
     if (!played) return false;
     const auto after = player_.CurrentStatus();
     frames.workMs.push_back(total - drawMs_ - mixMs_);
@@ -168,6 +183,7 @@ class Meter {
   engine::World& world_;
   std::vector<engine::World::SystemId> systems_;
   double mixStart_ = 0, mixMs_ = 0, drawStart_ = 0, drawMs_ = 0;
+  std::uint64_t allocationsAtStart_ = 0, allocations_ = 0;
 };
 
 std::unique_ptr<Player> OpenGame(const Home& home, benchmark::State& state) {
