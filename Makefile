@@ -31,6 +31,7 @@ soak: build
 
 bench: build
 	build/bin/kordo-bench
+	tools/bench/drive_bench.sh build/bin
 
 check:
 	tools/check-floors.sh

@@ -80,9 +80,10 @@ Zentri::Body::BodyPose Boxer::Update(double now, const engine::Transform* space)
            cue->_movePhase == MoveCueControllerBase::MovePhase::Destroy;
   });
   // The cues in flight, whichever factory sent them.
-  std::vector<engine::Ref<MoveCueControllerBase>> flying;
+  auto& flying = flying_;
+  flying.clear();
   if (auto* factory = *Zentri::Kordo::MoveCueFactoryKordo::instance) {
-    flying = factory->_activeMoveCues;
+    flying.assign(factory->_activeMoveCues.begin(), factory->_activeMoveCues.end());
   }
   if (auto* legacy = *Zentri::MoveCueFactory::instance) {
     flying.insert(flying.end(), legacy->_activeMoveCues.begin(), legacy->_activeMoveCues.end());

@@ -56,6 +56,8 @@ class Boxer {
   Zentri::Body::SimulatedBody body_;
   BoxerStyle style_ = BoxerStyle::Idle;
   std::vector<struct Answer> answers_;
+  /// The cues in flight this frame, kept so that a frame allocates nothing.
+  std::vector<engine::Ref<Zentri::Kordo::MoveCueControllerBase>> flying_;
   int answered_ = 0;
 };
 

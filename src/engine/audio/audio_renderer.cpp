@@ -178,7 +178,16 @@ void AudioRenderer::RenderVoice(Voice& voice, float* out, int frames, std::int64
     const double whole = std::floor(voice.position);
     const auto index = static_cast<std::int64_t>(whole);
     const auto t = static_cast<float>(voice.position - whole);
+    // Away from the clip's ends the four neighbours are read straight from the samples, which
+    // is most of every block; near an end they wrap or fall silent.
+    const bool inside = index >= 1 && index + 2 < voice.frames;
+    const float* near = inside ? voice.samples + (index - 1) * voice.channels : nullptr;
     const auto sample = [&](int channel) {
+      if (inside) {
+        const int c = voice.channels;
+        return Cubic(near[channel], near[c + channel], near[2 * c + channel], near[3 * c + channel],
+                     t);
+      }
       return Cubic(At(voice.samples, voice.channels, channel, voice.frames, index - 1, voice.loop),
                    At(voice.samples, voice.channels, channel, voice.frames, index, voice.loop),
                    At(voice.samples, voice.channels, channel, voice.frames, index + 1, voice.loop),

@@ -153,6 +153,18 @@ void World::CallSafely(Component& component, const char* hookName, void (Compone
   }
 }
 
+namespace {
+// The systems being run on this thread, innermost first, so that a system removed while it
+// runs is not put back.
+struct RunningSystem {
+  const World* world;
+  World::SystemId id;
+  bool removed;
+  RunningSystem* outer;
+};
+thread_local RunningSystem* runningSystem = nullptr;
+}  // namespace
+
 World::SystemId World::AddSystem(Phase phase, int order, std::function<void()> fn) {
   const SystemId id = nextSystemId_++;
   System system{id, phase, order, std::move(fn)};
@@ -165,6 +177,9 @@ World::SystemId World::AddSystem(Phase phase, int order, std::function<void()> f
 }
 
 void World::RemoveSystem(SystemId id) {
+  for (RunningSystem* r = runningSystem; r; r = r->outer) {
+    if (r->world == this && r->id == id) r->removed = true;
+  }
   for (auto& s : systems_) {
     if (s.id == id) s.fn = nullptr;
   }
@@ -173,12 +188,26 @@ void World::RemoveSystem(SystemId id) {
 void World::RunSystems(Phase phase) {
   for (std::size_t i = 0; i < systems_.size(); ++i) {
     if (systems_[i].phase != phase || !systems_[i].fn) continue;
-    auto fn = systems_[i].fn;
+    // The function is moved out for the call, not copied (a copy of a large one allocates
+    // every frame), and put back unless the system was removed meanwhile. The list may grow
+    // during the call, so its place is found again by id.
+    RunningSystem running{this, systems_[i].id, false, runningSystem};
+    runningSystem = &running;
+    auto fn = std::move(systems_[i].fn);
+    systems_[i].fn = nullptr;
     try {
       fn();
     } catch (...) {
       platform::Log::Exception(std::current_exception(), "an engine system");
     }
+    runningSystem = running.outer;
+    if (running.removed) continue;
+    if (i >= systems_.size() || systems_[i].id != running.id) {
+      for (std::size_t k = 0; k < systems_.size(); ++k) {
+        if (systems_[k].id == running.id) i = k;
+      }
+    }
+    if (i < systems_.size() && systems_[i].id == running.id) systems_[i].fn = std::move(fn);
   }
   std::erase_if(systems_, [](const System& s) { return !s.fn; });
 }

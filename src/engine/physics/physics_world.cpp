@@ -68,22 +68,27 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 // Contacts.
 
 void PhysicsWorld::Step() {
-  auto moves = std::move(pendingMoves_);
-  pendingMoves_.clear();
-  for (auto& ref : moves) {
+  // A move asked for while moves are applied waits for the next step.
+  moving_.swap(pendingMoves_);
+  for (auto& ref : moving_) {
     if (auto* body = ref.Get()) body->ApplyMove();
   }
+  moving_.clear();
 
   const std::size_t count = bodies_.size();
-  std::vector<Shape> now(count);
-  std::vector<Rigidbody*> owners(count);
+  auto& now = shapes_;
+  auto& owners = owners_;
+  now.resize(count);
+  owners.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     now[i] = bodies_[i].collider->WorldShape();
     owners[i] = bodies_[i].collider->AttachedRigidbody();
   }
 
-  std::set<PairKey> touching;
-  std::vector<Event> events;
+  auto& touching = touching_;
+  auto& events = events_;
+  touching.clear();
+  events.clear();
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t j = i + 1; j < count; ++j) {
       const Body& a = bodies_[i];
@@ -91,14 +96,14 @@ void PhysicsWorld::Step() {
       if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
       if (owners[i] == owners[j]) continue;  // no body at all, or both parts of one
       const PairKey key = std::minmax(a.registration, b.registration);
-      const bool was = contacts_.contains(key);
+      const bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
       const bool atEnd =
           WithinReach(now[i], now[j], kTouchDistance) && Distance(now[i], now[j]) <= kTouchDistance;
       auto add = [&](Kind kind) {
         events.push_back({kind, Ref<Collider>(a.collider), Ref<Collider>(b.collider),
                           a.registration, b.registration});
       };
-      if (atEnd) touching.insert(key);
+      if (atEnd) touching.push_back(key);
       if (a.teleported || b.teleported) {
         if (was && !atEnd) add(Kind::Exit);
         if (was && atEnd) add(Kind::Stay);
@@ -119,7 +124,8 @@ void PhysicsWorld::Step() {
     }
   }
   // Pairs that no longer qualify (a trigger switched off, a body removed) end without an exit.
-  contacts_ = std::move(touching);
+  std::sort(touching.begin(), touching.end());
+  contacts_.swap(touching);
   for (std::size_t i = 0; i < count; ++i) {
     bodies_[i].previous = now[i];
     bodies_[i].hasPrevious = true;

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -124,8 +123,15 @@ class PhysicsWorld final : public Service {
   World::SystemId system_;
   std::uint64_t nextRegistration_ = 1;
   std::vector<Body> bodies_;
-  std::set<PairKey> contacts_;
+  /// The pairs touching at the end of the last step, sorted.
+  std::vector<PairKey> contacts_;
   std::vector<Ref<Rigidbody>> pendingMoves_;
+  // What a step works in, kept so that a step allocates nothing once they have grown.
+  std::vector<Ref<Rigidbody>> moving_;
+  std::vector<Shape> shapes_;
+  std::vector<Rigidbody*> owners_;
+  std::vector<PairKey> touching_;
+  std::vector<Event> events_;
 };
 
 /// The current world's physics.

@@ -1,8 +1,9 @@
 #include "engine/records/json.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,9 +12,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The double whose shortest text is the float's shortest text, so 0.05f is written as 0.05.
+/// Through a buffer on the stack: a long history writes tens of thousands of floats.
 double ShortestFloat(float value) {
   if (!std::isfinite(value)) return 0.0;
-  return std::strtod(fmt::format("{}", value).c_str(), nullptr);
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof(text), value);
+  double shortest = 0.0;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
 }
 
 class Writer final : public FieldVisitor {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr glm::vec4 kUnboundedClip{-1e30f, -1e30f, 1e30f, 1e30f};
 
-PassProgram ProgramFor(Shader shader) {
+PassProgram ProgramFor(Shader shader, bool plainLighting) {
   switch (shader) {
     case Shader::Unlit:
       return PassProgram::Unlit;
@@ -31,7 +32,7 @@ PassProgram ProgramFor(Shader shader) {
     case Shader::Sky:
       return PassProgram::Sky;
     default:
-      return PassProgram::Lit;
+      return plainLighting ? PassProgram::LitPlain : PassProgram::Lit;
   }
 }
 
@@ -154,7 +155,7 @@ void DrawItems(RendererState& s, const std::vector<DrawItem>& items, const Pass&
            items[end].receiveShadows == first.receiveShadows) {
       ++end;
     }
-    const PassProgram which = ProgramFor(first.material->shader);
+    const PassProgram which = ProgramFor(first.material->shader, pass.plainLighting);
     GpuProgram& program = s.Program(which);
     UsePass(s, program, which, pass, settings);
     UseMaterial(s, program, *first.material, first.receiveShadows, pass);
@@ -167,17 +168,18 @@ void DrawItems(RendererState& s, const std::vector<DrawItem>& items, const Pass&
 }
 
 /// Orders opaque items so that each mesh and material is one group, nearest groups first.
-std::vector<DrawItem> GroupOpaque(std::vector<DrawItem> items) {
+std::vector<DrawItem>& GroupOpaque(std::vector<DrawItem>& items) {
   StableSort(items, [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-  std::map<std::tuple<const Mesh*, const Material*, bool, bool>, int> firstSeen;
-  for (const auto& item : items) {
-    firstSeen.try_emplace({item.mesh, item.material, item.mirrored, item.receiveShadows},
-                          static_cast<int>(firstSeen.size()));
+  using Key = std::tuple<const Mesh*, const Material*, bool, bool>;
+  static thread_local std::vector<Key> groups;
+  groups.clear();
+  for (auto& item : items) {
+    const Key key{item.mesh, item.material, item.mirrored, item.receiveShadows};
+    const auto at = std::find(groups.begin(), groups.end(), key);
+    item.group = static_cast<int>(at - groups.begin());
+    if (at == groups.end()) groups.push_back(key);
   }
-  auto rank = [&](const DrawItem& item) {
-    return firstSeen.at({item.mesh, item.material, item.mirrored, item.receiveShadows});
-  };
-  StableSort(items, [&](const DrawItem& a, const DrawItem& b) { return rank(a) < rank(b); });
+  StableSort(items, [](const DrawItem& a, const DrawItem& b) { return a.group < b.group; });
   return items;
 }
 
@@ -232,14 +234,18 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
   pass.cameraPosition = eye;
   const ViewPlanes planes = ViewPlanes::FromMatrix(pass.viewProjection);
 
-  s.lights = GatherLights(settings, eye, std::min(quality.maxLights, 4));
+  GatherLights(settings, eye, std::min(quality.maxLights, 4), s.lights);
   if (quality.shadows && s.lights.sunShadows && glm::length(s.lights.sunColor) > 0) {
     pass.shadowMatrix = RenderShadowMap(s, quality, eye, forward, camera.cullingMask, stats);
     pass.shadows = true;
   }
+  pass.plainLighting = !pass.shadows && s.lights.local.size() <= 1;
 
-  std::vector<DrawItem> opaque;
-  std::vector<DrawItem> transparent;
+  // Kept from frame to frame, so that listing what to draw allocates nothing once grown.
+  static thread_local std::vector<DrawItem> opaque;
+  static thread_local std::vector<DrawItem> transparent;
+  opaque.clear();
+  transparent.clear();
   auto add = [&](Mesh* mesh, Material* material, const glm::mat4& model, const Bounds& bounds,
                  int sortingOrder, bool receiveShadows) {
     if (!planes.Intersects(bounds)) {
@@ -288,7 +294,7 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
     case CameraClear::Nothing:
       break;
   }
-  DrawItems(s, GroupOpaque(std::move(opaque)), pass, settings, false, stats);
+  DrawItems(s, GroupOpaque(opaque), pass, settings, false, stats);
   StableSort(transparent, [](const DrawItem& a, const DrawItem& b) {
     if (a.material->renderQueue != b.material->renderQueue) {
       return a.material->renderQueue < b.material->renderQueue;
@@ -317,7 +323,8 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
 
 void DrawOverlays(RendererState& s, const RenderTarget& target, glm::ivec2 screen,
                   const RenderSettings& settings, CameraStats& stats) {
-  std::vector<DrawItem> items;
+  static thread_local std::vector<DrawItem> items;
+  items.clear();
   for (MeshRenderer* r : MeshRenderer::Enabled()) {
     if (r->gameObject.layer != Renderer::kOverlayLayer || !r->IsActiveAndEnabled()) continue;
     if (!r->mesh || !r->material || r->mesh->indices.empty()) continue;

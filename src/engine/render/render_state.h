@@ -35,6 +35,7 @@ struct DrawItem {
   int sortingOrder;
   bool mirrored;
   bool receiveShadows;
+  int group = 0;  // opaque items of one mesh, material and flags share a group
 };
 
 /// The uniforms that stay the same across one camera's (or the overlay's) draws.
@@ -45,6 +46,8 @@ struct Pass {
   glm::vec3 cameraPosition{0};
   bool fog = true;
   bool shadows = false;
+  /// No shadows and at most one light: lit meshes take the plain program.
+  bool plainLighting = false;
   glm::mat4 shadowMatrix{1};
 };
 
@@ -89,19 +92,22 @@ inline bool IsTransparent(const Material& material) {
 }
 
 /// A stable sort; the library's own warns on this compiler's headers.
+/// Sorting runs every frame, so its working lists are kept: once grown, it allocates nothing.
 template <class T, class Less>
 void StableSort(std::vector<T>& items, Less less) {
-  std::vector<std::size_t> order(items.size());
+  static thread_local std::vector<std::size_t> order;
+  static thread_local std::vector<T> sorted;
+  order.resize(items.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (less(items[a], items[b])) return true;
     if (less(items[b], items[a])) return false;
     return a < b;
   });
-  std::vector<T> sorted;
-  sorted.reserve(items.size());
+  sorted.clear();
   for (std::size_t i : order) sorted.push_back(std::move(items[i]));
-  items = std::move(sorted);
+  items.swap(sorted);
+  sorted.clear();
 }
 
 /// Static renderers that share a material, layer and shadow flags become one mesh, built again

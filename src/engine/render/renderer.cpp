@@ -123,7 +123,8 @@ void Renderer::Render() {
   }
   UpdateStaticBatches(s.batches);
 
-  std::vector<Camera*> cameras;
+  static thread_local std::vector<Camera*> cameras;
+  cameras.clear();
   for (Camera* camera : Camera::Enabled()) {
     if (camera->IsActiveAndEnabled() && !camera->externalTarget) cameras.push_back(camera);
   }

@@ -17,9 +17,20 @@ float Brightness(const Light& light) {
 
 SceneLights GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxLights) {
   SceneLights lights;
+  GatherLights(settings, eye, maxLights, lights);
+  return lights;
+}
+
+void GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxLights,
+                  SceneLights& lights) {
+  lights.sunDirection = glm::vec3(0, -1, 0);
+  lights.sunColor = glm::vec3(0);
+  lights.sunShadows = false;
+  lights.local.clear();
   Light* sun = settings.sun.Get();
   if (sun && !sun->IsActiveAndEnabled()) sun = nullptr;
-  std::vector<Light*> local;
+  static thread_local std::vector<Light*> local;
+  local.clear();
   for (Light* light : Light::Enabled()) {
     if (!light->IsActiveAndEnabled()) continue;
     if (light->type == LightType::Directional) {
@@ -34,7 +45,8 @@ SceneLights GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxL
     lights.sunShadows = sun->castsShadows;
   }
   // The lights that reach furthest towards the eye matter most; ties keep their order.
-  std::vector<std::pair<float, std::size_t>> order;
+  static thread_local std::vector<std::pair<float, std::size_t>> order;
+  order.clear();
   for (std::size_t k = 0; k < local.size(); ++k) {
     order.emplace_back(glm::distance(local[k]->transform.Position(), eye) - local[k]->range, k);
   }
@@ -42,6 +54,5 @@ SceneLights GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxL
   const auto keep =
       std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(maxLights, 0)));
   for (std::size_t k = 0; k < keep; ++k) lights.local.push_back(local[order[k].second]);
-  return lights;
 }
 }  // namespace engine

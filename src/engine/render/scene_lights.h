@@ -19,5 +19,8 @@ struct SceneLights {
 };
 
 SceneLights GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxLights);
+/// The same into `lights`, whose list is reused: a frame's gathering allocates nothing.
+void GatherLights(const RenderSettings& settings, glm::vec3 eye, int maxLights,
+                  SceneLights& lights);
 
 }  // namespace engine

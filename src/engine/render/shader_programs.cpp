@@ -77,6 +77,9 @@ uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 
 float Shadow(vec3 normal) {
+#ifdef PLAIN_LIGHTING
+  return 1.0;
+#else
   if (uShadowParams.x < 0.5) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
@@ -90,6 +93,7 @@ float Shadow(vec3 normal) {
     }
   }
   return lit / 9.0;
+#endif
 }
 
 vec3 Light(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo, float smoothness) {
@@ -110,7 +114,12 @@ void main() {
                            : mix(uAmbientEquator, uAmbientGround, -up);
   vec3 color = ambient * base.rgb;
   color += Light(n, v, -uSunDirection, uSunColor * Shadow(n), base.rgb, _Smoothness);
-  for (int i = 0; i < 4; ++i) {
+#ifdef PLAIN_LIGHTING
+  const int kMostLights = 1;
+#else
+  const int kMostLights = 4;
+#endif
+  for (int i = 0; i < kMostLights; ++i) {
     if (i >= uLightCount) break;
     vec3 toLight = uLightPosition[i].xyz - vWorld;
     float d = length(toLight);
@@ -327,7 +336,7 @@ bool GpuProgram::Build(platform::GlDialect dialect, std::string_view vertex,
 }
 
 int GpuProgram::Location(const char* uniform) {
-  auto it = locations_.find(uniform);
+  auto it = locations_.find(std::string_view(uniform));
   if (it != locations_.end()) return it->second;
   const int location = glGetUniformLocation(id_, uniform);
   locations_.emplace(uniform, location);
@@ -349,6 +358,9 @@ std::string_view VertexSource(PassProgram program) {
 
 std::string_view FragmentSource(PassProgram program) {
   static const std::string lit = Joined({kFog, kLitFragment});
+  // A software renderer runs every branch of a shader for every pixel: at the quality without
+  // shadows and with one light, those branches are not compiled at all.
+  static const std::string litPlain = Joined({"#define PLAIN_LIGHTING\n", kFog, kLitFragment});
   static const std::string unlit = Joined({kFog, kUnlitFragment});
   static const std::string additive = Joined({kFog, kAdditiveFragment});
   static const std::string ui = Joined({kClip, kUiFragment});
@@ -356,6 +368,8 @@ std::string_view FragmentSource(PassProgram program) {
   switch (program) {
     case PassProgram::Lit:
       return lit;
+    case PassProgram::LitPlain:
+      return litPlain;
     case PassProgram::Unlit:
       return unlit;
     case PassProgram::Additive:

@@ -2,6 +2,8 @@
 // the window). The sources stay within what OpenGL ES 3.0 also compiles.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,11 +27,30 @@ class GpuProgram {
   int Location(const char* uniform);
 
  private:
+  /// Looked up by the uniform's name as it stands, so that no string is made on each call.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
   unsigned id_ = 0;
-  std::unordered_map<std::string, int> locations_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
-enum class PassProgram { Lit, Unlit, Additive, UI, Text, Sky, ShadowDepth, Present, Count };
+/// `LitPlain` is `Lit` without shadows and with at most one light, for the lowest quality.
+enum class PassProgram {
+  Lit,
+  LitPlain,
+  Unlit,
+  Additive,
+  UI,
+  Text,
+  Sky,
+  ShadowDepth,
+  Present,
+  Count
+};
 
 /// The vertex and fragment sources of a pass.
 std::string_view VertexSource(PassProgram program);

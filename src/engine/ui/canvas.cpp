@@ -300,8 +300,10 @@ void CanvasSystem::Remove(Canvas& canvas) {
 }
 
 void CanvasSystem::RefreshAll() {
-  // Canvases may come and go while others rebuild (a layout can activate objects).
-  auto canvases = canvases_;
+  // Canvases may come and go while others rebuild (a layout can activate objects). The copy
+  // is kept from frame to frame, so that refreshing allocates nothing.
+  static thread_local std::vector<Canvas*> canvases;
+  canvases = canvases_;
   for (Canvas* canvas : canvases) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) {
       canvas->Refresh();

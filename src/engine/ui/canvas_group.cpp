@@ -7,9 +7,22 @@ namespace engine {
 namespace {
 template <class Fn>
 void ForGroupsAbove(const GameObject& object, Fn fn) {
+  if (!object.ActiveInHierarchy()) {
+    for (const Transform* t = &object.transform; t; t = t->Parent()) {
+      for (auto* group : t->gameObject.GetComponents<CanvasGroup>()) {
+        if (!group->IsEnabled()) continue;
+        if (!fn(*group) || group->ignoreParentGroups) return;
+      }
+    }
+    return;
+  }
+  // Every selectable and graphic asks this each frame, so no list is made. Above an active
+  // object all are active, where a group that is enabled and not being destroyed is exactly one
+  // that is active and enabled.
   for (const Transform* t = &object.transform; t; t = t->Parent()) {
-    for (auto* group : t->gameObject.GetComponents<CanvasGroup>()) {
-      if (!group->IsEnabled()) continue;
+    for (const auto& component : t->gameObject.Components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component.get());
+      if (!group || !group->IsActiveAndEnabled()) continue;
       if (!fn(*group) || group->ignoreParentGroups) return;
     }
   }

@@ -151,8 +151,10 @@ void EventSystem::RemoveRaycaster(BaseRaycaster& raycaster) {
 void EventSystem::RaycastAll(const PointerEventData& eventData,
                              std::vector<RaycastResult>& results) {
   results.clear();
-  auto raycasters = raycasters_;
-  for (BaseRaycaster* raycaster : raycasters) {
+  // By index over the live list, which a raycast may change: one removed is never reached,
+  // and no copy is made each frame.
+  for (std::size_t i = 0; i < raycasters_.size(); ++i) {
+    BaseRaycaster* raycaster = raycasters_[i];
     if (raycaster->IsActiveAndEnabled()) {
       raycaster->Raycast(const_cast<PointerEventData&>(eventData), results);
     }
@@ -172,8 +174,8 @@ void EventSystem::ChangeEventModule(BaseInputModule* module) {
 }
 
 void EventSystem::Tick() {
-  auto modules = modules_;
-  for (BaseInputModule* module : modules) module->UpdateModule();
+  // By index over the live list, which an update may change, so that no copy is made.
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->UpdateModule();
   bool changed = false;
   for (BaseInputModule* module : modules_) {
     if (module->IsModuleSupported() && module->ShouldActivateModule()) {

@@ -28,6 +28,9 @@ using namespace Multiplayer;
 namespace {
 
 constexpr float kNoticeSeconds = 3;
+// Connections the game's own room service takes: a few full rooms of players on one machine.
+// Each pump visits every one, so a server's thousands would cost a share of every frame.
+constexpr std::size_t kOwnServiceConnections = 64;
 
 bool Active(const platform::rooms::RoomPlayer& player) {
   return player.active;
@@ -67,8 +70,11 @@ void MultiplayerNetworkManager::Start() {
   instance = this;
   std::string server = *roomServer;
   if (server.empty()) {
-    service_ = std::make_unique<platform::rooms::RoomService>(platform::rooms::RoomServiceOptions{
-        appId->empty() ? kDefaultRoomAppId : *appId, kRoomAppVersion, {}});
+    service_ = std::make_unique<platform::rooms::RoomService>(
+        platform::rooms::RoomServiceOptions{.appId = appId->empty() ? kDefaultRoomAppId : *appId,
+                                            .appVersion = kRoomAppVersion,
+                                            .clock = {},
+                                            .connections = kOwnServiceConnections});
     std::string error;
     if (service_->Listen("127.0.0.1", 0, error)) {
       server = "127.0.0.1:" + std::to_string(service_->Port());

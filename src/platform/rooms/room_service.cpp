@@ -395,7 +395,7 @@ bool RoomService::Listen(const std::string& address, std::uint16_t port, std::st
     error = "Unknown address " + address + ".";
     return false;
   }
-  impl_->host = enet_host_create(&at, 4095, 1, 0, 0);
+  impl_->host = enet_host_create(&at, impl_->options.connections, 1, 0, 0);
   if (!impl_->host) {
     error = "Cannot listen on " + address + ":" + std::to_string(port) + ".";
     return false;

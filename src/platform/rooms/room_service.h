@@ -5,6 +5,7 @@
 // without a room server runs it inside itself on the loopback.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,9 @@ struct RoomServiceOptions {
   /// Milliseconds on a steady clock; the time-to-live of dropped players and empty rooms runs
   /// on it. The steady clock of the machine when empty.
   std::function<std::int64_t()> clock;
+  /// How many connections it takes at once. Every pump visits each of them, so a service for
+  /// a few players on one machine keeps this small.
+  std::size_t connections = 4095;
 };
 
 class RoomService {

@@ -239,6 +239,8 @@ void LocalOnlineService::GetUnlockedAchievements(Callback<std::vector<std::strin
 }
 
 void LocalOnlineService::Pump() {
+  // Most frames have nothing to answer; a new queue would allocate even empty.
+  if (jobs_.empty()) return;
   // Only what was asked before this call; a callback's own requests wait for the next one.
   std::deque<std::function<void()>> due;
   due.swap(jobs_);
