@@ -1,6 +1,7 @@
-// What the leak checker should not count: memory that system libraries under SDL and the
-// software OpenGL driver keep until the process ends. Include it in the test files of a program
-// that opens a window or an OpenGL context.
+// What the leak checker should not count: memory that system libraries under SDL, the
+// software OpenGL driver and the OpenXR loader keep until the process ends (the loader keeps
+// some of what an instance needed after the instance is destroyed). Include it in the test
+// files of a program that opens a window, an OpenGL context or a headset session.
 #pragma once
 
 #include <dlfcn.h>
@@ -10,7 +11,8 @@ extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
          "leak:libGLX_mesa.so\n"
          "leak:swrast_dri.so\n"
          "leak:libEGL_mesa.so\n"
-         "leak:libLLVM-15.so\n";
+         "leak:libLLVM-15.so\n"
+         "leak:libopenxr_loader.so\n";
 }
 
 namespace kordo::testing {
