@@ -6,7 +6,7 @@
 #include "content/paths/paths.h"
 #include "content/tracks/track_data_manager.h"
 #include "core/tools/data_folders.h"
-#include "core/tools/extensions.h"
+#include "core/tools/shuffle_list.h"
 #include "core/tools/io.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path_in_folder.h"
