@@ -286,11 +286,14 @@ void BuildGloveViews(const Panel& panel, Vorta::ControllerMotionTracker::Hand ha
 
   // The arrow and the path live in the tracking space, where the positions were taken.
   auto& space = glove.recorder->transform;
+  auto& arrow = Arrow("EnergyArrow", space, {0.45f * side, 1.3f, 1.1f}, colour);
   auto& energy = panel.Add<EnergyView>();
   energy._pointList = &history;
-  energy._arrowTransform =
-      Arrow("EnergyArrow", space, {0.45f * side, 1.3f, 1.1f}, colour).transform;
+  energy._arrowTransform = arrow.transform;
   energy._infoLabel = energyText;
+  auto& turn = panel.Add<PointListView>();
+  turn._pointList = &history;
+  turn._arrowTransform = arrow.transform;
 
   auto& world = engine::World::Current();
   auto& trail = world.CreateObject("MoveTrackerPath", &space);
