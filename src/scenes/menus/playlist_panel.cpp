@@ -103,6 +103,14 @@ engine::Button& KeptButton(const Panel& row, const std::string& key, const std::
   return Keep(row.Button(Localised(key, english), icon, style), key, english);
 }
 
+/// Names `button` as the robot and the driver find it, and has it call `action` of the view.
+engine::Button& Acts(engine::Button& button, const std::string& name, PlaylistManagerView& view,
+                     void (PlaylistManagerView::*action)()) {
+  button.gameObject.name = name;
+  button.onClick.Add(view, action);
+  return button;
+}
+
 engine::Text& KeptLabel(const Panel& at, const std::string& key, const std::string& english,
                         TextRole role) {
   return Keep(at.Label(Localised(key, english), role), key, english);
@@ -151,9 +159,8 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
                          &PlaylistManagerView::ShowPlaylistPage);
   pager.gameObject.name = "PlaylistPager";
   pager.hideWhenEmpty = true;
-  auto& create = KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next);
-  create.gameObject.name = "NewPlaylistButton";
-  create.onClick.Add(view, &PlaylistManagerView::AddNewEntryClicked);
+  auto& create = Acts(KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next),
+                      "NewPlaylistButton", view, &PlaylistManagerView::AddNewEntryClicked);
   view.newPlaylistButton = create;
 }
 
@@ -163,13 +170,11 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   auto& title = head.Label("", TextRole::Headline);
   Stretch(title);
   view.playlistTitle = title;
-  auto& rename = KeptButton(head, "MYCLASSES_RENAME", "Rename", Icon::Person);
-  rename.gameObject.name = "RenameButton";
-  rename.onClick.Add(view, &PlaylistManagerView::OnEditClicked);
+  auto& rename = Acts(KeptButton(head, "MYCLASSES_RENAME", "Rename", Icon::Person), "RenameButton",
+                      view, &PlaylistManagerView::OnEditClicked);
   view.editNameButton = rename;
-  auto& remove = KeptButton(head, "MYCLASSES_DELETE", "Delete", Icon::Close);
-  remove.gameObject.name = "DeleteButton";
-  remove.onClick.Add(view, &PlaylistManagerView::OnDeleteClicked);
+  auto& remove = Acts(KeptButton(head, "MYCLASSES_DELETE", "Delete", Icon::Close), "DeleteButton",
+                      view, &PlaylistManagerView::OnDeleteClicked);
   view.deleteButton = remove;
 
   auto songs = side.Column("Songs");
@@ -192,17 +197,14 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   pager.hideWhenEmpty = true;
 
   auto add = side.Row("Add");
-  auto& library = KeptButton(add, "MYCLASSES_ADD_LIBRARY", "Add a song", Icon::Music);
-  library.gameObject.name = "AddTrackButton";
-  library.onClick.Add(view, &PlaylistManagerView::OnAddTrack);
+  auto& library = Acts(KeptButton(add, "MYCLASSES_ADD_LIBRARY", "Add a song", Icon::Music),
+                       "AddTrackButton", view, &PlaylistManagerView::OnAddTrack);
   view.addTrackButton = library;
-  auto& file = KeptButton(add, "MYCLASSES_ADD_FILE", "Add my music", Icon::Next);
-  file.gameObject.name = "AddFileButton";
-  file.onClick.Add(view, &PlaylistManagerView::OnAddFile);
+  auto& file = Acts(KeptButton(add, "MYCLASSES_ADD_FILE", "Add my music", Icon::Next),
+                    "AddFileButton", view, &PlaylistManagerView::OnAddFile);
   view.addFileButton = file;
-  auto& shuffle = KeptButton(add, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring);
-  shuffle.gameObject.name = "ShuffleButton";
-  shuffle.onClick.Add(view, &PlaylistManagerView::OnShuffleTracks);
+  auto& shuffle = Acts(KeptButton(add, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring), "ShuffleButton",
+                       view, &PlaylistManagerView::OnShuffleTracks);
   view.shuffleButton = shuffle;
   for (auto* button : {&library, &file, &shuffle}) Stretch(*button);
 
