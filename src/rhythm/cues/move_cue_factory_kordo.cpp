@@ -129,18 +129,12 @@ MoveCueControllerBase* MoveCueFactoryKordo::MakeCue(const MoveAction& moveAction
                                                     const std::string& key) {
   // Before the factory has started there is nowhere to keep a cue.
   if (!idleCueRoot) return nullptr;
-  const auto hand = static_cast<CueHand>(moveAction.ToHand(currentStance));
-  for (const auto& entry : cueTemplates) {
-    if (entry.moveType != moveAction.moveType) continue;
-    if (entry.hand != hand && entry.hand != CueHand::Both) continue;
-    if (!entry.build) return nullptr;
-    auto& object = engine::World::Current().Instantiate(entry.build, &idleCueRoot->transform);
-    auto* cue = object.GetComponent<MoveCueControllerBase>();
-    if (!cue) return nullptr;
-    object.name = key;
-    return cue;
-  }
-  return nullptr;
+  auto* object = cueMap.GetCue(moveAction, currentStance, &idleCueRoot->transform);
+  if (!object) return nullptr;
+  auto* cue = object->GetComponent<MoveCueControllerBase>();
+  if (!cue) return nullptr;
+  object->name = key;
+  return cue;
 }
 
 void MoveCueFactoryKordo::PopulateCacheForMove(const MoveAction& moveAction, int count) {
@@ -232,7 +226,7 @@ void MoveCueFactoryKordo::UseLook(int look, std::vector<CueTemplate> templates) 
     if (auto* c = cue.Get()) engine::Destroy(c->gameObject);
   }
   _idleMoveCues.clear();
-  cueTemplates = std::move(templates);
+  cueMap.actionMap = std::move(templates);
   cueLook = look;
 }
 

@@ -15,15 +15,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "music/moves/move_action.h"
 #include "rhythm/cues/move_cue_controller_base.h"
+#include "rhythm/timeline/move_action_to_cue_map.h"
 
 namespace Zentri::Kordo {
 
 /// A cue template for a move type and the hand it is built for (`Both`: any hand).
-struct CueTemplate {
-  MusicActions::MoveType moveType = MusicActions::MoveType::None;
-  CueHand hand = CueHand::Both;
-  engine::Template build;
-};
+using CueTemplate = MusicActions::MoveActionToCueMap::ActionMap;
 
 class MoveCueFactoryKordo : public engine::Component {
  public:
@@ -34,7 +31,8 @@ class MoveCueFactoryKordo : public engine::Component {
   bool _isTutorial = false;
   engine::AnimationCurve heightCurve;
   float beatInterval = 0.5f;
-  std::vector<CueTemplate> cueTemplates;
+  /// The templates of the current look, by move type and hand.
+  MusicActions::MoveActionToCueMap cueMap;
   /// Which look the templates build; each room asks for its own.
   int cueLook = 0;
   std::vector<engine::Ref<MoveCueControllerBase>> _activeMoveCues;

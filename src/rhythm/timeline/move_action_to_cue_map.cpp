@@ -11,8 +11,8 @@ engine::GameObject* MoveActionToCueMap::GetCue(const MoveAction& moveAction, Sta
   for (const auto& entry : actionMap) {
     if (entry.action != moveAction.moveType) continue;
     if (entry.hand != hand && entry.hand != Hand::Both) continue;
-    const engine::GameObject* prefab = entry.cuePrefab.Get();
-    return prefab ? &engine::World::Current().Instantiate(*prefab, parent) : nullptr;
+    return entry.cuePrefab ? &engine::World::Current().Instantiate(entry.cuePrefab, parent)
+                           : nullptr;
   }
   return nullptr;
 }

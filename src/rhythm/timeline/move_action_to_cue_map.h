@@ -8,6 +8,7 @@
 #include "content/workouts/workout_playlist.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "music/moves/move_action.h"
 #include "vr/input/controller_motion_tracker.h"
 
@@ -21,14 +22,15 @@ class MoveActionToCueMap : public engine::Object {
     /// `Both` serves either hand.
     Hand hand = Hand::Right;
     MoveType action = MoveType::Boxing_Jab;
-    engine::Ref<engine::GameObject> cuePrefab;
+    /// Builds one cue object; empty when the entry has none.
+    engine::Template cuePrefab;
   };
 
   WorkoutDefinition::Game game = WorkoutDefinition::Game::Kordo;
   std::vector<ActionMap> actionMap;
 
   /// A new instance of the first entry's template for the move's type and the hand it takes in
-  /// `stance`; null when no entry matches (or its template is gone).
+  /// `stance`, made below `parent`; null when no entry matches (or it has no template).
   engine::GameObject* GetCue(const MoveAction& moveAction, Stance stance,
                              engine::Transform* parent = nullptr) const;
 };

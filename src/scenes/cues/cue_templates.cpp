@@ -647,7 +647,7 @@ MoveCueFactoryKordo& BuildCueFactory(Transform* parent, CueLook look) {
     marker(CueHand::Both, MoveType::StanceChange, height, {0, lane.eyeY, 0});
   }
 
-  factory.cueTemplates = CueTemplates(look);
+  factory.cueMap.actionMap = CueTemplates(look);
   factory.cueLook = static_cast<int>(look);
   return factory;
 }
@@ -657,12 +657,12 @@ std::vector<CueTemplate> CueTemplates(CueLook look) {
   for (MoveType type : {MoveType::Boxing_Jab, MoveType::Boxing_Hook, MoveType::Boxing_UpperCut,
                         MoveType::Boxing_Dodge}) {
     for (CueHand hand : {CueHand::Left, CueHand::Right}) {
-      templates.push_back({type, hand, CueTemplateFor(type, hand, look)});
+      templates.push_back({hand, type, CueTemplateFor(type, hand, look)});
     }
   }
   for (MoveType type :
        {MoveType::Boxing_Block, MoveType::Boxing_Squat, MoveType::Rest, MoveType::StanceChange}) {
-    templates.push_back({type, CueHand::Both, CueTemplateFor(type, CueHand::Both, look)});
+    templates.push_back({CueHand::Both, type, CueTemplateFor(type, CueHand::Both, look)});
   }
   return templates;
 }

@@ -12,13 +12,17 @@ using Hand = MoveActionToCueMap::Hand;
 using Zentri::Stance;
 
 TEST_F(WorldTest, TheCueMapBuildsTheFirstTemplateForTheMoveAndItsHand) {
-  auto& leftHook = world.CreateObject("LeftHookCue");
-  auto& anyBlock = world.CreateObject("BlockCue");
-  auto& rightJab = world.CreateObject("RightJabCue");
+  const auto named = [](const char* name) {
+    return [name](engine::Transform* parent) -> engine::GameObject& {
+      return engine::CreateObject(name, parent);
+    };
+  };
+  auto& pool = world.CreateObject("Pool");
   MoveActionToCueMap map;
-  map.actionMap = {{Hand::Left, MoveType::Boxing_Hook, leftHook},
-                   {Hand::Both, MoveType::Boxing_Block, anyBlock},
-                   {Hand::Right, MoveType::Boxing_Jab, rightJab}};
+  map.actionMap = {{Hand::Left, MoveType::Boxing_Hook, named("LeftHookCue")},
+                   {Hand::Both, MoveType::Boxing_Block, named("BlockCue")},
+                   {Hand::Right, MoveType::Boxing_Jab, named("RightJabCue")},
+                   {Hand::Right, MoveType::Boxing_Hook, {}}};
 
   const MoveAction backHook(MoveType::Boxing_Hook, MoveChannel::Kordo_Back);
   const MoveAction frontHook(MoveType::Boxing_Hook, MoveChannel::Kordo_Front);
@@ -27,10 +31,12 @@ TEST_F(WorldTest, TheCueMapBuildsTheFirstTemplateForTheMoveAndItsHand) {
   const MoveAction& leftHand = frontIsLeft ? frontHook : backHook;
   const MoveAction& rightHand = frontIsLeft ? backHook : frontHook;
 
-  engine::GameObject* cue = map.GetCue(leftHand, Stance::Left);
+  engine::GameObject* cue = map.GetCue(leftHand, Stance::Left, &pool.transform);
   ASSERT_NE(cue, nullptr);
-  EXPECT_NE(cue, &leftHook) << "a new instance";
   EXPECT_EQ(cue->name, "LeftHookCue");
+  EXPECT_EQ(cue->transform.Parent(), &pool.transform);
+  EXPECT_NE(map.GetCue(leftHand, Stance::Left), cue) << "a new instance every time";
+  // The right hook's entry has no template: nothing is built, and no later entry is tried.
   EXPECT_EQ(map.GetCue(rightHand, Stance::Left), nullptr);
 
   for (MoveChannel lane : {MoveChannel::Kordo_Front, MoveChannel::Kordo_Back}) {
