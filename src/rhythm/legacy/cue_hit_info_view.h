@@ -1,11 +1,9 @@
 // A world-space word of feedback at a cue or a figure: it pops in with a spring, can fade in, or
-// fade out while drifting upwards and then remove itself. `CueHitInfo` is the observable text of
-// the same family, for a label that follows a value.
+// fade out while drifting upwards and then remove itself.
 #pragma once
 
 #include <string>
 
-#include "core/observables/observable_value.h"
 #include "engine/anim/easing.h"
 #include "engine/anim/tween.h"
 #include "engine/core/component.h"
@@ -15,8 +13,6 @@
 #include "music/actions/music_action_performer.h"
 
 namespace Zentri {
-
-class CueHitInfo : public ObservableStringValue {};
 
 class CueHitInfoView : public engine::Component {
  public:
