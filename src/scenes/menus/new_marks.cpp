@@ -69,6 +69,7 @@ void CountNewClasses(engine::Button& button) {
   auto& label = pill.face->gameObject.AddComponent<Zentri::Kordo::UI::NewWorkoutLabel>();
   label.label = *pill.text;
   label.wordKey = kNewKey;
+  label.countKey = "CLASSES_NEW_COUNT";
 }
 
 void TagNewClasses(engine::Button& button) {
