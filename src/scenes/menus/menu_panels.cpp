@@ -65,14 +65,21 @@ void MenuPopupGuard::Update() {
   auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) group = &gameObject.AddComponent<engine::CanvasGroup>();
   auto* popups = *Kordo::DialoguePopupManager::instance;
-  // A question still open when a class, survival or a training begins (a room's host started
-  // it, say) goes away unanswered: the player has chosen to box, and nothing floats over play.
-  // A notice that closes by itself may stay.
+  // A question asked in the lobby and still open when a class, survival or a training begins (a
+  // room's host started it, say) goes away unanswered: the player has chosen to box, and nothing
+  // floats over play. What play itself has to say (a save that failed) stays until answered, and
+  // so does a notice that closes by itself.
   const auto phase = *GlobalStateTracking::globalState;
-  if (popups && !popups->finished && !popups->timerMode &&
-      (phase == GlobalStateTracking::GlobalStates::PreWorkout ||
-       phase == GlobalStateTracking::GlobalStates::Workout)) {
+  const bool question = popups && !popups->finished && !popups->timerMode;
+  if (!question) {
+    lobbyQuestion_.clear();
+  } else if (phase == GlobalStateTracking::GlobalStates::Lobby) {
+    lobbyQuestion_ = popups->headingStore;
+  } else if ((phase == GlobalStateTracking::GlobalStates::PreWorkout ||
+              phase == GlobalStateTracking::GlobalStates::Workout) &&
+             popups->headingStore == lobbyQuestion_) {
     popups->Close();
+    lobbyQuestion_.clear();
   }
   const bool asking = popups && (!popups->finished || popups->activate);
   if (group->blocksRaycasts == asking) group->blocksRaycasts = !asking;

@@ -143,7 +143,7 @@ TEST_F(PopupPanelsTest, AnsweringTheQuestionPopupWithTheLaser) {
   EXPECT_FALSE(view.canvas->IsEnabled());
 }
 
-TEST_F(PopupPanelsTest, AQuestionStillOpenWhenPlayBeginsGoesAwayUnanswered) {
+TEST_F(PopupPanelsTest, AQuestionOfTheLobbyStillOpenWhenPlayBeginsGoesAwayUnanswered) {
   using GlobalStates = Zentri::GlobalStateTracking::GlobalStates;
   auto& manager = engine::CreateObject("Popups").AddComponent<DialoguePopupManager>();
   auto& view = BuildYesNoDialogue();
@@ -173,7 +173,10 @@ TEST_F(PopupPanelsTest, AQuestionStillOpenWhenPlayBeginsGoesAwayUnanswered) {
     EXPECT_EQ(answered, 0);
   }
 
-  // A notice that closes by itself is left to do so.
+  // What play itself asks waits for its answer, and a notice is left to close by itself.
+  manager.Activate("Your progress could not be saved.", "OK", "", 0);
+  Step(5);
+  EXPECT_TRUE(view.canvas->IsEnabled());
   manager.Activate("Anna left the room", "", "", 3);
   Step(2);
   EXPECT_TRUE(view.canvas->IsEnabled());
