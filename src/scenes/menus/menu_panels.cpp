@@ -6,6 +6,7 @@
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "services/popups/dialogue_popup_manager.h"
 
@@ -85,7 +86,13 @@ void MenuPopupGuard::Update() {
   if (group->blocksRaycasts == asking) group->blocksRaycasts = !asking;
   // Faded back, so that the panels read as waiting rather than as something to press.
   const float alpha = asking ? kAskingAlpha : 1.0f;
-  if (group->Alpha() != alpha) group->SetAlpha(alpha);
+  if (group->Alpha() != alpha) {
+    group->SetAlpha(alpha);
+    // The panels draw on canvases of their own, which the group's change does not reach.
+    for (auto* canvas : gameObject.GetComponentsInChildren<engine::Canvas>(true)) {
+      canvas->SetDirty();
+    }
+  }
 }
 
 void MenuPanelShower::Awake() {
