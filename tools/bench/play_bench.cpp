@@ -75,11 +75,13 @@ struct Frames {
   std::uint64_t quietAllocating = 0;  // of those, the ones that allocated
   std::uint64_t quietAllocations = 0;
   std::uint64_t mostInQuiet = 0;
+  std::uint64_t drawn = 0;  // frames in which the eye was drawn
   int drawCalls = 0;
   std::int64_t triangles = 0;
 
   void Report(benchmark::State& state) const {
     state.counters["frames"] = static_cast<double>(workMs.size());
+    state.counters["drawn"] = static_cast<double>(drawn);
     state.counters["work_p99_ms"] = Percentile(workMs, 0.99);
     state.counters["work_max_ms"] = workMs.empty() ? 0 : *std::ranges::max_element(workMs);
     state.counters["over_4ms"] =
@@ -97,10 +99,14 @@ struct Frames {
 };
 
 /// Plays frames of a running game with the eye drawn at the lowest quality, as the window
-/// would, and measures each one.
+/// would, and measures each one. With `drawEvery` above 1 the eye is drawn on one frame in that
+/// many: every other system of the frame runs on each of them, canvases included, and only the
+/// drawing pass itself (the renderer's submission and the graphics driver, which the figures
+/// leave out anyway) is skipped in between.
 class Meter {
  public:
-  explicit Meter(Player& player) : player_(player), world_(player.Host().World()) {
+  explicit Meter(Player& player, int drawEvery = 1)
+      : player_(player), world_(player.Host().World()), drawEvery_(std::max(drawEvery, 1)) {
     using engine::Phase;
     // The mixer renders offline first thing in the input phase; the renderer draws at 0 of the
     // draw phase, after the canvases have rebuilt (which is the game's work).
@@ -139,6 +145,9 @@ class Meter {
 
   /// Plays one frame into `frames`; false once the game has ended.
   bool Frame(Frames& frames) {
+    auto& renderer = world_.GetService<engine::Renderer>();
+    const bool draws = frame_++ % drawEvery_ == 0;
+    renderer.drawEachFrame = draws;
     const auto before = player_.CurrentStatus();
     drawMs_ = mixMs_ = 0;
     allocations_ = 0;
@@ -162,7 +171,9 @@ class Meter {
       if (made > 0) kordo::bench::PrintTraces("allocation in a frame without a cue change");
     }
     kordo::bench::ForgetTraces();
-    if (const auto* stats = world_.GetService<engine::Renderer>().StatsFor("CenterEyeAnchor")) {
+    if (!draws) return true;
+    ++frames.drawn;
+    if (const auto* stats = renderer.StatsFor("CenterEyeAnchor")) {
       frames.drawCalls = std::max(frames.drawCalls, stats->drawCalls);
       frames.triangles = std::max(frames.triangles, stats->triangles);
     }
@@ -182,6 +193,8 @@ class Meter {
   Player& player_;
   engine::World& world_;
   std::vector<engine::World::SystemId> systems_;
+  int drawEvery_ = 1;
+  std::uint64_t frame_ = 0;
   double mixStart_ = 0, mixMs_ = 0, drawStart_ = 0, drawMs_ = 0;
   std::uint64_t allocationsAtStart_ = 0, allocations_ = 0;
 };
@@ -208,13 +221,22 @@ std::string DensestClass() {
   return named && *named ? named : "Double Time";
 }
 
+/// The class's eye is drawn on one frame in this many (KORDO_DRAW_EVERY, 1 draws each frame):
+/// on a software renderer a drawn frame costs tens of milliseconds, which would stretch the
+/// class to hours without changing the game's own figures.
+int DrawEvery() {
+  const char* every = std::getenv("KORDO_DRAW_EVERY");
+  const int n = every && *every ? std::atoi(every) : 30;
+  return std::max(n, 1);
+}
+
 void PlayingTheDensestClass(benchmark::State& state) {
   for (auto _ : state) {
     Home home("class");
     auto player = OpenGame(home, state);
     if (!player) return;
     const std::string name = DensestClass();
-    state.SetLabel(name);
+    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) + " frames");
     player->Box(kordo::BoxerStyle::Clean);
     if (!player->StartClass(name)) {
       state.SkipWithError(player->Failure().c_str());
@@ -223,7 +245,11 @@ void PlayingTheDensestClass(benchmark::State& state) {
     const auto start = player->CurrentStatus();
     Frames frames;
     {
-      Meter meter(*player);
+      Meter meter(*player, DrawEvery());
+      // The scripted game has drawn nothing yet: the first frame drawn uploads every mesh and
+      // texture of the room, and is left out.
+      meter.Frame(frames);
+      frames = {};
       while (player->State() == "GameStateExercise") {
         if (!meter.Frame(frames)) break;
       }
