@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -158,7 +159,14 @@ class Meter {
     const std::uint64_t made = allocations_;
     if (!played) return false;
     const auto after = player_.CurrentStatus();
-    frames.workMs.push_back(total - drawMs_ - mixMs_);
+    const double work = total - drawMs_ - mixMs_;
+    // The frames over the aim are named on the error stream by their game time and state, so
+    // that a profile can be pointed at them.
+    if (work > 4) {
+      std::fprintf(stderr, "frame of %.2f ms at %.2f s of game in %s\n", work, after.seconds,
+                   after.state.c_str());
+    }
+    frames.workMs.push_back(work);
     frames.drawMs.push_back(drawMs_);
     frames.mixMs.push_back(mixMs_);
     const bool cues =
