@@ -60,7 +60,6 @@ void TrackDataEditor::Set(WorkoutDefinition::TrackDefinition& track, std::functi
   definition = &track;
   onSaveEvent = std::move(onSave);
   gameObject.SetActive(true);
-  if (auto* label = trackId.Get()) label->SetText(track.trackId.trackId);
   if (auto* f = trackName.Get()) f->SetTextWithoutNotify(track.tagLibTitle);
   if (auto* f = trackBPM.Get()) f->SetTextWithoutNotify(Decimal(track.bpm));
   if (auto* f = trackStartDelay.Get()) f->SetTextWithoutNotify(Decimal(track.firstBeatStartDelay));

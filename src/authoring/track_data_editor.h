@@ -29,7 +29,6 @@ class TrackDataEditor : public engine::Component {
   engine::Ref<engine::InputField> trackName;
   engine::Ref<engine::InputField> trackBPM;
   engine::Ref<engine::InputField> trackStartDelay;
-  engine::Ref<engine::Text> trackId;
   /// Says why the form was refused; empty otherwise.
   engine::Ref<engine::Text> message;
   engine::Ref<engine::Toggle> togglePop;

@@ -21,8 +21,7 @@
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/analytics_provider.h"
+#include "services/analytics/recording_provider.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hud_texts.h"
@@ -44,34 +43,12 @@ using Zentri::Global;
 using Zentri::Kordo::MoveCueControllerBase;
 using Zentri::Profiles::AccountManager;
 
-/// Notes every analytics event that reaches the providers, with its class.
-class RecordingAnalytics : public Zentri::Analytics::AnalyticsProvider {
- public:
-  std::vector<std::pair<std::string, std::string>> events;
-  void PostEvent(const std::string& name, const Zentri::Analytics::AnalyticsEvent* event) override {
-    std::string classId;
-    if (event) {
-      for (const auto& [key, value] :
-           event->GetEventAsDictionary(Zentri::Analytics::AnalyticsAttribute::None)) {
-        if (key == "classId") classId = std::get<std::string>(value);
-      }
-    }
-    events.emplace_back(name, classId);
-  }
-  int Count(const std::string& name) const {
-    int n = 0;
-    for (const auto& event : events) n += event.first == name ? 1 : 0;
-    return n;
-  }
-};
-
 class ClassJourney : public JourneyFromMenu {
  protected:
   void SetUp() override {
     JourneyFromMenu::SetUp();
     if (HasFatalFailure()) return;
-    analytics = &World().CreateObject("RecordingAnalytics").AddComponent<RecordingAnalytics>();
-    (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(*analytics);
+    analytics = &RecordingProvider::Listen(World());
     MoveCueControllerBase::onMoveCueEvent->Add(
         [this](MoveCueControllerBase::MoveCueEvent event, Zentri::MusicActions::MoveAction) {
           if (event == MoveCueControllerBase::MoveCueEvent::spawned) ++spawned;
@@ -115,7 +92,7 @@ class ClassJourney : public JourneyFromMenu {
   };
   int spawned = 0;
   std::vector<Text> texts;
-  RecordingAnalytics* analytics = nullptr;
+  RecordingProvider* analytics = nullptr;
 };
 
 TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) {
@@ -176,8 +153,10 @@ TEST_F(ClassJourney, AShippedClassPlaysFromGetReadyToItsResultsAndIsStoredOnce) 
   EXPECT_EQ(analytics->Count("class_start"), 1);
   EXPECT_EQ(analytics->Count("class_end"), 1);
   EXPECT_EQ(analytics->Count("class_quit"), 0);
-  for (const auto& [name, classId] : analytics->events) {
-    if (name.starts_with("class_")) EXPECT_EQ(classId, id) << name;
+  for (const auto& event : analytics->posted) {
+    if (event.name.starts_with("class_")) {
+      EXPECT_EQ(RecordingProvider::Text(event, "classId"), id) << event.name;
+    }
   }
   EXPECT_EQ(Global::Get<Zentri::Score>()->value(), 0) << "leaving the results clears the counters";
   for (const auto& line : log.lines) {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/fade/screen_fade.h"
 #include "engine/render/renderer.h"
 #include "journeys/journey_fixture.h"
 #include "music/moves/move_action.h"
@@ -47,21 +46,7 @@ bool CuesLookLike(Cues look) {
          look == Cues::Future;
 }
 
-class EnvironmentsJourney : public JourneyFromMenu {
- protected:
-  bool SwitchTo(int environment) {
-    auto* manager = *EnvironmentManager::instance;
-    if (!manager) return false;
-    manager->SetEnvironment(environment);
-    manager->ToEnvironment();
-    return Until(
-        [] {
-          return (*EnvironmentManager::instance)->isReady() &&
-                 *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
-        },
-        15);
-  }
-};
+class EnvironmentsJourney : public JourneyFromMenu {};
 
 TEST_F(EnvironmentsJourney, EveryPlaceLoadsAloneLooksLikeAPlaceAndBringsItsCues) {
   auto* manager = *EnvironmentManager::instance;

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/fade/screen_fade.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "journeys/journey_fixture.h"
@@ -21,23 +20,7 @@ namespace {
 
 using Zentri::EnvironmentManager;
 
-class GymJourney : public JourneyFromMenu {
- protected:
-  /// Switches as the state machine does on entering a workout state, and waits until the
-  /// view has cleared.
-  bool SwitchTo(int environment) {
-    auto* manager = *EnvironmentManager::instance;
-    if (!manager) return false;
-    manager->SetEnvironment(environment);
-    manager->ToEnvironment();
-    return Until(
-        [] {
-          return (*EnvironmentManager::instance)->isReady() &&
-                 *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
-        },
-        15);
-  }
-};
+class GymJourney : public JourneyFromMenu {};
 
 TEST_F(GymJourney, FromTheLockerRoomToTheGymByDayAndByNightAndBack) {
   auto* manager = *EnvironmentManager::instance;

@@ -14,8 +14,10 @@
 #include "app/drive/player.h"
 #include "app/game_host.h"
 #include "content/workouts/workout_definition_manager.h"
+#include "core/fade/screen_fade.h"
 #include "engine/core/world.h"
 #include "profiles/account/account_manager.h"
+#include "session/environments/environment_manager.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
 #include "support/leak_suppressions.h"
@@ -96,6 +98,21 @@ class Journey : public ::testing::Test {
         },
         60))
         << player->Failure();
+  }
+
+  /// Switches as the state machine does on entering a workout state, and waits until the
+  /// view has cleared.
+  bool SwitchTo(int environment) {
+    auto* manager = *Zentri::EnvironmentManager::instance;
+    if (!manager) return false;
+    manager->SetEnvironment(environment);
+    manager->ToEnvironment();
+    return Until(
+        [] {
+          return (*Zentri::EnvironmentManager::instance)->isReady() &&
+                 *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
+        },
+        15);
   }
 
   /// Whether the object at that path is there and shows.

@@ -190,8 +190,9 @@ TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts)
   EXPECT_GE(drawnBars, 10) << "most of the last three weeks had a class";
   EXPECT_GE(linePoints, 22 + 10) << "hours per day, and a weight on each day with a class";
 
-  // Back through the statistics to the leaderboards, and home.
-  ASSERT_TRUE(player->PressBack());
+  // Back through the statistics to the leaderboards, and home; the rail's Back stands beside
+  // each of these panels for a player with only the laser.
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   ASSERT_TRUE(player->Click("Leaderboards")) << player->Failure();
   ASSERT_TRUE(player->Wait(1.5));
@@ -203,8 +204,11 @@ TEST_F(ProgressJourney, ThreeWeeksOfResultsStandBehindTheStatisticsAndTheCharts)
   auto* mine = Shown<Zentri::Kordo::UI::MyScoresView>();
   ASSERT_TRUE(mine);
   EXPECT_NE(mine->bestAlltime->GetText(), "0") << "the three weeks were of this class";
-  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Rail Back")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(Shown<Zentri::Kordo::UI::AdditionalStatsPanel>());
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));

@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "journeys/journey_fixture.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/analytics/recording_provider.h"
 #include "session/stats/current_workout.h"
 #include "vr/pause/global_pause_controller.h"
@@ -22,8 +21,7 @@ using Pause = Vorta::GlobalPauseController;
 TEST_F(Journey, RestartFromThePauseMenuPreparesTheSameClassAgainAndSaysSo) {
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   auto& world = player->Host().World();
-  auto& analytics = world.CreateObject("RecordingAnalytics").AddComponent<RecordingProvider>();
-  (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(analytics);
+  auto& analytics = RecordingProvider::Listen(world);
   const std::string classId = (*Zentri::CurrentWorkout::instance)->_workout->workoutId().Text();
   ASSERT_TRUE(player->Wait(4));
 
@@ -50,13 +48,11 @@ TEST_F(Journey, RestartFromThePauseMenuPreparesTheSameClassAgainAndSaysSo) {
     if (event.name == "class_restarted") restarted = &event;
   }
   ASSERT_NE(restarted, nullptr);
-  std::string posted;
   float elapsed = -1;
   for (const auto& [key, value] : restarted->properties) {
-    if (key == "classId") posted = std::get<std::string>(value);
     if (key == "timeElapsed") elapsed = std::get<float>(value);
   }
-  EXPECT_EQ(posted, classId);
+  EXPECT_EQ(RecordingProvider::Text(*restarted, "classId"), classId);
   EXPECT_GT(elapsed, 0) << "the seconds boxed before the restart";
 }
 

@@ -10,7 +10,6 @@
 #include "platform/user/local_online_service.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/analytics/recording_provider.h"
 #include "session/counters/lives.h"
 #include "session/hud/counter_views.h"
@@ -104,8 +103,7 @@ TEST_F(SurvivalJourney, AnIdleBoxerLosesAllTenLives) {
 }
 
 TEST_F(SurvivalJourney, QuittingLeavesAnUnfinishedRunAndABaseSpeedClass) {
-  auto& analytics = World().CreateObject("RecordingAnalytics").AddComponent<RecordingProvider>();
-  (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(analytics);
+  auto& analytics = RecordingProvider::Listen(World());
   ASSERT_TRUE(player->StartSurvival()) << player->Failure();
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(Until([] { return *MusicActionSequencer::travelTimeCue > 0.05; }, 600));

@@ -10,7 +10,6 @@
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_kinds.h"
 #include "rhythm/scoring/point_list_view.h"
-#include "rhythm/visuals/cue_color_selector.h"
 #include "rhythm/visuals/head_hit_effects.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
 #include "rhythm/visuals/move_cue_effect_future.h"
@@ -211,20 +210,6 @@ TEST_F(CueVisualsTest, SpookyAndWinterGlowInTheirOwnCopiesAndWinterLeavesItsFros
     Run(0.6);
     EXPECT_FALSE(effect->BurstShowing());
   }
-}
-
-TEST_F(CueVisualsTest, TheOlderColourSelectorKeepsItsColoursForBothHands) {
-  auto& object = engine::CreateObject("Selector");
-  auto& body = Renderer("Body", object);
-  auto& selector = object.AddComponent<CueColorSelector>();
-  selector.left1 = {1, 0, 0, 1};
-  selector.Init(3);
-  EXPECT_EQ(selector.c1, MoveCueColorSwatch::ColourOptions::kYellow);
-  selector.Init(0);
-  EXPECT_EQ(selector.c1, selector.left1);
-  EXPECT_EQ(body.OwnMaterial().GetColor("_EmissionColor"), selector.left1 * 1.31f);
-  selector.SetBadHitColor();
-  EXPECT_EQ(body.OwnMaterial().GetColor("_EmissionColor"), glm::vec4(1, 0, 0, 1) * 1.31f);
 }
 
 TEST_F(CueVisualsTest, ATextCueShowsItsCanvasInFlightAndHidesItAtTheHead) {

@@ -18,14 +18,6 @@ namespace Zentri::Kordo {
 
 class Workout {
  public:
-  /// How the class browser styles a category of these workouts.
-  struct WorkoutDisplaySettings {
-    Library::WorkoutStyle workoutStyle = Library::WorkoutStyle::Undefined;
-    std::string workoutPrefix;
-    glm::vec4 categoryBGColor{1, 0, 0, 1};
-    glm::vec4 workoutButtonBGColor{1, 0, 0, 1};
-  };
-
   std::string name;
   std::string _workoutName;
   Library::WorkoutId _workoutId;

@@ -71,18 +71,23 @@ void TrackData::LoadTrackData(const std::string& id, LocationMode mode) {
     trackDataState = TrackDataState::Failed;
     return;
   }
-  originalTrackName = stored.originalTrackName;
-  trackId = stored.trackId;
-  duration = stored.duration;
-  bpm = stored.bpm;
-  firstBeatOffset = stored.firstBeatOffset;
-  beatStrucureJSON = stored.beatStrucureJSON;
-  originalFilePath = stored.originalFilePath;
-  originalArtist = stored.originalArtist;
+  TakeStoredFields(stored);
   locationMode = mode;
   LoadBeatStructure();
   onTrackDataReady.Invoke(*this);
   trackDataState = TrackDataState::Ready;
+}
+
+void TrackData::TakeStoredFields(const TrackData& from) {
+  trackId = from.trackId;
+  originalFilePath = from.originalFilePath;
+  originalTrackName = from.originalTrackName;
+  originalArtist = from.originalArtist;
+  duration = from.duration;
+  bpm = from.bpm;
+  firstBeatOffset = from.firstBeatOffset;
+  locationMode = from.locationMode;
+  beatStrucureJSON = from.beatStrucureJSON;
 }
 
 bool TrackData::LoadBeatStructure() {

@@ -111,6 +111,9 @@ class TrackData {
                firstBeatOffset, locationMode, beatStrucureJSON)
 
  private:
+  /// Every stored field of `from`, the place included.
+  void TakeStoredFields(const TrackData& from);
+
   PendingRequest wavRequest_;
   PendingRequest importRequest_;
 };

@@ -39,15 +39,7 @@ void TrackData::PupulateTrackDataFromFile(const TrackId& id, LocationMode mode, 
 }
 
 void TrackData::OnTrackDataCreated(const TrackData& created) {
-  originalFilePath = created.originalFilePath;
-  originalTrackName = created.originalTrackName;
-  originalArtist = created.originalArtist;
-  trackId = created.trackId;
-  duration = created.duration;
-  bpm = created.bpm;
-  firstBeatOffset = created.firstBeatOffset;
-  locationMode = created.locationMode;
-  beatStrucureJSON = created.beatStrucureJSON;
+  TakeStoredFields(created);
   trackDataState = TrackDataState::Ready;
   onTrackDataReady.Invoke(*this);
 }

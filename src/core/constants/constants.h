@@ -1,6 +1,6 @@
 // Tuning values and debug switches that almost every floor reads through `Constants::instance`.
-// Its start clears the debug switches, so a normal run always takes the default path; switches
-// asked for on the command line (--set NAME) are applied right after that.
+// Its start clears the debug switches (all but the few marked kept), so a normal run takes the
+// default path; switches asked for on the command line (--set NAME) are applied right after that.
 #pragma once
 
 #include <map>
@@ -64,11 +64,12 @@ class Constants : public engine::Component {
     std::string_view name;
     bool Constants::* field;
     std::string_view help;
-    /// Kept as the scene set it when the component starts, instead of cleared.
+    /// Not cleared by the start: it keeps the value the scene gave it.
     bool kept = false;
   };
-  /// Every switch, with what it does; the start clears all but the kept ones, and `--set` can
-  /// turn any of them on.
+  /// Every debug switch, with the help line that `--help` prints for it; these are the only
+  /// switch names `--set` accepts. The start clears all but the kept ones and then turns on those
+  /// named in SetSwitchOverrides, so `--set NAME=false` leaves a switch as the start made it.
   static const std::vector<Switch>& Switches();
   /// Switches to turn on after the start has cleared them (from the command line).
   static void SetSwitchOverrides(std::vector<std::string> names);

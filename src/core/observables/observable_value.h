@@ -48,20 +48,4 @@ class ObservableStringValue : public ObservableValue<std::string> {
   void Add(const std::string& v) override { SetValue(value() + v); }
 };
 
-/// A value computed on first use; the fill routine runs again while it leaves the value empty.
-template <class T>
-class LazyInit {
- public:
-  using Fill = std::function<void(std::optional<T>&)>;
-  explicit LazyInit(Fill initDelegate) : _initDelegate(std::move(initDelegate)) {}
-  T* Value() {
-    if (!_value) _initDelegate(_value);
-    return _value ? &*_value : nullptr;
-  }
-
- private:
-  std::optional<T> _value;
-  Fill _initDelegate;
-};
-
 }  // namespace Zentri

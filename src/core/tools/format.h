@@ -12,6 +12,12 @@
 
 namespace Tools {
 
+/// One pound in kilograms.
+inline constexpr float kKilogramsPerPound = 0.453592f;
+/// What the pound readouts multiply kilograms by; the figures players have always seen come from
+/// this rounder factor, so it is not the inverse of kKilogramsPerPound.
+inline constexpr float kPoundsPerKilogram = 2.204f;
+
 class Format {
  public:
   /// "2m:05s"; seconds are rounded before they are split, so 59.6 is "1m:00s".
@@ -20,7 +26,8 @@ class Format {
   static void FloatsFromCsvLine(std::string_view entry, float& val1, float& val2);
   static std::array<std::int32_t, 2> Long2DoubleInt(std::int64_t a);
   static std::int64_t DoubleIntToLong(const std::array<std::int32_t, 2>& a);
-  static float LbsToKg(float lbs) { return lbs * 0.453592f; }
+  static float LbsToKg(float lbs) { return lbs * kKilogramsPerPound; }
+  static float KgToLbs(float kg) { return kg * kPoundsPerKilogram; }
   static float CmToFeet(float cm) { return cm * 0.0328084f; }
   static float FeetToInch(float feet) { return feet * 12.0f; }
   /// Midnight of the latest day on or before `day` that falls on `startOfWeek`.

@@ -93,17 +93,6 @@ std::optional<std::vector<Achievement>> XPAchievementsDefinitionOculus::GetAchie
   };
 }
 
-std::optional<std::vector<Achievement>> XPAchievementsDefinitionPS4::GetAchievementsList() const {
-  Achievement master = Named(0, "Kordo Master");
-  master.remoteAward = true;
-  master.targetMinutes = master.cumulativeMinutes = master.caloriesCount = 0;
-  master.cuePercentage = master.minLevelLength = master.caloriesTarget = 0;
-  master.streakCount = master.levelsRequiredCount = 0;
-  auto list = *XPAchievementsDefinitionOculus().GetAchievementsList();
-  list.insert(list.begin(), master);
-  return list;
-}
-
 std::string PlatformAchievementName(int achievementID) {
   if (achievementID >= 1 && achievementID <= 22) {
     return fmt::format("ACHIEVEMENT_{:02}", achievementID);

@@ -24,14 +24,6 @@ class XPAchievementsDefinitionOculus : public XPAchievementsDefinition {
   std::optional<std::vector<Achievement>> GetAchievementsList() const override;
 };
 
-class XPAchievementsDefinitionSteam : public XPAchievementsDefinitionOculus {};
-
-/// The console's list: its platform trophy first, then the same 22.
-class XPAchievementsDefinitionPS4 : public XPAchievementsDefinition {
- public:
-  std::optional<std::vector<Achievement>> GetAchievementsList() const override;
-};
-
 /// "ACHIEVEMENT_" and the id in two digits for the ids the platform knows (1 to 22), else the
 /// id in decimal.
 std::string PlatformAchievementName(int achievementID);

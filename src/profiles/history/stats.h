@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stores/save_file.h"
+#include "core/stores/versionable.h"
 #include "engine/core/clock.h"
 #include "engine/records/record.h"
 #include "profiles/results/session_stats.h"

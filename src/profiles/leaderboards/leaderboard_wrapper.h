@@ -43,15 +43,6 @@ class LeaderboardWrapper : public engine::Component {
   virtual engine::Ref<engine::Texture> GetProfileImage(const LeaderboardEntry& entry) = 0;
 };
 
-/// A board that is not there: everything it is asked does nothing.
-class NullLeaderboardWrapper : public LeaderboardWrapper {
- public:
-  void AddOnChangeListener(std::function<void()>) override {}
-  bool UploadScore(std::int32_t, std::function<void()>) override { return false; }
-  bool DownloadScores(std::function<void()>) override { return false; }
-  engine::Ref<engine::Texture> GetProfileImage(const LeaderboardEntry&) override { return {}; }
-};
-
 class OculusLeaderboardWrapper : public LeaderboardWrapper {
  public:
   static constexpr int TOP_N_COUNT = 20;

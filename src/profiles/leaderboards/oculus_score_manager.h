@@ -25,7 +25,4 @@ class OculusScoreManager : public engine::Component {
   void OnDestroy() override;
 };
 
-/// The desktop platforms' manager, which has nothing to do.
-class SteamScoreManager : public engine::Component {};
-
 }  // namespace Vorta

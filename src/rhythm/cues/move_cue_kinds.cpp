@@ -82,11 +82,11 @@ void MoveCueDodge::OnCueEnter(engine::Collider& other) {
   SoundEffectManager::PlaySingle(dodgeDuckSoundEffect);
 }
 
-void MoveCueRest::OnTriggerEnter(engine::Collider& other) {
+void MoveCueAtHead::OnTriggerEnter(engine::Collider& other) {
   OnCueEnter(other);
 }
 
-void MoveCueRest::OnCueEnter(engine::Collider& other) {
+void MoveCueAtHead::OnCueEnter(engine::Collider& other) {
   if (triggered || !other.gameObject.CompareTag("MainCamera")) return;
   OnHit();
   PlayHitEffect(0);
@@ -96,17 +96,6 @@ void MoveCueRest::OnCueEnter(engine::Collider& other) {
 void MoveCueRest::OnHit() {
   MoveCueControllerBase::OnHit();
   CueSession::Get().SetBigText("MESSAGE_REST");
-}
-
-void MoveCueStance::OnTriggerEnter(engine::Collider& other) {
-  OnCueEnter(other);
-}
-
-void MoveCueStance::OnCueEnter(engine::Collider& other) {
-  if (triggered || !other.gameObject.CompareTag("MainCamera")) return;
-  OnHit();
-  PlayHitEffect(0);
-  DestroyCue(0);
 }
 
 void MoveCueStance::OnHit() {

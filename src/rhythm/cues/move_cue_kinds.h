@@ -44,32 +44,31 @@ class MoveCueDodge : public MoveCueControllerBase {
   int GetMessagePosition() const override { return 1; }
 };
 
-/// A pause in the choreography: shows the rest message as it reaches the head.
-class MoveCueRest : public MoveCueControllerBase {
+/// A cue for no hand that does its work as it reaches the head, or as it passes by: it counts
+/// as hit either way.
+class MoveCueAtHead : public MoveCueControllerBase {
  public:
-  MoveCueRest() { _useHeightCurve = false; }
+  MoveCueAtHead() { _useHeightCurve = false; }
   void Initialise(CueHand /*cueHand*/) override {}
   void OnMissed() override { OnHit(); }
   void OnCueEnter(engine::Collider& other) override;
-  void OnHit() override;
   void PlayHitEffect(float /*strength01*/) override {}
   int GetMessagePosition() const override { return 3; }
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-/// Switches the player's stance as it reaches the head.
-class MoveCueStance : public MoveCueControllerBase {
+/// A pause in the choreography: shows the rest message as it reaches the head.
+class MoveCueRest : public MoveCueAtHead {
  public:
-  MoveCueStance() { _useHeightCurve = false; }
+  void OnHit() override;
+};
+
+/// Switches the player's stance as it reaches the head.
+class MoveCueStance : public MoveCueAtHead {
+ public:
   SoundEffectId changeStanceSoundEffect = SoundEffectId::Kordo_InGameSwtichStance;
 
-  void Initialise(CueHand /*cueHand*/) override {}
-  void OnMissed() override { OnHit(); }
-  void OnCueEnter(engine::Collider& other) override;
   void OnHit() override;
-  void PlayHitEffect(float /*strength01*/) override {}
-  int GetMessagePosition() const override { return 3; }
-  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 /// A text prompt that flies in on its lane and goes as it reaches the head.

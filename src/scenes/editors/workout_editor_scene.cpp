@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/standalone_input_module.h"
@@ -263,15 +264,20 @@ AddTracksView& BuildAddTracks(GameObject& panel, WorkoutEditor::WorkoutEditor& e
 /// The track form, over everything while it is open.
 TrackDataEditor& BuildTrackForm() {
   auto& canvas = kit::ScreenCanvas("TrackDataEditor", 30);
+  // Everything behind goes dark and still, so the form reads as the one thing to answer.
   auto& dim = kit::Area("Dim", canvas, {0, 0}, {1, 1});
-  kit::Paint(dim, glm::vec4(0, 0, 0, 0.6f));
-  auto& card = kit::Area("TrackForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-280, -200}, {280, 200});
+  kit::Paint(dim, glm::vec4(glm::vec3(kit::Colours().backdrop) * 0.3f, 0.8f));
+  // As tall as its fields, from its middle.
+  auto& card = kit::Area("TrackForm", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-280, 0}, {280, 0});
   kit::Paint(card, kit::Face(), 12);
+  auto& stack = card.AddComponent<engine::VerticalLayoutGroup>();
+  stack.childForceExpandWidth = true;
+  stack.childForceExpandHeight = false;
+  card.AddComponent<engine::ContentSizeFitter>().verticalFit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
   auto& form = canvas.AddComponent<TrackDataEditor>();
   auto& column = kit::Column("Fields", card, 10, 24);
-  column.GetComponent<engine::RectTransform>()->Stretch();
   Words(column, "EDITOR_TRACK_FORM", "Track", Kit::TextRole::Headline);
-  form.trackId = kit::Label(column, "", Kit::TextRole::Caption, kit::Colours().mutedText);
   using Type = engine::InputField::ContentType;
   form.trackName = FieldRow(column, "TrackNameField", "EDITOR_FIELD_TITLE", "Title");
   form.trackBPM =

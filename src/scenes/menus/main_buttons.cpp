@@ -1,5 +1,7 @@
 #include "scenes/menus/main_buttons.h"
 
+#include <algorithm>
+
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -13,6 +15,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
+#include "scenes/menus/menu_panels.h"
 #include "ui/menu/button_reset_fix.h"
 #include "ui/menu/main_button_controller.h"
 #include "ui/menu/menu_select_button.h"
@@ -22,17 +25,23 @@ namespace Zentri {
 namespace {
 
 /// Keeps the rail at the left edge of the panel on show, its top level with the panel's top. A
-/// panel that asks for nothing (or was built without asking) has the rail empty beside it.
+/// panel that asks for nothing (or was built without asking) has the rail empty beside it. Only
+/// the menu's panels count: the popups that also stand in the menu (the keyboard) are passed by.
 class RailPlacement : public engine::Component {
  public:
   void LateUpdate() override {
     auto* menu = transform.Parent();
     auto* rail = GetComponent<engine::RectTransform>();
     if (!menu || !rail) return;
+    const auto* shower = menu->gameObject.GetComponent<MenuPanelShower>();
     for (auto* child : menu->Children()) {
       auto& panel = child->gameObject;
       const auto* rect = panel.GetComponent<engine::RectTransform>();
       if (&panel == &gameObject || !panel.ActiveSelf() || !rect) continue;
+      if (shower && std::find(shower->panelIds.begin(), shower->panelIds.end(), panel.name) ==
+                        shower->panelIds.end()) {
+        continue;
+      }
       if (&panel != shown_.Get()) {
         shown_ = engine::Ref<engine::GameObject>(panel);
         if (auto* bar = GetComponent<MainButtonController>();

@@ -122,9 +122,18 @@ void BuildMainMenu(glm::vec3 position) {
   back.inputFlag = Vorta::MappedButton::Back;
   // Only in the lobby: during a session Back pauses, and the hidden menu must stay hidden.
   back.OnInputEvent.Add(switcher, [&switcher, &menu] {
-    if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby) {
-      if (!Kit::SettingsTakeBack(menu)) switcher.SelectPrevious();
+    if (*GlobalStateTracking::globalState != GlobalStateTracking::GlobalStates::Lobby) return;
+    // A question waiting for its answer takes Back as its second option (No, Keep, Cancel), or
+    // as closing it when it has only one; the panel behind stays where it is.
+    if (auto* popups = *Kordo::DialoguePopupManager::instance; popups && !popups->finished) {
+      if (popups->option2Store.empty()) {
+        popups->Close();
+      } else {
+        popups->ChooseOption2();
+      }
+      return;
     }
+    if (!Kit::SettingsTakeBack(menu)) switcher.SelectPrevious();
   });
   menu.AddComponent<HideUI>();
   menu.AddComponent<MenuPopupGuard>();

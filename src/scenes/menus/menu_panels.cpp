@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/constants/constants.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "services/popups/dialogue_popup_manager.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr float kAppearTime = 0.22f;
 constexpr float kAppearFrom = 0.94f;
+/// How much of the panels shows behind a question.
+constexpr float kAskingAlpha = 0.35f;
 
 /// Eased in, quick at first and settling, as a panel that steps forward.
 void Grow(engine::AnimationClip& clip, const std::string& path, float restScale) {
@@ -61,9 +65,34 @@ std::shared_ptr<engine::AnimatorController> AppearController(float restScale) {
 void MenuPopupGuard::Update() {
   auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) group = &gameObject.AddComponent<engine::CanvasGroup>();
-  const auto* popups = *Kordo::DialoguePopupManager::instance;
+  auto* popups = *Kordo::DialoguePopupManager::instance;
+  // A question asked in the lobby and still open when a class, survival or a training begins (a
+  // room's host started it, say) goes away unanswered: the player has chosen to box, and nothing
+  // floats over play. What play itself has to say (a save that failed) stays until answered, and
+  // so does a notice that closes by itself.
+  const auto phase = *GlobalStateTracking::globalState;
+  const bool question = popups && !popups->finished && !popups->timerMode;
+  if (!question) {
+    lobbyQuestion_.clear();
+  } else if (phase == GlobalStateTracking::GlobalStates::Lobby) {
+    lobbyQuestion_ = popups->headingStore;
+  } else if ((phase == GlobalStateTracking::GlobalStates::PreWorkout ||
+              phase == GlobalStateTracking::GlobalStates::Workout) &&
+             popups->headingStore == lobbyQuestion_) {
+    popups->Close();
+    lobbyQuestion_.clear();
+  }
   const bool asking = popups && (!popups->finished || popups->activate);
   if (group->blocksRaycasts == asking) group->blocksRaycasts = !asking;
+  // Faded back, so that the panels read as waiting rather than as something to press.
+  const float alpha = asking ? kAskingAlpha : 1.0f;
+  if (group->Alpha() != alpha) {
+    group->SetAlpha(alpha);
+    // The panels draw on canvases of their own, which the group's change does not reach.
+    for (auto* canvas : gameObject.GetComponentsInChildren<engine::Canvas>(true)) {
+      canvas->SetDirty();
+    }
+  }
 }
 
 void MenuPanelShower::Awake() {

@@ -28,10 +28,15 @@ std::shared_ptr<engine::AnimatorController> MenuPanelController(
 std::shared_ptr<engine::AnimatorController> AppearController(float restScale);
 
 /// On the menu's root: while the shared popup asks its question, the panels behind it ignore
-/// the laser, so an answer is the only thing the player can choose.
+/// the laser, so an answer is the only thing the player can choose; a question of the lobby still
+/// open when play begins is put away unanswered.
 class MenuPopupGuard : public engine::Component {
  public:
   void Update() override;
+
+ private:
+  /// The heading of the question open in the lobby, if any.
+  std::string lobbyQuestion_;
 };
 
 /// On the menu's root, beside the animator: shows the panel its states name.

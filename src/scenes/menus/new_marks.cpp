@@ -30,14 +30,14 @@ struct Pill {
 
 /// A pill as wide as its word: pinned at `anchor` of `button` and out of its layout, or, with no
 /// anchor, the last of the button's row, so that the label makes room for it in every language.
-Pill MakePill(engine::Button& button, std::optional<glm::vec2> anchor, glm::vec2 offset,
-              glm::vec4 colour, glm::vec4 ink) {
+Pill MakePill(engine::Button& button, std::optional<glm::vec2> anchor, glm::vec2 pivot,
+              glm::vec2 offset, glm::vec4 colour, glm::vec4 ink) {
   auto& pill = Child("NewMark", button.gameObject);
   if (anchor) {
     pill.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     auto& rect = *pill.GetComponent<engine::RectTransform>();
     rect.SetAnchors(*anchor, *anchor);
-    rect.SetPivot(*anchor);
+    rect.SetPivot(pivot);
     rect.SetAnchoredPosition(offset);
   }
   auto& face = pill.AddComponent<engine::Image>();
@@ -64,15 +64,18 @@ Pill MakePill(engine::Button& button, std::optional<glm::vec2> anchor, glm::vec2
 void CountNewClasses(engine::Button& button) {
   // Dark on the accent button, so the count reads as part of it.
   const auto pill =
-      MakePill(button, std::nullopt, {}, T().palette.backdrop * glm::vec4(1, 1, 1, 0.8f),
+      MakePill(button, std::nullopt, {}, {}, T().palette.backdrop * glm::vec4(1, 1, 1, 0.8f),
                T().palette.accentHover);
   auto& label = pill.face->gameObject.AddComponent<Zentri::Kordo::UI::NewWorkoutLabel>();
   label.label = *pill.text;
   label.wordKey = kNewKey;
+  label.countKey = "CLASSES_NEW_COUNT";
 }
 
 void TagNewClasses(engine::Button& button) {
-  const auto pill = MakePill(button, glm::vec2{1, 1}, {T().spacing.tight, T().spacing.tight},
+  // Mostly above the button's top edge, so that it marks the button without covering its label
+  // in any language.
+  const auto pill = MakePill(button, glm::vec2{1, 1}, glm::vec2{1, 0.25f}, {T().spacing.tight, 0},
                              T().palette.accent, T().palette.onAccent);
   auto& tag = button.gameObject.AddComponent<Zentri::Kordo::UI::NewContentTag>();
   tag.texts.emplace_back(*pill.text);

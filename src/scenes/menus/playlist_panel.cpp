@@ -292,12 +292,13 @@ void FileBrowserPanel(const Panel& side, PlaylistManagerView& view) {
   browser.pathName = path;
   auto lists = side.Row("Lists");
   auto folders = lists.Column("Folders");
-  FixColumn(folders, 340);
+  FixColumn(folders, 420);
   for (int i = 0; i < kBrowserRows; ++i) {
     auto& button = folders.Button("folder", Icon::Next);
     button.gameObject.name = "Folder " + std::to_string(i + 1);
     auto& row = button.gameObject.AddComponent<DirectorySelect>();
     row.label = LabelOf(button);
+    FitName(LabelOf(button));
     button.onClick.Add(row, &DirectorySelect::Select);
     browser.folderRows.emplace_back(row);
   }

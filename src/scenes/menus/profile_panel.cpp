@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -30,6 +31,9 @@ constexpr glm::vec2 kPictureSize{150, 150};
 constexpr glm::vec2 kChoiceSize{72, 72};
 constexpr int kLibraryPictures = 8;
 constexpr float kValueWidth = 110;
+/// The first column of the body rows: a stepper's caption, or the weight's unit switch, so that
+/// every row's buttons and figure stand in the same columns.
+constexpr float kLeadWidth = 480;
 constexpr int kListColumns = 3;
 constexpr float kListCellWidth = 420;
 /// The keyboard stands in front of the panel, below the question popup.
@@ -53,6 +57,12 @@ void FixWidth(engine::Component& part, float width) {
   size->minWidth = size->preferredWidth = width;
 }
 
+/// The first column of a body row, which takes no more than its width.
+void Lead(engine::Component& part) {
+  FixWidth(part, kLeadWidth);
+  part.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 0;
+}
+
 /// A figure between a stepper's buttons, as tall as they are so it sits level with them.
 void FigureSize(engine::Text& figure) {
   figure.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -67,7 +77,10 @@ engine::Text& Stepper(const Panel& column, engine::Text*& caption, const std::st
                       void (KordoProfileView::*down)(), void (KordoProfileView::*up)()) {
   auto row = column.Row("Stepper " + english);
   caption = &row.Label(MenuString(key, english), TextRole::Caption);
-  FixWidth(*caption, 260);
+  caption->SetAlignment(engine::TextAnchor::MiddleLeft);
+  Lead(*caption);
+  auto* size = caption->gameObject.GetComponent<engine::LayoutElement>();
+  size->minHeight = size->preferredHeight = Parts::T().ControlHeight();
   row.Button("-").onClick.Add(view, down);
   auto& value = row.Label("", TextRole::Headline);
   FigureSize(value);
@@ -166,8 +179,15 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   picture.raycastTarget = false;
   view.profileIcon = picture;
   auto identity = who.Column("Identity");
+  if (auto* stack = identity.Object().GetComponent<engine::VerticalLayoutGroup>()) {
+    stack->spacing = Parts::T().spacing.tight;
+  }
   Localise(identity.Label("", TextRole::Caption), "PROFILE_NAME_CAPTION", "Playing as");
   auto& name = identity.Button("Profile", Icon::Person);
+  // The name starts right under its caption rather than in the middle of the row.
+  if (auto* content = name.gameObject.GetComponent<engine::HorizontalLayoutGroup>()) {
+    content->childAlignment = engine::TextAnchor::MiddleLeft;
+  }
   name.gameObject.name = "ProfileName";
   view.nameButton = name;
   view.nameField = LabelOf(name);
@@ -201,7 +221,15 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   engine::Text* caption = nullptr;
   auto weightRow = body.Row("Weight");
   auto& unit = weightRow.Button("WEIGHT (KG)");
-  FixWidth(unit, 260);
+  Lead(unit);
+  {
+    // A longer word for it is set smaller rather than pushing the row's columns over.
+    auto& label = LabelOf(unit).EditSettings();
+    label.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    label.bestFit = true;
+    label.maxSize = label.fontSize;
+    label.minSize = Parts::T().FontSize(TextRole::Caption);
+  }
   unit.onClick.Add(view, &KordoProfileView::OnWeightUnitChanged);
   view.weightButtonText = LabelOf(unit);
   unit.gameObject.name = "WeightUnit";

@@ -81,10 +81,4 @@ class AnalyticsManager : public engine::Component {
   std::vector<UserEvent> preStartupUserEvents;
 };
 
-/// Posts the given name with no record; scene controls are wired to it.
-class AnalyticsEventSender : public engine::Component {
- public:
-  void SendEvent(const std::string& eventName) { AnalyticsManager::PostEvent(eventName); }
-};
-
 }  // namespace Zentri::Analytics

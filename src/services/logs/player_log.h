@@ -35,10 +35,4 @@ class PlayerLog : public engine::Component {
   void OnDestroy() override;
 };
 
-/// A sink for timing traces that keeps nothing.
-class TimeLogger {
- public:
-  static void Log(std::string_view /*message*/) {}
-};
-
 }  // namespace Zentri

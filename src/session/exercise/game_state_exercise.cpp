@@ -5,14 +5,10 @@
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
-#include "core/tools/system_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "online/rooms/multiplayer_network_manager.h"
 #include "platform/log/log.h"
-#include "profiles/account/account_manager.h"
-#include "profiles/account/kordo_user.h"
-#include "profiles/history/stats.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "services/analytics/analytics_events.h"
@@ -24,7 +20,6 @@
 #include "session/counters/hit_streak.h"
 #include "session/counters/score.h"
 #include "session/exercise/class_analytics.h"
-#include "session/exercise/cue_performer.h"
 #include "session/feedback/stance_text_view.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
@@ -50,10 +45,6 @@ std::shared_ptr<TrackDefinition> TrackOf(const WorkoutDefinition::SongDefinition
   return library ? library->GetTrackDefinition(song.trackDataName) : nullptr;
 }
 
-Kordo::MoveCueFactoryKordo* Factory() {
-  return *Kordo::MoveCueFactoryKordo::instance;
-}
-
 /// The room manager while the player is in a multiplayer room; null otherwise.
 MultiplayerNetworkManager* Room() {
   auto* manager = *MultiplayerNetworkManager::instance;
@@ -61,9 +52,6 @@ MultiplayerNetworkManager* Room() {
 }
 
 }  // namespace
-
-GameStateExercise::GameStateExercise() : performer_(std::make_unique<CuePerformer>()) {}
-GameStateExercise::~GameStateExercise() = default;
 
 void GameStateExercise::Awake() {
   auto& source = gameObject.AddComponent<engine::AudioSource>();
@@ -77,7 +65,7 @@ void GameStateExercise::OnEnableGameState() {
   hasStarted = false;
   resultStored_ = false;
   sessionBegan_ = false;
-  if (!sequencer) sequencer = *MusicActions::MusicActionSequencer::instance;
+  FindSequencer();
   GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Workout;
 
   auto* current = *CurrentWorkout::instance;
@@ -105,15 +93,9 @@ void GameStateExercise::OnEnableGameState() {
     timer->ResetTimer();
     timer->SetCountdown(info.duration);
   }
-  if (auto* streak = Global::Get<HitStreak>()) {
-    streakListener_ = streak->onStreakRaised.Add(
-        *this, [this](int value) { currentSessionStats.UpdateHitStreak(value); });
-  }
-  cueListener_ =
-      Kordo::MoveCueControllerBase::onMoveCueEvent->Add(*this, &GameStateExercise::OnMoveCueEvent);
+  BeginSession();
   sequenceEndListener_ =
       sequencer->onSequenceEnd.Add(*this, &GameStateExercise::OnSequencerTrackFinished);
-  sequencer->performer = performer_.get();
 
   // A match has no introduction: every player's first song starts at once.
   if (Room()) {
@@ -274,66 +256,10 @@ engine::Routine GameStateExercise::PlayFinishAndExit() {
   co_await engine::NextFrame();
 }
 
-void GameStateExercise::StoreResult() {
-  if (!sessionBegan_ || resultStored_) return;
-  auto* current = *CurrentWorkout::instance;
-  if (!current) return;
-  resultStored_ = true;
-  const auto summary = RunningSessionSummary();
-  currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score, summary.duration,
-                          summary.startTime);
-  currentSessionStats.UpdateHitStreak(summary.highestStreak);
+void GameStateExercise::LogResult(const Profiles::SessionSummary& summary) const {
   platform::Log::Info("{} result of {}: {} points, {:.1f} kcal, {:.0f} s",
                       summary.completed ? "Completed" : "Unfinished", summary.workoutId,
                       summary.score, summary.caloriesBurned, summary.duration);
-  StoreSessionResult(summary);
-}
-
-Profiles::SessionSummary RunningSessionSummary() {
-  Profiles::SessionSummary summary;
-  if (const auto* current = *CurrentWorkout::instance) {
-    const auto& stats = current->_stateStats;
-    summary.completed = stats.isCompleted;
-    summary.workoutId = stats._workoutId;
-    summary.duration = stats._workoutDuration;
-    summary.startTime = stats._startTime;
-    summary.moveStats = stats._moveStats._entries;
-  }
-  if (auto* score = Global::Get<Score>()) summary.score = score->value();
-  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
-  if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
-  return summary;
-}
-
-void StoreSessionResult(const Profiles::SessionSummary& summary) {
-  if (auto* accounts = *Profiles::AccountManager::instance) accounts->SaveWorkoutResults(summary);
-  auto* user = *Profiles::KordoUser::instance;
-  if (auto* history = user ? user->StatsData() : nullptr) {
-    Profiles::RecordSession(history->Data(), summary, Tools::SystemTime::Now());
-    history->Save();
-  }
-}
-
-void GameStateExercise::OnMoveCueEvent(MoveCueEvent event, MusicActions::MoveAction move) {
-  switch (event) {
-    case MoveCueEvent::spawned:
-      currentSessionStats.MoveCueSpawned(move);
-      MoveCueSpawned(move);
-      break;
-    case MoveCueEvent::hit:
-      currentSessionStats.MoveCueHit(move);
-      MoveCueHit(move);
-      break;
-    default:
-      break;
-  }
-}
-
-void GameStateExercise::Update() {
-  if (!sessionBegan_ || isPaused || resultStored_) return;
-  if (auto* current = *CurrentWorkout::instance) {
-    current->_stateStats._workoutDuration += static_cast<float>(engine::Time().deltaTime);
-  }
 }
 
 void GameStateExercise::OnPauseState() {
@@ -370,24 +296,10 @@ void GameStateExercise::OnUnPauseState() {
   isPaused = false;
 }
 
-void GameStateExercise::Unsubscribe() {
+void GameStateExercise::OnDisableGameState() {
   if (sequenceEndListener_ && sequencer) sequencer->onSequenceEnd.Remove(sequenceEndListener_);
   sequenceEndListener_ = 0;
-  if (cueListener_) Kordo::MoveCueControllerBase::onMoveCueEvent->Remove(cueListener_);
-  cueListener_ = 0;
-  if (auto* streak = Global::Get<HitStreak>(); streak && streakListener_) {
-    streak->onStreakRaised.Remove(streakListener_);
-  }
-  streakListener_ = 0;
-}
-
-void GameStateExercise::OnDisableGameState() {
-  Unsubscribe();
-  if (auto* timeline = sequencer.Get()) {
-    if (isPaused && hasStarted) timeline->Pause(false);
-    timeline->Stop();
-    if (timeline->performer == performer_.get()) timeline->performer = nullptr;
-  }
+  EndSession(isPaused && hasStarted);
   if (auto* factory = Factory()) factory->DisableActiveCues();
   if (auto* source = introAudioSource.Get()) {
     source->Stop();

@@ -18,24 +18,16 @@
 #include "session/counters/hit_streak.h"
 #include "session/counters/lives.h"
 #include "session/counters/score.h"
-#include "session/exercise/cue_performer.h"
-#include "session/exercise/game_state_exercise.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
 #include "session/stats/current_workout.h"
 
 namespace Zentri {
 
 using MusicActions::MoveAction;
-using MusicActions::MoveChannel;
-using MusicActions::MoveType;
 using MusicActions::MusicActionSequencer;
 using MoveCueEvent = Kordo::MoveCueControllerBase::MoveCueEvent;
 
 namespace {
-
-Kordo::MoveCueFactoryKordo* Factory() {
-  return *Kordo::MoveCueFactoryKordo::instance;
-}
 
 int Multiplier() {
   auto* multiplier = Global::Get<ScoreMultiplier>();
@@ -43,9 +35,6 @@ int Multiplier() {
 }
 
 }  // namespace
-
-GameStateSurvival::GameStateSurvival() : performer_(std::make_unique<CuePerformer>()) {}
-GameStateSurvival::~GameStateSurvival() = default;
 
 std::size_t GameStateSurvival::LoopStart(const MusicActions::MusicActionList& actions) {
   for (std::size_t i = actions.size() / 2; i < actions.size(); ++i) {
@@ -56,7 +45,7 @@ std::size_t GameStateSurvival::LoopStart(const MusicActions::MusicActionList& ac
 
 void GameStateSurvival::OnEnableGameState() {
   if (auto* factory = Factory()) factory->_isTutorial = false;
-  if (!sequencer) sequencer = *MusicActionSequencer::instance;
+  FindSequencer();
   ResetGlobalScore();
   if (auto* lives = Global::Get<Lives>()) lives->Enable();
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();
@@ -73,8 +62,8 @@ void GameStateSurvival::OnEnableGameState() {
   playlist.AddSong("");
   auto* current = *CurrentWorkout::instance;
   if (current) current->_stateStats._workoutId = kWorkoutId;
-  _currentSessionStats = Profiles::SessionStats{};
-  if (current) _currentSessionStats.SetTimeStarted(current->_stateStats._startTime);
+  currentSessionStats = Profiles::SessionStats{};
+  if (current) currentSessionStats.SetTimeStarted(current->_stateStats._startTime);
   resultStored_ = false;
 
   auto* generator = *Procedural::V1::MusicActionFactory::instance;
@@ -92,28 +81,15 @@ void GameStateSurvival::OnEnableGameState() {
     return;
   }
   sessionBegan_ = true;
-  sequencer->performer = performer_.get();
+  BeginSession();
   sequencer->PlaySequence(MusicActions::CopyList(actionList));
   actionsEndListener_ = sequencer->onActionsEnd.Add(*this, &GameStateSurvival::OnActionsEnd);
-  cueListener_ =
-      Kordo::MoveCueControllerBase::onMoveCueEvent->Add(*this, &GameStateSurvival::OnMoveCueEvent);
-  if (auto* streak = Global::Get<HitStreak>()) {
-    streakListener_ = streak->onStreakRaised.Add(
-        *this, [this](int value) { _currentSessionStats.UpdateHitStreak(value); });
-  }
 
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StartTimer();
   isDone = false;
   cueCount = 0;
   recoverMultiplier = 0;
-}
-
-void GameStateSurvival::Update() {
-  if (!sessionBegan_ || isPaused || isDone) return;
-  if (auto* current = *CurrentWorkout::instance) {
-    current->_stateStats._workoutDuration += static_cast<float>(engine::Time().deltaTime);
-  }
 }
 
 void GameStateSurvival::OnMoveCueEvent(MoveCueEvent event, MoveAction move) {
@@ -133,13 +109,11 @@ void GameStateSurvival::OnMoveCueEvent(MoveCueEvent event, MoveAction move) {
       break;
     }
     case MoveCueEvent::hit:
-      _currentSessionStats.MoveCueHit(move);
-      MoveCueHit(move);
+      SessionGameState::OnMoveCueEvent(event, move);
       CheckMultiplier();
       break;
     case MoveCueEvent::spawned:
-      _currentSessionStats.MoveCueSpawned(move);
-      MoveCueSpawned(move);
+      SessionGameState::OnMoveCueEvent(event, move);
       if (++cueCount >= kCuesPerSpeedStep) {
         cueCount = 0;
         if (*MusicActionSequencer::travelTimeCue < kFastestShortening) {
@@ -212,67 +186,16 @@ engine::Routine GameStateSurvival::PlayFinishAndExit() {
   EventHub::InvokeString("GameStateSurvivalResults");
 }
 
-void GameStateSurvival::StoreResult() {
-  if (!sessionBegan_ || resultStored_ || !*CurrentWorkout::instance) return;
-  resultStored_ = true;
-  const auto summary = RunningSessionSummary();
-  _currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score,
-                           summary.duration, summary.startTime);
-  _currentSessionStats.UpdateHitStreak(summary.highestStreak);
+void GameStateSurvival::LogResult(const Profiles::SessionSummary& summary) const {
   platform::Log::Info("{} survival: {} points, {:.1f} kcal, {:.0f} s",
                       summary.completed ? "Completed" : "Unfinished", summary.score,
                       summary.caloriesBurned, summary.duration);
-  StoreSessionResult(summary);
-}
-
-void GameStateSurvival::Pause(bool on) {
-  if (auto* factory = Factory()) factory->PauseAll(on);
-  if (auto* timeline = sequencer.Get()) timeline->Pause(on);
-  isPaused = on;
-  if (auto* calories = Global::Get<Calories>()) {
-    if (on) {
-      calories->PauseCount();
-    } else {
-      calories->StartCount();
-    }
-  }
-  if (auto* timer = Global::Get<CountdownTimer>()) {
-    if (on) {
-      timer->StopTimer();
-    } else {
-      timer->StartTimer();
-    }
-  }
-}
-
-void GameStateSurvival::SwitchStance() {
-  if (auto* factory = Factory())
-    factory->Spawn(MoveAction(MoveType::StanceChange, MoveChannel::Kordo_Center));
-}
-
-void GameStateSurvival::Rest() {
-  if (auto* factory = Factory())
-    factory->Spawn(MoveAction(MoveType::Rest, MoveChannel::Kordo_Center));
-}
-
-void GameStateSurvival::Unsubscribe() {
-  if (actionsEndListener_ && sequencer) sequencer->onActionsEnd.Remove(actionsEndListener_);
-  actionsEndListener_ = 0;
-  if (cueListener_) Kordo::MoveCueControllerBase::onMoveCueEvent->Remove(cueListener_);
-  cueListener_ = 0;
-  if (auto* streak = Global::Get<HitStreak>(); streak && streakListener_) {
-    streak->onStreakRaised.Remove(streakListener_);
-  }
-  streakListener_ = 0;
 }
 
 void GameStateSurvival::OnDisableGameState() {
-  Unsubscribe();
-  if (auto* timeline = sequencer.Get()) {
-    if (isPaused) timeline->Pause(false);
-    timeline->Stop();
-    if (timeline->performer == performer_.get()) timeline->performer = nullptr;
-  }
+  if (actionsEndListener_ && sequencer) sequencer->onActionsEnd.Remove(actionsEndListener_);
+  actionsEndListener_ = 0;
+  EndSession(isPaused);
   // The next class or tutorial flies its cues at the base speed.
   MusicActionSequencer::travelTimeCue = 0.0;
   if (auto* factory = Factory()) factory->DisableActiveCues();

@@ -5,25 +5,17 @@
 // completed result, goes to the survival leaderboard and the results follow.
 #pragma once
 
-#include <memory>
+#include <cstddef>
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
 #include "music/actions/music_action.h"
-#include "profiles/results/session_stats.h"
-#include "rhythm/cues/move_cue_controller_base.h"
-#include "session/states/game_state.h"
+#include "session/states/session_game_state.h"
 
 namespace Zentri {
 
-namespace MusicActions {
-class MusicActionSequencer;
-}
-class CuePerformer;
-
-class GameStateSurvival : public GameState {
+class GameStateSurvival : public SessionGameState {
  public:
   /// The identity of every survival run: its workout, its statistics and its leaderboard entry.
   static constexpr const char* kWorkoutId = "SurvivalWorkout";
@@ -37,11 +29,8 @@ class GameStateSurvival : public GameState {
   /// Raised with the score when a run ends on its last life (an arcade turn's end).
   static inline engine::Static<engine::Event<int>> onRunEnded;
 
-  /// The scene's timeline; found when the state starts when the scene leaves it empty.
-  engine::Ref<MusicActions::MusicActionSequencer> sequencer;
   /// The generated timeline of the whole run.
   MusicActions::MusicActionList actionList;
-  Profiles::SessionStats _currentSessionStats;
   /// The multiplier level up to which lives have been won back since the last miss.
   int recoverMultiplier = 0;
   /// Cues spawned since the last speed step.
@@ -49,44 +38,31 @@ class GameStateSurvival : public GameState {
   /// The last life is lost and the run is finishing.
   bool isDone = false;
 
-  GameStateSurvival();
-  ~GameStateSurvival() override;
-
   void OnEnableGameState() override;
   void OnDisableGameState() override;
   void OnExitToMainMenu() override;
   void OnPauseState() override { Pause(true); }
   void OnUnPauseState() override { Pause(false); }
 
-  void Update() override;
-
+  /// Counts the cue; a miss costs a life, a hit may win one back, and spawns raise the speed.
   void OnMoveCueEvent(Kordo::MoveCueControllerBase::MoveCueEvent event,
-                      MusicActions::MoveAction move);
+                      MusicActions::MoveAction move) override;
   void OnActionsEnd();
   /// Wins a life back when the multiplier has climbed past the level of the last miss.
   void CheckMultiplier();
-  /// Pauses or resumes the cues, the timeline, the calorie count and the clock.
-  void Pause(bool on);
-  /// A stance-change cue on the centre lane.
-  void SwitchStance();
-  /// A rest cue on the centre lane.
-  void Rest();
 
   /// Where a replay of the timeline starts: the first music at or after its middle, else 0.
   static std::size_t LoopStart(const MusicActions::MusicActionList& actions);
 
+ protected:
+  void LogResult(const Profiles::SessionSummary& summary) const override;
+  bool ClockStopped() const override { return isDone; }
+
  private:
   engine::Routine Loop();
   engine::Routine PlayFinishAndExit();
-  void StoreResult();
-  void Unsubscribe();
 
-  std::unique_ptr<CuePerformer> performer_;
-  bool sessionBegan_ = false;
-  bool resultStored_ = false;
   engine::ListenerId actionsEndListener_ = 0;
-  engine::ListenerId cueListener_ = 0;
-  engine::ListenerId streakListener_ = 0;
 };
 
 }  // namespace Zentri

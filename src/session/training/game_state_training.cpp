@@ -21,10 +21,7 @@
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hit_streak.h"
 #include "session/counters/hud_texts.h"
-#include "session/counters/score.h"
 #include "session/environments/environment_manager.h"
-#include "session/exercise/cue_performer.h"
-#include "session/exercise/game_state_exercise.h"
 #include "session/feedback/stance_text_view.h"
 #include "session/states/environment_switch.h"
 #include "session/stats/analytic_hit_statistic_calculator.h"
@@ -36,16 +33,8 @@
 namespace Zentri {
 
 using WorkoutDefinition::AudioClipStatus;
-using MoveCueEvent = Kordo::MoveCueControllerBase::MoveCueEvent;
-using MusicActions::MoveAction;
-using MusicActions::MoveChannel;
-using MusicActions::MoveType;
 
 namespace {
-
-Kordo::MoveCueFactoryKordo* Factory() {
-  return *Kordo::MoveCueFactoryKordo::instance;
-}
 
 Profiles::TrainingDifficulty ProfileDifficulty() {
   auto* accounts = *Profiles::AccountManager::instance;
@@ -55,20 +44,15 @@ Profiles::TrainingDifficulty ProfileDifficulty() {
 
 }  // namespace
 
-GameStateTraining::GameStateTraining() : performer_(std::make_unique<CuePerformer>()) {}
-GameStateTraining::~GameStateTraining() = default;
-
 void GameStateTraining::OnEnableGameState() {
   GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Workout;
   if (auto* factory = Factory()) factory->_isTutorial = false;
-  cueListener_ =
-      Kordo::MoveCueControllerBase::onMoveCueEvent->Add(*this, &GameStateTraining::OnMoveCueEvent);
   currentSessionStats = Profiles::SessionStats{};
   songCount = 0;
   resultStored_ = false;
   ResetGlobalScore();
   auto* current = *CurrentWorkout::instance;
-  if (!sequencer) sequencer = *MusicActions::MusicActionSequencer::instance;
+  FindSequencer();
   playlist = current ? current->_workout : nullptr;
   if (!current || !sequencer || !playlist || !playlist->songs || playlist->songs->empty()) {
     platform::Log::Error(
@@ -85,14 +69,10 @@ void GameStateTraining::OnEnableGameState() {
     timer->StartTimer();
   }
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();
-  if (auto* streak = Global::Get<HitStreak>()) {
-    streakListener_ = streak->onStreakRaised.Add(
-        *this, [this](int value) { currentSessionStats.UpdateHitStreak(value); });
-  }
   if (auto* rig = *Vorta::KordoCameraRig::instance) {
     rig->controllerState(Vorta::KordoCameraRig::ControllerState::showGloves);
   }
-  sequencer->performer = performer_.get();
+  BeginSession();
   // The profile's intensity now decides every song's cues; a change during the session waits
   // for the next one.
   GenerateTrainingCues(*playlist, ProfileDifficulty());
@@ -165,17 +145,6 @@ engine::Routine GameStateTraining::NextSong() {
   if (!started) OnExitToMainMenu();
 }
 
-void GameStateTraining::Rest() {
-  if (auto* factory = Factory())
-    factory->Spawn(MoveAction(MoveType::Rest, MoveChannel::Kordo_Center));
-}
-
-void GameStateTraining::SwitchStance() {
-  if (auto* factory = Factory()) {
-    factory->Spawn(MoveAction(MoveType::StanceChange, MoveChannel::Kordo_Center));
-  }
-}
-
 engine::Routine GameStateTraining::PlayFinishAndExit() {
   sequencer->Stop();
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
@@ -202,107 +171,38 @@ engine::Routine GameStateTraining::PlayFinishAndExit() {
     if (auto* environments = *EnvironmentSwitch::current) {
       end.environment = EnvironmentName(environments->CurrentEnvironment());
     }
-    end.jabPercentage = rates.jabPercentage;
-    end.crossPercentage = rates.crossPercentage;
-    end.upperPercentage = rates.upperPercentage;
-    end.hookPercentage = rates.hookPercentage;
-    end.dodgePercentage = rates.dodgePercentage;
-    end.blockPercentage = rates.blockPercentage;
-    end.squatPercentage = rates.squatPercentage;
+    rates.CopyTo(end);
     Analytics::AnalyticsManager::PostEvent("playlist_end", std::move(end));
   }
   EventHub::InvokeString("GameStateTrainingResults");
   co_await engine::NextFrame();
 }
 
-void GameStateTraining::StoreResult() {
-  if (!sessionBegan_ || resultStored_) return;
-  auto* current = *CurrentWorkout::instance;
-  if (!current) return;
-  resultStored_ = true;
-  const auto& stats = current->_stateStats;
-  Profiles::SessionSummary summary;
-  summary.completed = stats.isCompleted;
-  summary.workoutId = stats._workoutId;
-  summary.duration = stats._workoutDuration;
-  summary.startTime = stats._startTime;
-  summary.moveStats = stats._moveStats._entries;
-  if (auto* score = Global::Get<Score>()) summary.score = score->value();
-  if (auto* calories = Global::Get<Calories>()) summary.caloriesBurned = calories->value();
-  if (auto* streak = Global::Get<HitStreak>()) summary.highestStreak = streak->highestStreak;
-  currentSessionStats.Set(static_cast<int>(summary.caloriesBurned), summary.score, summary.duration,
-                          summary.startTime);
-  currentSessionStats.UpdateHitStreak(summary.highestStreak);
+void GameStateTraining::LogResult(const Profiles::SessionSummary& summary) const {
   platform::Log::Info("{} training result: {} points, {:.1f} kcal, {:.0f} s, {} songs",
                       summary.completed ? "Completed" : "Unfinished", summary.score,
                       summary.caloriesBurned, summary.duration, songCount);
-  StoreSessionResult(summary);
-}
-
-void GameStateTraining::OnMoveCueEvent(MoveCueEvent event, MoveAction move) {
-  switch (event) {
-    case MoveCueEvent::spawned:
-      currentSessionStats.MoveCueSpawned(move);
-      MoveCueSpawned(move);
-      break;
-    case MoveCueEvent::hit:
-      currentSessionStats.MoveCueHit(move);
-      MoveCueHit(move);
-      break;
-    default:
-      break;
-  }
-}
-
-void GameStateTraining::Update() {
-  if (!sessionBegan_ || isPaused || resultStored_) return;
-  if (auto* current = *CurrentWorkout::instance) {
-    current->_stateStats._workoutDuration += static_cast<float>(engine::Time().deltaTime);
-  }
 }
 
 void GameStateTraining::OnPauseState() {
-  if (!sessionBegan_) return;
-  if (auto* factory = Factory()) factory->PauseAll(true);
-  if (auto* timeline = sequencer.Get()) timeline->Pause(true);
-  isPaused = true;
-  if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
-  if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
+  if (sessionBegan_) Pause(true);
 }
 
 void GameStateTraining::OnUnPauseState() {
   if (!sessionBegan_) return;
-  if (auto* factory = Factory()) factory->PauseAll(false);
-  if (auto* timeline = sequencer.Get()) timeline->Pause(false);
-  if (auto* calories = Global::Get<Calories>()) calories->StartCount();
-  if (auto* timer = Global::Get<CountdownTimer>()) timer->StartTimer();
+  Pause(false);
   if (auto* rig = *Vorta::KordoCameraRig::instance) {
     rig->controllerState(Vorta::KordoCameraRig::ControllerState::showGloves);
   }
-  isPaused = false;
 }
 
-void GameStateTraining::Unsubscribe() {
+void GameStateTraining::OnDisableGameState() {
   if (auto* timeline = sequencer.Get()) {
     if (actionsEndListener_) timeline->onActionsEnd.Remove(actionsEndListener_);
     if (sequenceEndListener_) timeline->onSequenceEnd.Remove(sequenceEndListener_);
   }
   actionsEndListener_ = sequenceEndListener_ = 0;
-  if (cueListener_) Kordo::MoveCueControllerBase::onMoveCueEvent->Remove(cueListener_);
-  cueListener_ = 0;
-  if (auto* streak = Global::Get<HitStreak>(); streak && streakListener_) {
-    streak->onStreakRaised.Remove(streakListener_);
-  }
-  streakListener_ = 0;
-}
-
-void GameStateTraining::OnDisableGameState() {
-  Unsubscribe();
-  if (auto* timeline = sequencer.Get()) {
-    if (isPaused) timeline->Pause(false);
-    timeline->Stop();
-    if (timeline->performer == performer_.get()) timeline->performer = nullptr;
-  }
+  EndSession(isPaused);
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
   if (auto* factory = Factory()) factory->DisableActiveCues();

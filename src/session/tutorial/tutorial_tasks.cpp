@@ -23,11 +23,6 @@ void SpawnLegacyCue(const std::string& cueName) {
   factory->Spawn(MoveId(cueName, stance ? stance->value() : Stance::Left));
 }
 
-NodeStatus TriggerCue::OnUpdate() {
-  SpawnLegacyCue(cueName);
-  return NodeStatus::Success;
-}
-
 ExecuteCueSequence::ExecuteCueSequence(float interval, std::vector<std::string> cues)
     : cueInterval(interval) {
   for (auto& cue : cues) cueList.push_back({std::move(cue)});

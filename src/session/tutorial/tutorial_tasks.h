@@ -16,15 +16,6 @@ namespace Zentri::TutorialSystem {
 /// Spawns the legacy cue of a move name in the current stance.
 void SpawnLegacyCue(const std::string& cueName);
 
-class TriggerCue : public engine::ActionTask {
- public:
-  explicit TriggerCue(std::string cue = "Jab") : cueName(std::move(cue)) {}
-  std::string cueName;
-
- protected:
-  engine::NodeStatus OnUpdate() override;
-};
-
 /// Spawns its cues `cueInterval` apart and waits until each has been hit or missed; fails when
 /// any was missed. It counts every cue event, so it should be the only source of cues meanwhile.
 class ExecuteCueSequence : public engine::ActionTask {

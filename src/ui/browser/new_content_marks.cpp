@@ -64,7 +64,18 @@ void NewWorkoutLabel::TakeWord() {
 
 void NewWorkoutLabel::Show() {
   if (count_ < 0) return;
-  if (auto* text = label.Get()) text->SetText(fmt::format("{0} {1}", count_, word_));
+  std::string shown = fmt::format("{0} {1}", count_, word_);
+  if (const auto* strings = *Localisation::LocalisationManager::instance;
+      strings && !countKey.empty()) {
+    // A translation is text, never a format: the count goes in where it says.
+    std::string counted =
+        strings->GetLocalisedString(count_ == 1 ? countKey + "_ONE" : countKey, shown);
+    if (const auto at = counted.find("{0}"); at != std::string::npos) {
+      counted.replace(at, 3, std::to_string(count_));
+    }
+    shown = std::move(counted);
+  }
+  if (auto* text = label.Get()) text->SetText(shown);
   if (count_ == 0) gameObject.SetActive(false);
 }
 

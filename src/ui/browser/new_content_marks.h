@@ -28,6 +28,9 @@ class NewWorkoutLabel : public engine::Component {
   /// The word after the count in the player's language, by its key; without a key it is the
   /// label's text as the scene left it.
   std::string wordKey;
+  /// The whole text with the count as `{0}`, by its key, where the word agrees with the count:
+  /// the key for many, and the key with `_ONE` after it for one. The word is the fallback.
+  std::string countKey;
 
   /// The count of the last look; -1 before the classes and their marks are known.
   int Count() const { return count_; }

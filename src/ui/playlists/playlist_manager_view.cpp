@@ -111,6 +111,8 @@ void PlaylistManagerView::SetInteractable(engine::Button* button, bool usable) {
 }
 
 void PlaylistManagerView::UpdateView() {
+  // A dialog may answer after the panel has gone; it redraws when it is shown again.
+  if (!gameObject.ActiveInHierarchy()) return;
   StartRoutine(DelayedRefresh());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/tools/format.h"
 #include "profiles/account/account.h"
 
 namespace Zentri::Profiles {
@@ -9,7 +10,8 @@ namespace Zentri::Profiles {
 std::optional<float> StepWeight(float weightKg, bool unitKilograms, bool up,
                                 const ProfileLimits& limits) {
   if (up ? weightKg >= limits.weightMaxKg : weightKg <= limits.weightMinKg) return std::nullopt;
-  const float step = unitKilograms ? 1.0f : kKilogramsPerPound;
+  // A press in the pound unit moves the weight by one pound.
+  const float step = unitKilograms ? 1.0f : Tools::Format::LbsToKg(1);
   return up ? weightKg + step : weightKg - step;
 }
 
@@ -24,7 +26,7 @@ std::string KilogramText(float weightKg) {
 }
 
 std::string PoundText(float weightKg) {
-  return std::to_string(static_cast<long long>(std::trunc(weightKg * kPoundsPerKilogram)));
+  return std::to_string(static_cast<long long>(std::trunc(Tools::Format::KgToLbs(weightKg))));
 }
 
 std::string NewProfileName(std::size_t profilesBefore) {

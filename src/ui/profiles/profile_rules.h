@@ -20,10 +20,6 @@ struct ProfileLimits {
   std::int32_t goalMax = 120;
 };
 
-/// One pound in kilograms: a press in the pound unit moves the weight by this much.
-inline constexpr float kKilogramsPerPound = 0.453592f;
-/// The factor the pound label multiplies by.
-inline constexpr float kPoundsPerKilogram = 2.204f;
 /// The longest name the keyboard lets a player type for a profile.
 inline constexpr int kProfileNameLimit = 12;
 

@@ -1,9 +1,6 @@
 #include "ui/results/post_workout_stats_view.h"
 
-#include <fmt/format.h>
-
 #include "content/workouts/workout_definition_manager.h"
-#include "core/tools/format.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "profiles/account/kordo_user.h"
@@ -13,17 +10,10 @@
 #include "session/states/game_state_manager.h"
 #include "ui/leaderboards/leaderboard_view.h"
 #include "ui/results/move_stats_view.h"
+#include "ui/results/result_figures.h"
 #include "ui/results/results_queries.h"
 
 namespace Zentri::Kordo::UI {
-
-namespace {
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (auto* target = label.Get()) target->SetText(text);
-}
-
-}  // namespace
 
 void PostWorkoutStatsView::OnEnable() {
   Init();
@@ -43,21 +33,10 @@ void PostWorkoutStatsView::Init() {
     return;
   }
   showing_ = true;
-  if (auto* why = emptyText.Get()) why->gameObject.SetActive(false);
-  if (auto* shown = figures.Get()) shown->SetActive(true);
-
-  _moveStatsViews.clear();
-  for (auto* gauge : gameObject.GetComponentsInChildren<MoveStatsView>()) {
-    _moveStatsViews.emplace_back(*gauge);
-  }
-  Write(_ClassNameLabel, *title);
-  Write(_ScoreLabel, std::to_string(result.kordo.score));
-  Write(_CaloriesLabel, fmt::format("{:.1f}", result.caloriesBurned));
-  Write(_TimeLabel, Tools::Format::SecondsToString(result.duration));
-  Write(_PreviousHighScoreLabel, std::to_string(result.kordo.highestStreak));
-  for (auto& ref : _moveStatsViews) {
-    if (auto* gauge = ref.Get()) gauge->UpdateView(last);
-  }
+  ShowFiguresOrWhy(figures, emptyText, true);
+  if (auto* name = _ClassNameLabel.Get()) name->SetText(*title);
+  ShowFigures(result, _ScoreLabel, _CaloriesLabel, _TimeLabel, _PreviousHighScoreLabel);
+  _moveStatsViews = FillGauges(gameObject, last);
   // Only a class of the catalogue has a board.
   if (const auto* workout = CatalogueWorkout(result)) {
     ShowBoard(workout->definition->leaderboardId, workout->definition->workoutName);
@@ -95,8 +74,7 @@ std::optional<std::string> PostWorkoutStatsView::TitleOf(
 
 void PostWorkoutStatsView::ShowNothing() {
   showing_ = false;
-  if (auto* shown = figures.Get()) shown->SetActive(false);
-  if (auto* why = emptyText.Get()) why->gameObject.SetActive(true);
+  ShowFiguresOrWhy(figures, emptyText, false);
 }
 
 void PostWorkoutStatsView::SwitchState(const std::string& state) {

@@ -3,23 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Zentri {
+#include "core/tools/format.h"
 
-namespace {
-constexpr float kPoundsPerKg = 2.204f;
-constexpr float kFeetPerCm = 0.0328084f;
-constexpr float kInchesPerFoot = 12;
-}  // namespace
+namespace Zentri {
 
 WeightReadout ReadWeight(float kg) {
   const int whole = static_cast<int>(kg);
-  return {whole, static_cast<int>(static_cast<float>(whole) * kPoundsPerKg)};
+  return {whole, static_cast<int>(Tools::Format::KgToLbs(static_cast<float>(whole)))};
 }
 
 std::string FeetAndInches(float cm) {
-  const float feet = cm * kFeetPerCm;
+  const float feet = Tools::Format::CmToFeet(cm);
   const float wholeFeet = std::floor(feet);
-  const float inches = (feet - wholeFeet) * kInchesPerFoot;
+  const float inches = Tools::Format::FeetToInch(feet - wholeFeet);
   char text[32];
   // One decimal, dropped when it is zero.
   const float tenths = std::round(inches * 10) / 10;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tools/format.h"
 #include "core/tools/system_time.h"
 #include "profiles/account/profile.h"
 #include "services/localisation/localisation_manager.h"
@@ -15,8 +16,6 @@
 namespace Zentri::Kordo::UI {
 
 namespace {
-
-constexpr double kPoundsPerKg = 2.20462;
 
 std::string Text(const char* key, const char* english) {
   const auto* strings = *Localisation::LocalisationManager::instance;
@@ -98,7 +97,7 @@ void DailyWeightChartView::Start() {
   for (const auto& day : Days(_numDays)) {
     if (day.weightKg <= 0) continue;
     chart->AddPointToCategory(kLineCategory, day.day,
-                              kilograms ? day.weightKg : day.weightKg * kPoundsPerKg);
+                              kilograms ? day.weightKg : Tools::Format::KgToLbs(day.weightKg));
   }
   chart->dateText = DateText;
   chart->labelled = [](std::size_t index, std::size_t count) {

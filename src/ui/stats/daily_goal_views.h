@@ -56,9 +56,6 @@ class DailyGoalSliderView : public engine::Component {
   void UpdateValue();
 };
 
-/// Marks a chart's texts.
-class ChartText : public engine::Component {};
-
 /// Today's share of the goal, 0 to 1: full once the goal is met, and for a goal of no minutes
 /// once any minute is trained.
 float GoalRate(double secondsToday, int goalMinutes);

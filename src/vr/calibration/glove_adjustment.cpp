@@ -22,10 +22,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void GloveAdjustmentButton::StartAdjustment() {
-  ChangeMenuState(MenuState::State::GLOVES);
-}
-
 void GloveAdjustment_UI::StartAdjustment() {
   if (auto* input = *InputController::instance; input && !listener_) {
     listener_ = input->_InputEvent.Add(*this, &GloveAdjustment_UI::HandleInput);

@@ -2,10 +2,10 @@
 // gloves in their adjust state with the triggers hooked, and the player re-seats each glove by
 // holding its trigger, moving the hand and letting go; Back leaves the mode.
 //
-// `GloveAdjustmentButton` opens the mode from a menu button, `GloveAdjustment_UI` runs the
-// adjustment screen's start button and Back, and `GloveAdjustment_Main`, on the rig, follows the
-// menu state: it enables the glove triggers and shows the adjustment group of its controller
-// switch while the mode lasts.
+// `GloveAdjustment_UI` runs the adjustment screen's start button and Back, and
+// `GloveAdjustment_Main`, on the rig, follows the menu state: it enables the glove triggers and
+// shows the adjustment group of its controller switch while the mode lasts. In a class the pause
+// menu opens the mode by itself.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,6 @@
 #include "vr/pause/menu_state.h"
 
 namespace Vorta {
-
-class GloveAdjustmentButton : public engine::Component {
- public:
-  void StartAdjustment();
-};
 
 class GloveAdjustment_UI : public engine::Component {
  public:

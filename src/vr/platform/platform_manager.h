@@ -1,6 +1,6 @@
 // The base of the platform managers, which connect the game to its headset's online platform,
 // and the one status start-up waits on: starting until the signed-in user has arrived, then
-// ready, or failed. The console and PC managers have no behaviour in this build.
+// ready, or failed.
 #pragma once
 
 #include <functional>
@@ -24,9 +24,5 @@ class PlatformManager : public engine::Component {
  private:
   static inline engine::Static<PlatformStatus> _platformStatus{PlatformStatus::starting};
 };
-
-class PlaystationManager : public engine::Component {};
-class PlaystationNPManager : public engine::Component {};
-class SteamManager : public engine::Component {};
 
 }  // namespace Zentri::Platform

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/data_folders_fixture.h"
-#include "core/stores/save_file.h"
 #include "support/world_fixture.h"
 
 namespace Tools {
@@ -16,22 +15,6 @@ class IoTest : public ::testing::Test {
   DataFolders folders;
   std::filesystem::path Writable(std::string_view name) { return folders.writable / name; }
 };
-
-TEST_F(IoTest, PathHoldersJoinTheirFolders) {
-  const PersistentDataPath user("stats.uml");
-  EXPECT_EQ(user.FullPath(), folders.writable.string() + "\\stats.uml");
-  EXPECT_FALSE(user.Exists());
-  ASSERT_TRUE(IO::WriteStringToDisk(user.FullPath(), "x"));
-  EXPECT_TRUE(user.Exists());
-  // The backslash is part of the name: the file lies beside the folder, not in it.
-  EXPECT_TRUE(platform::IsFile(folders.temp / "data\\stats.uml"));
-
-  const StreamingAssetPath packed("Defaults/stats.uml");
-  EXPECT_EQ(packed.FullPath(), (folders.packed / "Defaults" / "stats.uml").string());
-  EXPECT_FALSE(packed.Exists());
-  DataFolders::Write(folders.packed / "Defaults" / "stats.uml", "x");
-  EXPECT_TRUE(packed.Exists());
-}
 
 TEST_F(IoTest, WriteStringToDiskReplacesTheWholeFile) {
   const auto file = Writable("notes.txt");
@@ -94,49 +77,6 @@ TEST(IoDrives, StartWithTheSystemRoot) {
   const auto drives = IO::GetDrives();
   ASSERT_FALSE(drives.empty());
   EXPECT_EQ(drives.front(), "/");
-}
-
-struct Progress : Zentri::Versionable {
-  std::string note;
-  KORDO_FIELDS_WITH_BASE(Versionable, note)
-};
-
-TEST_F(IoTest, LoadSaveDataKeepsThePlayersRecordOnlyAtTheDefaultsVersion) {
-  const StreamingAssetPath defaults("progress.uml");
-  Zentri::SaveData packed;
-  packed.Set("progress", Progress{{4}, "packed"});
-  ASSERT_TRUE(packed.Save(defaults.FullPath()));
-
-  const struct {
-    const char* what;
-    std::optional<Progress> user;  // none: no player file
-    std::string userFileText;      // used when there is no record to save
-    std::string expectedNote;
-    bool logsError;
-  } cases[] = {
-      {"no player file", std::nullopt, "", "packed", false},
-      {"same version", Progress{{4}, "mine"}, "", "mine", false},
-      {"other version", Progress{{3}, "old"}, "", "packed", false},
-      {"unreadable", std::nullopt, "<SaveData><broken", "packed", true},
-      {"no record under the id", std::nullopt, "<SaveData/>", "packed", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PersistentDataPath user(std::string("progress-") + c.what + ".uml");
-    if (c.user) {
-      Zentri::SaveData mine;
-      mine.Set("progress", *c.user);
-      ASSERT_TRUE(mine.Save(user.FullPath()));
-    } else if (!c.userFileText.empty()) {
-      ASSERT_TRUE(IO::WriteStringToDisk(user.FullPath(), c.userFileText));
-    }
-    kordo::testing::LogCapture log;
-    Progress chosen;
-    const auto file = IO::LoadSaveData(user, defaults, "progress", chosen);
-    EXPECT_EQ(chosen.note, c.expectedNote);
-    EXPECT_EQ(file.GetValue<Progress>("progress").note, c.expectedNote);
-    EXPECT_EQ(log.Contains("Couldn't load date from file, using default"), c.logsError);
-  }
 }
 
 }  // namespace

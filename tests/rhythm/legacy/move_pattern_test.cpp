@@ -2,21 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "rhythm/legacy/move_cue_factory.h"
 #include "rhythm/legacy/move_pattern_importer.h"
-#include "rhythm/legacy/move_patterns.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace kordo::testing {
 namespace {
 
-using Zentri::MovePattern;
 using Zentri::MovePatternImporter;
 using Zentri::Stance;
 using Zentri::Kordo::MoveId;
@@ -108,45 +105,6 @@ TEST_F(LegacySequences, AnImportedSongNamesTheLastValidMoveOnEachBeat) {
   EXPECT_EQ(sequence.GetCurrentMove(), MoveId("Hook", Stance::Left));
   EXPECT_TRUE(sequence.IsOnLastMove());
   EXPECT_EQ(sequence.MoveCount(), 3);
-}
-
-TEST_F(LegacySequences, ARestInTheOtherStanceBecomesTheFootChange) {
-  auto pattern = std::make_shared<MovePattern>();
-  pattern->_moves = {"Jab", "Rest", "Rest", "", "Jab"};
-  Zentri::MovePatternSequence sequence;
-  sequence._movePatternEvents = {{4, pattern, Stance::Right}};
-  sequence.OnEnable();
-  EXPECT_EQ(sequence.lastMoveBeat, 8);
-  EXPECT_EQ(sequence._lastBeatIndex, 4);
-  EXPECT_FALSE(sequence.GetMoveAt(3));
-  EXPECT_EQ(sequence.GetMoveAt(4), MoveId("Jab", Stance::Right));
-  EXPECT_EQ(sequence.GetMoveAt(5), MoveId("RightFoot", Stance::Right));
-  EXPECT_EQ(sequence.currentStance, Stance::Right);
-  EXPECT_EQ(sequence.GetMoveAt(6), MoveId("Rest", Stance::Right));
-  EXPECT_FALSE(sequence.GetMoveAt(7));
-}
-
-TEST_F(LegacySequences, AScriptedProgramJumpsLinesAndNeverLeavesIt) {
-  auto line = [&](const char* move) {
-    auto p = std::make_shared<MovePattern>();
-    p->_moves = {move, move};
-    auto sequence = std::make_shared<Zentri::MovePatternSequence>();
-    sequence->_movePatternEvents = {{0, p, Stance::Left}};
-    sequence->OnEnable();
-    return sequence;
-  };
-  Zentri::MovePatternScripted program;
-  program._program = {{line("Jab"), 1}, {line("Hook"), -1}};
-  program.Rewind();
-  std::vector<std::string> played;
-  for (int beat = 0; beat < 8; ++beat) {
-    if (auto move = program.GetCurrentMove()) played.push_back(move->_moveName);
-    program.Step();
-  }
-  EXPECT_EQ(played, (std::vector<std::string>{"Jab", "Jab", "Hook", "Hook", "Hook", "Hook", "Hook",
-                                              "Hook"}));
-  EXPECT_TRUE(program.IsOnLastMove());
-  EXPECT_EQ(program._currentLine, 1);
 }
 
 TEST_F(LegacySequences, ADefinitionBuildsOneSongPerTextAndNeedsMusicForEach) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/constants/constants.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/theme.h"
+#include "scenes/menus/menu_panels.h"
 #include "services/popups/dialogue_popup_manager.h"
 #include "services/popups/keyboard_popup.h"
 #include "support/world_fixture.h"
@@ -139,6 +141,46 @@ TEST_F(PopupPanelsTest, AnsweringTheQuestionPopupWithTheLaser) {
   Click(view.option1Text->transform.Parent()->gameObject);
   EXPECT_EQ(quit, 1);
   EXPECT_FALSE(view.canvas->IsEnabled());
+}
+
+TEST_F(PopupPanelsTest, AQuestionOfTheLobbyStillOpenWhenPlayBeginsGoesAwayUnanswered) {
+  using GlobalStates = Zentri::GlobalStateTracking::GlobalStates;
+  auto& manager = engine::CreateObject("Popups").AddComponent<DialoguePopupManager>();
+  auto& view = BuildYesNoDialogue();
+  engine::CreateObject("Menu").AddComponent<Zentri::MenuPopupGuard>();
+  int answered = 0;
+  const auto ask = [&] {
+    manager.Activate("Do you want to play the tutorial?", "Yes", "No", 3);
+    manager.onOption1ButtonClicked.Add([&] { ++answered; });
+    manager.onOption2ButtonClicked.Add([&] { ++answered; });
+    Step();
+  };
+  ask();
+  ASSERT_TRUE(view.canvas->IsEnabled());
+  // Asked in the lobby, it waits for its answer.
+  Step(5);
+  EXPECT_TRUE(view.canvas->IsEnabled());
+
+  for (const auto phase : {GlobalStates::PreWorkout, GlobalStates::Workout}) {
+    *Zentri::GlobalStateTracking::globalState = GlobalStates::Lobby;
+    ask();
+    *Zentri::GlobalStateTracking::globalState = phase;
+    Step(2);
+    EXPECT_FALSE(view.canvas->IsEnabled()) << static_cast<int>(phase);
+    EXPECT_TRUE(manager.finished);
+    // A later answer runs nothing of it.
+    manager.ChooseOption1();
+    EXPECT_EQ(answered, 0);
+  }
+
+  // What play itself asks waits for its answer, and a notice is left to close by itself.
+  manager.Activate("Your progress could not be saved.", "OK", "", 0);
+  Step(5);
+  EXPECT_TRUE(view.canvas->IsEnabled());
+  manager.Activate("Anna left the room", "", "", 3);
+  Step(2);
+  EXPECT_TRUE(view.canvas->IsEnabled());
+  *Zentri::GlobalStateTracking::globalState = GlobalStates::Lobby;
 }
 
 class PopupPictures : public kordo::testing::RenderTest {};

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace kordo::testing {
@@ -42,6 +46,30 @@ class RecordingProvider : public Zentri::Analytics::AnalyticsProvider {
                  const Zentri::Analytics::AnalyticsValue& value) override {
     posted.push_back({name, {}, {{variable, value}}, CurrentProfileId()});
     if (completes) eventHasBeenPosted = true;
+  }
+
+  /// A provider on an object of its own in `world`, handed every event the manager posts from
+  /// now on.
+  static RecordingProvider& Listen(engine::World& world) {
+    auto& provider = world.CreateObject("RecordingAnalytics").AddComponent<RecordingProvider>();
+    (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(provider);
+    return provider;
+  }
+
+  /// How many events of that name were posted.
+  int Count(std::string_view name) const {
+    int n = 0;
+    for (const auto& p : posted) n += p.name == name ? 1 : 0;
+    return n;
+  }
+  /// The text property `key` of a posted event; empty when it has none.
+  static std::string Text(const Posted& event, std::string_view key) {
+    for (const auto& [name, value] : event.properties) {
+      if (name == key) {
+        if (const auto* text = std::get_if<std::string>(&value)) return *text;
+      }
+    }
+    return {};
   }
 
   std::vector<std::string> Names() const {

@@ -9,7 +9,6 @@
 #include "session/states/environment_switch.h"
 #include "session/states/game_state_button.h"
 #include "session/states/game_state_manager.h"
-#include "session/states/showcase_states.h"
 #include "support/world_fixture.h"
 #include "vr/pause/global_pause_controller.h"
 #include "vr/startup/camera_rig_link.h"
@@ -248,34 +247,6 @@ TEST_F(GameStateButtonTest, AnEmptyNameIsAnError) {
   button.GoToGameState();
   EXPECT_TRUE(log.Contains("Tried to switch to an empty state with button Quit button"));
   EXPECT_EQ(EventHub::QueuedCount(), 0u);
-}
-
-TEST(TurnYaw, TurnsOnceAroundAndWraps) {
-  struct Case {
-    float start;
-    double t;
-    float yaw;
-  };
-  for (const auto& c : std::vector<Case>{
-           {0, 0, 0}, {0, 2.5, 180}, {300, 2.5, 120}, {90, 5, 90}, {90, 9, 90}, {10, -1, 10}}) {
-    EXPECT_NEAR(TurnYaw(c.start, c.t, 5), c.yaw, 1e-3) << c.start << " at " << c.t;
-  }
-}
-
-class ShowcaseTest : public kordo::testing::WorldTest {};
-
-TEST_F(ShowcaseTest, APanoramaTurnsTheDisplayCameraOnceAndKeepsItsPitch) {
-  auto& camera = engine::CreateObject("Display camera");
-  camera.transform.SetRotation(engine::Euler(10, 30, 0));
-  auto& panorama = engine::CreateObject("Panorama").AddComponent<GameStatePanorama>();
-  panorama._displayCamera = camera;
-  panorama._duration = 2;
-  panorama.OnEnableGameState();
-  Run(1);
-  EXPECT_NEAR(camera.transform.EulerAnglesWorld().y, 210, 2);
-  EXPECT_NEAR(camera.transform.EulerAnglesWorld().x, 10, 1e-2);
-  Run(2);
-  EXPECT_NEAR(camera.transform.EulerAnglesWorld().y, 30, 1e-2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/localisation/localisation_manager.h"
 #include "ui/browser/catalogue.h"
 #include "ui/browser/content_grid.h"
 #include "ui/browser/instructor_cards.h"
@@ -71,6 +72,32 @@ TEST_F(NewMarksTest, TheCountGoesBeforeTheLabelsWordAndNoneHidesTheLabel) {
   none.gameObject.SetActive(true);
   Step(2);
   EXPECT_FALSE(none.gameObject.ActiveSelf());
+}
+
+TEST_F(NewMarksTest, TheCountedWordAgreesWithTheCountInThePlayersLanguage) {
+  OpenAccount();
+  auto* strings = *Localisation::LocalisationManager::instance;
+  strings->translations["fr-FR"] = "fr-FR";
+  strings->translations["COUNT_NEW:fr-FR"] = "{0} NOUVEAUX";
+  strings->translations["COUNT_NEW_ONE:fr-FR"] = "{0} NOUVEAU";
+  strings->ChangeLocale("fr-FR");
+  auto& label = Label("NEW");
+  auto& count = label.gameObject.AddComponent<NewWorkoutLabel>();
+  count.label = label;
+  count.countKey = "COUNT_NEW";
+  packages->newWorkoutsList = std::vector<std::string>{"BlueSteel", "IronLung"};
+  Step(2);
+  EXPECT_EQ(label.GetText(), "2 NOUVEAUX");
+
+  packages->RemoveNewWorkout("Iron Lung");
+  label.gameObject.SetActive(false);
+  label.gameObject.SetActive(true);
+  Step(2);
+  EXPECT_EQ(label.GetText(), "1 NOUVEAU");
+
+  // A language without the counted text keeps the count before the word.
+  strings->ChangeLocale("en-EN");
+  EXPECT_EQ(label.GetText(), "1 NEW");
 }
 
 TEST_F(NewMarksTest, TheTagStaysAsTheSceneLeftItUntilTheMarksAreKnown) {

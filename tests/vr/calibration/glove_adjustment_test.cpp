@@ -107,11 +107,5 @@ TEST_F(GloveAdjustmentTest, TheScreenStartsTheModeAndOneBackEndsItOnce) {
   EXPECT_TRUE(settings.ActiveSelf());
 }
 
-TEST_F(GloveAdjustmentTest, TheMenuButtonOpensTheMode) {
-  engine::CreateObject("Glove button").AddComponent<GloveAdjustmentButton>().StartAdjustment();
-  EXPECT_EQ(menu->state(), States::GLOVES);
-  EXPECT_TRUE(triggers[0]->IsEnabled());
-}
-
 }  // namespace
 }  // namespace Vorta

@@ -8,8 +8,6 @@
 #include "vr/input/controller_motion_tracker.h"
 #include "vr/input/input_controller.h"
 #include "vr/input/input_oculus.h"
-#include "vr/input/input_santa_cruz.h"
-#include "vr/input/input_stubs.h"
 #include "vr/vr_fixture.h"
 
 namespace Vorta {
@@ -93,53 +91,13 @@ TEST_F(InputTest, TwoHandedDownAsksEachHandWhileHeldReadsOnePad) {
 
 TEST_F(InputTest, LastBackEndToInstallWinsAndDisablingKeepsIt) {
   auto& first = AddOculus();
-  auto& second = engine::CreateObject("Quest").AddComponent<InputSantaCruz>();
-  engine::CreateObject("Console").AddComponent<InputPSVR>();
-  EXPECT_EQ(controller.inputDevice.Get(), &second) << "the console stub never installs";
+  auto& second = AddOculus();
+  EXPECT_EQ(controller.inputDevice.Get(), &second);
   second.SetEnabled(false);
   EXPECT_EQ(controller.inputDevice.Get(), &second);
   first.SetEnabled(false);
   first.SetEnabled(true);
   EXPECT_EQ(controller.inputDevice.Get(), &first) << "installed again each time it is enabled";
-}
-
-TEST(InputSantaCruzTest, MovesHandMasksToTrackedControllers) {
-  struct Case {
-    Device in;
-    std::uint32_t out;
-  };
-  for (const Case& c :
-       {Case{Device::LHand, platform::VrDevice::LTrackedRemote},
-        Case{Device::RHand, platform::VrDevice::RTrackedRemote},
-        Case{Device::Hand, platform::VrDevice::LTrackedRemote | platform::VrDevice::RTrackedRemote},
-        Case{Device::None, 0}, Case{Device::Remote, platform::VrDevice::Remote},
-        Case{Device::Active, platform::VrDevice::Active}}) {
-    EXPECT_EQ(InputSantaCruz::TrackedMask(c.in), c.out) << Bits(c.in);
-  }
-}
-
-TEST_F(InputTest, SantaCruzAnswersThroughTrackedControllers) {
-  engine::CreateObject("Quest").AddComponent<InputSantaCruz>();
-  runtime.Press(VrHand::Left, platform::VrButton::Back);
-  Step();
-  EXPECT_TRUE(controller.Get(MappedButton::Back, Device::LHand));
-  EXPECT_TRUE(controller.GetDown(MappedButton::Back, Device::LHand));
-  EXPECT_TRUE(controller.GetDown(MappedButton::Back, Device::Hand));
-  EXPECT_FALSE(controller.Get(MappedButton::Back, Device::RHand));
-}
-
-TEST(InputPSVRTest, MapsVirtualButtonsToMoveButtonIds) {
-  struct Case {
-    Button button;
-    int id;
-  };
-  for (const Case& c :
-       {Case{Button::One, 64}, Case{Button::Two, 32}, Case{Button::Three, 128},
-        Case{Button::Four, 16}, Case{Button::Start, 8}, Case{Button::PrimaryTouchpad, 4},
-        Case{Button::PrimaryIndexTrigger, 2}, Case{Button::PrimaryHandTrigger, 2},
-        Case{Button::Back, 0}, Case{Button::Any, 0}}) {
-    EXPECT_EQ(InputPSVR::MapVirtualButtonToButtonId(c.button), c.id) << Bits(c.button);
-  }
 }
 
 class HapticTest : public InputTest {

@@ -13,9 +13,7 @@
 #include "platform/user/user_picture.h"
 #include "vr/platform/oculus_platform_manager.h"
 #include "vr/platform/online_host.h"
-#include "vr/platform/platform_object_selector.h"
 #include "vr/platform/platform_user_record.h"
-#include "vr/platform/quest_platform_manager.h"
 #include "vr/platform/system_controller.h"
 #include "vr/vr_fixture.h"
 
@@ -147,53 +145,6 @@ TEST_F(PlatformTest, QuitWaitsTwelveSecondsOfRealTime) {
   Run(0.2);
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(log.Contains("Quitting"));
-}
-
-TEST_F(PlatformTest, QuestManagerIsReadyAfterFiveSecondsWithoutAUser) {
-  engine::CreateObject("Platform").AddComponent<QuestPlatformManager>();
-  Run(4.9);
-  EXPECT_EQ(PlatformManager::platformStatus(), Status::starting);
-  Run(0.2);
-  EXPECT_EQ(PlatformManager::platformStatus(), Status::ready);
-  EXPECT_FALSE(fs::exists(folder)) << "no online service was asked";
-}
-
-TEST_F(PlatformTest, SelectorWaitsForTheHeadsetThenKeepsOrRemovesEachObject) {
-  using Selection = Vorta::PlatformObjectSelector::UIPlatformSelection;
-  auto& gone = engine::CreateObject("QuestLess");
-  auto& hidden = engine::CreateObject("Hidden");
-  auto& renamed = engine::CreateObject("Panel");
-  auto& selector = engine::CreateObject("Selector").AddComponent<Vorta::PlatformObjectSelector>();
-  auto select = [](engine::GameObject& panel, bool elsewhere, bool onQuest, bool active,
-                   std::string renameTo) {
-    Selection selection;
-    selection.uiPanel = panel;
-    selection.showInDefault = elsewhere;
-    selection.showInSantaCruz = onQuest;
-    selection.startActive = active;
-    selection.renameTo = std::move(renameTo);
-    return selection;
-  };
-  selector.platformSelections = {
-      select(gone, true, false, true, ""),
-      select(hidden, false, true, false, ""),
-      select(renamed, false, true, true, "Panel_Quest"),
-  };
-  engine::Ref<engine::GameObject> goneRef(gone);
-  Step(3);
-  EXPECT_TRUE(gone.ActiveSelf()) << "nothing happens before the headset is known";
-  EXPECT_EQ(*Vorta::SystemController::instance, nullptr);
-
-  LogCapture log;
-  auto& system = engine::CreateObject("System").AddComponent<Vorta::SystemController>();
-  Step(2);
-  EXPECT_EQ(system.activeDevice, Vorta::HMDDevice::OculusQuest);
-  EXPECT_EQ(*Vorta::SystemController::inputDeviceFamily, Vorta::InputDeviceFamily::Touch);
-  EXPECT_TRUE(log.Contains("Platform object selector choosing OculusQuest"));
-  EXPECT_FALSE(goneRef) << "removed although it would start active";
-  EXPECT_FALSE(hidden.ActiveSelf());
-  EXPECT_TRUE(renamed.ActiveSelf());
-  EXPECT_EQ(renamed.name, "Panel_Quest");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "support/world_fixture.h"
 #include "vr/rig/color_gradient.h"
 #include "vr/rig/controller_visuals.h"
-#include "vr/rig/extensions.h"
 #include "vr/rig/grid_generator.h"
 
 namespace Vorta {
@@ -49,13 +48,6 @@ TEST(ColorGradient, ColoursBetweenStopsAndMagentaOutside) {
   };
   for (const auto& c : cases) EXPECT_EQ(gradient.GetColorAt(c.at), c.expected) << c.at;
   EXPECT_EQ(ColorGradient({{0, black}}).GetColorAt(0), ColorGradient::kNoSegment);
-}
-
-TEST(Extensions, RemapDoesNotClamp) {
-  EXPECT_FLOAT_EQ(Extensions::Remap(5, 0, 10, 0, 1), 0.5f);
-  EXPECT_FLOAT_EQ(Extensions::Remap(15, 0, 10, 0, 1), 1.5f);
-  EXPECT_FLOAT_EQ(Extensions::Remap(2, 0, 4, 10, 20), 15);
-  EXPECT_EQ(Extensions::ModifyZ({1, 2, 3}, 7), glm::vec3(1, 2, 7));
 }
 
 class ControllerVisualsTest : public kordo::testing::WorldTest {};

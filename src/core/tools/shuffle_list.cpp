@@ -1,4 +1,4 @@
-#include "core/tools/extensions.h"
+#include "core/tools/shuffle_list.h"
 
 #include <chrono>
 
@@ -11,10 +11,6 @@ std::mt19937_64& ShuffleList::Generator() {
   static thread_local std::mt19937_64 generator(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return generator;
-}
-
-void TimeTracker::Advance() {
-  Advance(static_cast<float>(engine::Time().deltaTime));
 }
 
 }  // namespace Tools
