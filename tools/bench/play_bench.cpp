@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -75,11 +76,13 @@ struct Frames {
   std::uint64_t quietAllocating = 0;  // of those, the ones that allocated
   std::uint64_t quietAllocations = 0;
   std::uint64_t mostInQuiet = 0;
+  std::uint64_t drawn = 0;  // frames in which the eye was drawn
   int drawCalls = 0;
   std::int64_t triangles = 0;
 
   void Report(benchmark::State& state) const {
     state.counters["frames"] = static_cast<double>(workMs.size());
+    state.counters["drawn"] = static_cast<double>(drawn);
     state.counters["work_p99_ms"] = Percentile(workMs, 0.99);
     state.counters["work_max_ms"] = workMs.empty() ? 0 : *std::ranges::max_element(workMs);
     state.counters["over_4ms"] =
@@ -97,10 +100,14 @@ struct Frames {
 };
 
 /// Plays frames of a running game with the eye drawn at the lowest quality, as the window
-/// would, and measures each one.
+/// would, and measures each one. With `drawEvery` above 1 the eye is drawn on one frame in that
+/// many: every other system of the frame runs on each of them, canvases included, and only the
+/// drawing pass itself (the renderer's submission and the graphics driver, which the figures
+/// leave out anyway) is skipped in between.
 class Meter {
  public:
-  explicit Meter(Player& player) : player_(player), world_(player.Host().World()) {
+  explicit Meter(Player& player, int drawEvery = 1)
+      : player_(player), world_(player.Host().World()), drawEvery_(std::max(drawEvery, 1)) {
     using engine::Phase;
     // The mixer renders offline first thing in the input phase; the renderer draws at 0 of the
     // draw phase, after the canvases have rebuilt (which is the game's work).
@@ -139,6 +146,9 @@ class Meter {
 
   /// Plays one frame into `frames`; false once the game has ended.
   bool Frame(Frames& frames) {
+    auto& renderer = world_.GetService<engine::Renderer>();
+    const bool draws = frame_++ % drawEvery_ == 0;
+    renderer.drawEachFrame = draws;
     const auto before = player_.CurrentStatus();
     drawMs_ = mixMs_ = 0;
     allocations_ = 0;
@@ -149,7 +159,14 @@ class Meter {
     const std::uint64_t made = allocations_;
     if (!played) return false;
     const auto after = player_.CurrentStatus();
-    frames.workMs.push_back(total - drawMs_ - mixMs_);
+    const double work = total - drawMs_ - mixMs_;
+    // The frames over the aim are named on the error stream by their game time and state, so
+    // that a profile can be pointed at them.
+    if (work > 4) {
+      std::fprintf(stderr, "frame of %.2f ms at %.2f s of game in %s\n", work, after.seconds,
+                   after.state.c_str());
+    }
+    frames.workMs.push_back(work);
     frames.drawMs.push_back(drawMs_);
     frames.mixMs.push_back(mixMs_);
     const bool cues =
@@ -162,7 +179,9 @@ class Meter {
       if (made > 0) kordo::bench::PrintTraces("allocation in a frame without a cue change");
     }
     kordo::bench::ForgetTraces();
-    if (const auto* stats = world_.GetService<engine::Renderer>().StatsFor("CenterEyeAnchor")) {
+    if (!draws) return true;
+    ++frames.drawn;
+    if (const auto* stats = renderer.StatsFor("CenterEyeAnchor")) {
       frames.drawCalls = std::max(frames.drawCalls, stats->drawCalls);
       frames.triangles = std::max(frames.triangles, stats->triangles);
     }
@@ -182,6 +201,8 @@ class Meter {
   Player& player_;
   engine::World& world_;
   std::vector<engine::World::SystemId> systems_;
+  int drawEvery_ = 1;
+  std::uint64_t frame_ = 0;
   double mixStart_ = 0, mixMs_ = 0, drawStart_ = 0, drawMs_ = 0;
   std::uint64_t allocationsAtStart_ = 0, allocations_ = 0;
 };
@@ -208,13 +229,22 @@ std::string DensestClass() {
   return named && *named ? named : "Double Time";
 }
 
+/// The class's eye is drawn on one frame in this many (KORDO_DRAW_EVERY, 1 draws each frame):
+/// on a software renderer a drawn frame costs tens of milliseconds, which would stretch the
+/// class to hours without changing the game's own figures.
+int DrawEvery() {
+  const char* every = std::getenv("KORDO_DRAW_EVERY");
+  const int n = every && *every ? std::atoi(every) : 30;
+  return std::max(n, 1);
+}
+
 void PlayingTheDensestClass(benchmark::State& state) {
   for (auto _ : state) {
     Home home("class");
     auto player = OpenGame(home, state);
     if (!player) return;
     const std::string name = DensestClass();
-    state.SetLabel(name);
+    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) + " frames");
     player->Box(kordo::BoxerStyle::Clean);
     if (!player->StartClass(name)) {
       state.SkipWithError(player->Failure().c_str());
@@ -223,7 +253,11 @@ void PlayingTheDensestClass(benchmark::State& state) {
     const auto start = player->CurrentStatus();
     Frames frames;
     {
-      Meter meter(*player);
+      Meter meter(*player, DrawEvery());
+      // The scripted game has drawn nothing yet: the first frame drawn uploads every mesh and
+      // texture of the room, and is left out.
+      meter.Frame(frames);
+      frames = {};
       while (player->State() == "GameStateExercise") {
         if (!meter.Frame(frames)) break;
       }

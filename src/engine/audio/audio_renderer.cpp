@@ -167,38 +167,59 @@ void AudioRenderer::RenderVoice(Voice& voice, float* out, int frames, std::int64
   float gainLeft = voice.currentLeft;
   float gainRight = voice.currentRight;
 
-  for (int i = first; i < frames; ++i) {
-    if (voice.position >= frameCount) {
-      if (!voice.loop) {
-        voice.active = false;
-        break;
+  // A clip at the output's rate and its own pitch lands on whole frames, where the curve is the
+  // sample itself: it is read straight, frame by frame, with the same result.
+  if (step == 1.0 && voice.position == std::floor(voice.position)) {
+    const int c = voice.channels;
+    for (int i = first; i < frames; ++i) {
+      if (voice.position >= frameCount) {
+        if (!voice.loop) {
+          voice.active = false;
+          break;
+        }
+        voice.position = std::fmod(voice.position, frameCount);
       }
-      voice.position = std::fmod(voice.position, frameCount);
+      const float* at = voice.samples + static_cast<std::int64_t>(voice.position) * c;
+      gainLeft += stepLeft;
+      gainRight += stepRight;
+      out[i * kChannels] += at[0] * gainLeft;
+      out[i * kChannels + 1] += at[right] * gainRight;
+      voice.position += 1.0;
     }
-    const double whole = std::floor(voice.position);
-    const auto index = static_cast<std::int64_t>(whole);
-    const auto t = static_cast<float>(voice.position - whole);
-    // Away from the clip's ends the four neighbours are read straight from the samples, which
-    // is most of every block; near an end they wrap or fall silent.
-    const bool inside = index >= 1 && index + 2 < voice.frames;
-    const float* near = inside ? voice.samples + (index - 1) * voice.channels : nullptr;
-    const auto sample = [&](int channel) {
-      if (inside) {
-        const int c = voice.channels;
-        return Cubic(near[channel], near[c + channel], near[2 * c + channel], near[3 * c + channel],
-                     t);
+  } else {
+    for (int i = first; i < frames; ++i) {
+      if (voice.position >= frameCount) {
+        if (!voice.loop) {
+          voice.active = false;
+          break;
+        }
+        voice.position = std::fmod(voice.position, frameCount);
       }
-      return Cubic(At(voice.samples, voice.channels, channel, voice.frames, index - 1, voice.loop),
-                   At(voice.samples, voice.channels, channel, voice.frames, index, voice.loop),
-                   At(voice.samples, voice.channels, channel, voice.frames, index + 1, voice.loop),
-                   At(voice.samples, voice.channels, channel, voice.frames, index + 2, voice.loop),
-                   t);
-    };
-    gainLeft += stepLeft;
-    gainRight += stepRight;
-    out[i * kChannels] += sample(0) * gainLeft;
-    out[i * kChannels + 1] += sample(right) * gainRight;
-    voice.position += step;
+      const double whole = std::floor(voice.position);
+      const auto index = static_cast<std::int64_t>(whole);
+      const auto t = static_cast<float>(voice.position - whole);
+      // Away from the clip's ends the four neighbours are read straight from the samples, which
+      // is most of every block; near an end they wrap or fall silent.
+      const bool inside = index >= 1 && index + 2 < voice.frames;
+      const float* near = inside ? voice.samples + (index - 1) * voice.channels : nullptr;
+      const auto sample = [&](int channel) {
+        if (inside) {
+          const int c = voice.channels;
+          return Cubic(near[channel], near[c + channel], near[2 * c + channel],
+                       near[3 * c + channel], t);
+        }
+        return Cubic(
+            At(voice.samples, voice.channels, channel, voice.frames, index - 1, voice.loop),
+            At(voice.samples, voice.channels, channel, voice.frames, index, voice.loop),
+            At(voice.samples, voice.channels, channel, voice.frames, index + 1, voice.loop),
+            At(voice.samples, voice.channels, channel, voice.frames, index + 2, voice.loop), t);
+      };
+      gainLeft += stepLeft;
+      gainRight += stepRight;
+      out[i * kChannels] += sample(0) * gainLeft;
+      out[i * kChannels + 1] += sample(right) * gainRight;
+      voice.position += step;
+    }
   }
   voice.currentLeft = targetLeft;
   voice.currentRight = targetRight;

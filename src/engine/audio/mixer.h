@@ -45,7 +45,9 @@ struct VoiceParams {
 
 class Mixer : public Service {
  public:
-  static constexpr int kOfflineRate = 48000;
+  /// The rate of the game's own clips and songs, so that offline a voice reads its samples
+  /// straight.
+  static constexpr int kOfflineRate = 44100;
 
   explicit Mixer(World& world);
   ~Mixer() override;

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -68,9 +69,11 @@ class Event {
         entries_[i].fn = nullptr;
         continue;
       }
-      Fn fn = entries_[i].fn;  // the entry may move while the listener runs
+      // Held, not copied: the entry may move or be removed while the listener runs, and a copy
+      // of a listener that captures more than a pointer would allocate on every raise.
+      const std::shared_ptr<Fn> fn = entries_[i].fn;
       try {
-        fn(args...);
+        (*fn)(args...);
       } catch (...) {
         platform::Log::Exception(std::current_exception(), "an event listener");
       }
@@ -91,11 +94,12 @@ class Event {
     ListenerId id;
     Ref<Object> owner;
     bool hasOwner;
-    Fn fn;
+    std::shared_ptr<Fn> fn;
   };
 
   ListenerId AddEntry(Object* owner, Fn fn) {
-    entries_.push_back({++lastId_, Ref<Object>(owner), owner != nullptr, std::move(fn)});
+    auto held = fn ? std::make_shared<Fn>(std::move(fn)) : nullptr;
+    entries_.push_back({++lastId_, Ref<Object>(owner), owner != nullptr, std::move(held)});
     return lastId_;
   }
 

@@ -76,11 +76,18 @@ class GameObject final : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  /// The same into `out`, which is cleared first: a list kept by the caller allocates nothing
+  /// once grown.
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const;
   /// This object's and its descendants' components, depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  /// The same into `out`, which is cleared first.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
 
@@ -128,11 +135,17 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
+  GetComponents(out);
+  return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+  out.clear();
   for (const auto& c : components_) {
     if (c->destroying_) continue;
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
-  return out;
 }
 
 template <class T>
@@ -164,6 +177,12 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, false);
   return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  CollectInChildren(out, includeInactive, false);
 }
 
 template <class T>

@@ -1,7 +1,9 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <exception>
 
 #include "engine/core/game_object.h"
@@ -168,15 +170,34 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other, const Event& event
   const char* name = event.kind == Kind::Enter  ? "OnTriggerEnter"
                      : event.kind == Kind::Stay ? "OnTriggerStay"
                                                 : "OnTriggerExit";
-  std::vector<Ref<GameObject>> targets{Ref<GameObject>(self.gameObject)};
+  std::array<Ref<GameObject>, 2> targets{Ref<GameObject>(self.gameObject)};
   if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject != &self.gameObject) {
-    targets.emplace_back(body->gameObject);
+    targets[1] = Ref<GameObject>(body->gameObject);
   }
+  // A trigger that stays is told every step: the lists of whom to tell are kept from one
+  // delivery to the next, one pair for each delivery that a handler starts inside another.
+  struct Lists {
+    std::vector<Component*> found;
+    std::vector<Ref<Component>> components;
+  };
+  static thread_local std::deque<Lists> kept;
+  static thread_local std::size_t depth = 0;
+  if (kept.size() <= depth) kept.emplace_back();
+  Lists& lists = kept[depth];
+  struct Nested {
+    std::size_t& depth;
+    explicit Nested(std::size_t& d) : depth(d) { ++depth; }
+    ~Nested() { --depth; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+  } nested(depth);
   for (const auto& target : targets) {
     GameObject* object = target.Get();
     if (!object) continue;
-    std::vector<Ref<Component>> components;
-    for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+    object->GetComponents(lists.found);
+    auto& components = lists.components;
+    components.clear();
+    for (Component* c : lists.found) components.emplace_back(c);
     for (const auto& ref : components) {
       if (!StillCurrent(event)) return;
       Component* c = ref.Get();

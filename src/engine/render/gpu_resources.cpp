@@ -78,7 +78,10 @@ GpuMesh& GpuResources::MeshFor(Mesh& mesh, unsigned instanceBuffer) {
 
 void GpuResources::Upload(GpuMesh& gpu, const Mesh& mesh) {
   const std::size_t count = mesh.positions.size();
-  std::vector<float> vertices(count * kVertexFloats);
+  // Kept from one upload to the next: a canvas whose text changes uploads its mesh each frame.
+  static thread_local std::vector<float> vertices;
+  static thread_local std::vector<std::uint32_t> indices;
+  vertices.resize(count * kVertexFloats);
   for (std::size_t i = 0; i < count; ++i) {
     float* v = &vertices[i * kVertexFloats];
     const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
@@ -104,7 +107,7 @@ void GpuResources::Upload(GpuMesh& gpu, const Mesh& mesh) {
     std::memcpy(v, all, sizeof(all));
   }
   // Indices that point past the vertices would read outside the buffer: drop those triangles.
-  std::vector<std::uint32_t> indices;
+  indices.clear();
   indices.reserve(mesh.indices.size());
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     if (mesh.indices[i] < count && mesh.indices[i + 1] < count && mesh.indices[i + 2] < count) {

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,6 +131,19 @@ struct Canvas::Placed {
   }
 };
 
+/// What one build of a canvas lists on its way.
+struct Canvas::Scratch {
+  std::vector<Graphic*> graphics;
+  std::vector<UIVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Placed> placed;
+  VertexHelper vh;
+  std::vector<std::tuple<int, decltype(std::declval<Placed>().Key())>> runKeys;
+  std::vector<std::vector<std::size_t>> runs;
+  std::vector<int> runLayer;
+  std::vector<std::size_t> runOrder;
+};
+
 void Canvas::Rebuild() {
   auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
@@ -145,11 +159,29 @@ void Canvas::Rebuild() {
   graphicRefs_.clear();
   builtPlacement_.clear();
   const glm::mat4 toCanvas = transform.WorldToLocal();
-  std::vector<UIVertex> vertices;
-  std::vector<std::uint32_t> indices;
-  std::vector<Placed> placed;
-  VertexHelper vh;
-  for (Graphic* graphic : gameObject.GetComponentsInChildren<Graphic>()) {
+  // A label that changes each frame (a clock, a score) rebuilds its canvas each frame: the
+  // lists of a build are kept for the next one (one set for each build that starts inside
+  // another), so that once grown a build allocates nothing.
+  static thread_local std::deque<Scratch> kept;
+  static thread_local std::size_t nesting = 0;
+  if (kept.size() <= nesting) kept.emplace_back();
+  Scratch& scratch = kept[nesting];
+  const struct Nested {
+    std::size_t& count;
+    explicit Nested(std::size_t& n) : count(n) { ++count; }
+    ~Nested() { --count; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+  } nested(nesting);
+  auto& vertices = scratch.vertices;
+  auto& indices = scratch.indices;
+  auto& placed = scratch.placed;
+  auto& vh = scratch.vh;
+  vertices.clear();
+  indices.clear();
+  placed.clear();
+  gameObject.GetComponentsInChildren(scratch.graphics);
+  for (Graphic* graphic : scratch.graphics) {
     if (!graphic->IsActiveAndEnabled() || graphic->GetCanvas() != this) continue;
     graphics_.push_back(graphic);
     graphicRefs_.emplace_back(graphic);
@@ -197,20 +229,28 @@ void Canvas::Rebuild() {
       placed[i].layer = std::max(placed[i].layer, placed[j].layer + (same ? 0 : 1));
     }
   }
-  std::vector<std::vector<std::size_t>> runs;
-  std::map<std::tuple<int, decltype(placed[0].Key())>, std::size_t> runOf;
-  std::vector<int> runLayer;
+  // A canvas has a handful of runs, so they are found by looking along them. The lists of
+  // the runs keep their room from build to build: only the first `runCount` are in use.
+  auto& runs = scratch.runs;
+  auto& runKeys = scratch.runKeys;
+  auto& runLayer = scratch.runLayer;
+  runKeys.clear();
+  runLayer.clear();
+  std::size_t runCount = 0;
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    auto key = std::make_tuple(placed[i].layer, placed[i].Key());
-    auto [it, added] = runOf.try_emplace(key, runs.size());
-    if (added) {
-      runs.emplace_back();
+    const auto key = std::make_tuple(placed[i].layer, placed[i].Key());
+    const auto at = static_cast<std::size_t>(std::ranges::find(runKeys, key) - runKeys.begin());
+    if (at == runKeys.size()) {
+      runKeys.push_back(key);
       runLayer.push_back(placed[i].layer);
+      if (runs.size() <= runCount) runs.emplace_back();
+      runs[runCount++].clear();
     }
-    runs[it->second].push_back(i);
+    runs[at].push_back(i);
   }
-  std::vector<std::size_t> runOrder(runs.size());
-  for (std::size_t i = 0; i < runs.size(); ++i) runOrder[i] = i;
+  auto& runOrder = scratch.runOrder;
+  runOrder.resize(runCount);
+  for (std::size_t i = 0; i < runCount; ++i) runOrder[i] = i;
   std::sort(runOrder.begin(), runOrder.end(), [&](std::size_t a, std::size_t b) {
     return runLayer[a] != runLayer[b] ? runLayer[a] < runLayer[b] : a < b;
   });

@@ -69,6 +69,7 @@ class Canvas : public Component {
 
  private:
   struct Placed;
+  struct Scratch;
   void Rebuild();
   bool MovedSinceBuild();
   void PlaceOnScreen();

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/core/type_name.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -16,13 +17,16 @@ void ForGroupsAbove(const GameObject& object, Fn fn) {
     }
     return;
   }
-  // Every selectable and graphic asks this each frame, so no list is made. Above an active
-  // object all are active, where a group that is enabled and not being destroyed is exactly one
-  // that is active and enabled.
+  // Every selectable and graphic asks this each frame, so no list is made, and a component is
+  // known for a group by its exact type's name, which is one string for the whole program (no
+  // class derives from a group). Above an active object all are active, where a group that is
+  // enabled and not being destroyed is exactly one that is active and enabled.
+  const std::string* groupType = &TypeName<CanvasGroup>();
   for (const Transform* t = &object.transform; t; t = t->Parent()) {
     for (const auto& component : t->gameObject.Components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(component.get());
-      if (!group || !group->IsActiveAndEnabled()) continue;
+      if (&component->TypeName() != groupType) continue;
+      auto* group = static_cast<CanvasGroup*>(component.get());
+      if (!group->IsActiveAndEnabled()) continue;
       if (!fn(*group) || group->ignoreParentGroups) return;
     }
   }

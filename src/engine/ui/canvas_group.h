@@ -7,7 +7,8 @@
 
 namespace engine {
 
-class CanvasGroup : public Component {
+/// Final, so that its exact type names it: the lookups above run for every control each frame.
+class CanvasGroup final : public Component {
  public:
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);

@@ -40,7 +40,7 @@ class MixerTest : public kordo::testing::WorldTest {
 TEST_F(MixerTest, TheClockCountsExactlyTheSamplesOfVirtualTime) {
   Run(2.0);
   EXPECT_EQ(mixer.DspSamples(), std::llround(clock.Now() * Mixer::kOfflineRate));
-  EXPECT_DOUBLE_EQ(mixer.DspTime(), static_cast<double>(mixer.DspSamples()) / 48000);
+  EXPECT_DOUBLE_EQ(mixer.DspTime(), static_cast<double>(mixer.DspSamples()) / Mixer::kOfflineRate);
 }
 
 TEST_F(MixerTest, AScheduledClipStartsOnItsSample) {
@@ -98,7 +98,7 @@ TEST_F(MixerTest, SetScheduledStartTimeMovesOnlyAStartStillAhead) {
 }
 
 TEST_F(MixerTest, ASeekLandsOnTheSample) {
-  source.clip = RampClip(world, 96000);
+  source.clip = RampClip(world, 96000, Mixer::kOfflineRate);
   source.Play();
   Run(0.25);
   source.SetTimeSamples(60000);
@@ -109,7 +109,7 @@ TEST_F(MixerTest, ASeekLandsOnTheSample) {
   EXPECT_EQ(out[0], 60000 / 1048576.0f);
   EXPECT_EQ(out[2 * 100], 60100 / 1048576.0f);
   EXPECT_EQ(source.TimeSamples(), 60000 + static_cast<std::int64_t>(out.size() / 2));
-  EXPECT_NEAR(source.Time(), source.TimeSamples() / 48000.0, 1e-9);
+  EXPECT_NEAR(source.Time(), source.TimeSamples() / double{Mixer::kOfflineRate}, 1e-9);
 }
 
 TEST_F(MixerTest, TimeSetBeforePlayIsWhereItBegins) {
@@ -178,7 +178,7 @@ TEST_F(MixerTest, ALoopWrapsWithoutAClickAtAnyRateAndPitch) {
     source.Stop();
     double worst = 0;
     for (std::size_t i = 0; i < out.size() / 2; ++i) {
-      const double t = static_cast<double>(i) / 48000;
+      const double t = static_cast<double>(i) / Mixer::kOfflineRate;
       const double ideal = 0.5 * std::sin(2 * std::numbers::pi * frequency * c.pitch * t);
       worst = std::max(worst, std::abs(out[2 * i] - ideal));
     }

@@ -208,7 +208,7 @@ TEST_F(SequencerTest, AListWithoutMusicIsAPlaybackErrorAndNeverStarts) {
 class SeekTest : public SequencerTest {
  protected:
   static constexpr int kSongFrames = 20 * kRate;
-  engine::Ref<engine::AudioClip> ramp = RampClip(world, kSongFrames);
+  engine::Ref<engine::AudioClip> ramp = RampClip(world, kSongFrames, kRate);
 
   void PlayRampSong() {
     MusicActionList list;
