@@ -116,6 +116,8 @@ void PlaylistManagerView::SetInteractable(engine::Button* button, bool usable) {
 }
 
 void PlaylistManagerView::UpdateView() {
+  // A song added, or a question answered, after the panel was left: it redraws as it shows.
+  if (!gameObject.ActiveInHierarchy()) return;
   StartRoutine(DelayedRefresh());
 }
 
