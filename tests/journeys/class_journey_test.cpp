@@ -34,6 +34,8 @@
 #include "session/states/game_state_menu.h"
 #include "session/stats/current_workout.h"
 #include "ui/results/post_workout_stats_view.h"
+#include "platform/vr/scripted_runtime.h"
+#include "vr/pause/global_pause_controller.h"
 #include "vr/pause/global_pause_controller.h"
 
 namespace kordo::testing {
@@ -306,6 +308,24 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   StepFor(5);
   EXPECT_LT(timer->value(), clock - 4);
   EXPECT_GT(spawned, thrown);
+}
+
+// The headset taken off as a paused class is quit pauses the game again on its way out; the
+// lobby ends that pause, so the menu takes the laser and the next class runs.
+TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->Wait(5));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetRemoved);
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetMounted);
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  EXPECT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
 }
 
 TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {

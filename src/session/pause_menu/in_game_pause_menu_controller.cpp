@@ -57,7 +57,14 @@ void InGamePauseMenuController::OnDestroy() {
 
 void InGamePauseMenuController::OnChangePause(bool isPaused) {
   const auto phase = *GlobalStateTracking::globalState;
-  if (phase == Phase::Lobby || phase == Phase::PostWorkout) return;
+  if (phase == Phase::Lobby || phase == Phase::PostWorkout) {
+    // A pause that ends outside a session closes the menu and leaves the hands to the lobby.
+    if (!isPaused && pauseState != MenuPauseState::running) {
+      pauseState = MenuPauseState::running;
+      EventHub::InvokeString(kHideEvent);
+    }
+    return;
+  }
   if (pauseState == MenuPauseState::running && isPaused) {
     PauseGame();
   } else if (pauseState == MenuPauseState::paused && !isPaused) {
