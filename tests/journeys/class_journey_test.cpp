@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
+#include "platform/vr/scripted_runtime.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
@@ -34,8 +35,6 @@
 #include "session/states/game_state_menu.h"
 #include "session/stats/current_workout.h"
 #include "ui/results/post_workout_stats_view.h"
-#include "platform/vr/scripted_runtime.h"
-#include "vr/pause/global_pause_controller.h"
 #include "vr/pause/global_pause_controller.h"
 
 namespace kordo::testing {

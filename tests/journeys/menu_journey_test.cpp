@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/workouts/playlist_manager.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/application.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
-#include "content/workouts/playlist_manager.h"
 #include "profiles/account/account_manager.h"
 #include "scenes/kit/panel.h"
 #include "services/popups/keyboard_popup.h"
@@ -128,7 +128,8 @@ TEST_F(MenuJourney, BackWhileTheKeyboardIsOpenGivesTheRenameUp) {
   };
   const Case cases[] = {
       {"a playlist", {"TrainingButton", "NewPlaylistButton", "RenameButton"}, playlistName},
-      {"a profile", {"Profile", "NewProfile", "FirstRunDone", "Profile", "ProfileName"},
+      {"a profile",
+       {"Profile", "NewProfile", "FirstRunDone", "Profile", "ProfileName"},
        profileName},
   };
   for (const auto& c : cases) {
