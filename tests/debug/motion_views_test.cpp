@@ -5,6 +5,7 @@
 #include "core/constants/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "rhythm/scoring/point_list_view.h"
 #include "support/world_fixture.h"
 
 namespace Zentri::Robot {
@@ -41,6 +42,10 @@ TEST_F(MotionViewsTest, TheEnergyArrowShowsOnlyAboveTheThresholdAndPointsAlongTh
   view._pointList = &list;
   view._arrowTransform = arrow.transform;
   view._infoLabel = label;
+  // Turned as the developers' scene turns it, by the list's own view.
+  auto& turn = view.gameObject.AddComponent<PointListView>();
+  turn._pointList = &list;
+  turn._arrowTransform = arrow.transform;
   Step();
   EXPECT_FALSE(arrow.ActiveSelf());
 

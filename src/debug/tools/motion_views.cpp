@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "core/constants/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/slider.h"
@@ -60,14 +58,6 @@ void EnergyView::UpdateView() {
   const auto* constants = *Constants::instance;
   const bool shows = Shows(*_pointList, constants ? constants->EnergyThreshold : 0.0f);
   if (auto* arrow = _arrowTransform.Get()) {
-    const glm::vec3 along = _pointList->_totalVector;
-    if (glm::length(along) > 1e-6f) {
-      const glm::vec3 f = glm::normalize(along);
-      glm::vec3 r = glm::cross(glm::vec3(0, 1, 0), f);
-      if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
-      r = glm::normalize(r);
-      arrow->SetLocalRotation(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
-    }
     if (arrow->gameObject.ActiveSelf() != shows) arrow->gameObject.SetActive(shows);
   }
   if (auto* label = _infoLabel.Get()) {

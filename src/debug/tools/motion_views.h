@@ -43,8 +43,8 @@ class ControllerSpeedView : public engine::Component {
   engine::ListenerId listener_ = 0;
 };
 
-/// An arrow turned along a glove's recent motion and a line with its energy, shown only while
-/// that energy is above the game's punch threshold.
+/// An arrow along a glove's recent motion and a line with its energy, shown only while that
+/// energy is above the game's punch threshold. A `PointListView` of the same list turns the arrow.
 class EnergyView : public engine::Component {
  public:
   PointList* _pointList = nullptr;

@@ -61,24 +61,6 @@ Blackboard& BehaviourNode::GetBlackboard() const {
   return owner_->blackboard;
 }
 
-NodeStatus Sequence::OnTick(float deltaTime) {
-  while (current_ < Children().size()) {
-    const NodeStatus status = Children()[current_]->Tick(deltaTime);
-    if (status != NodeStatus::Success) return status;
-    ++current_;
-  }
-  return NodeStatus::Success;
-}
-
-NodeStatus Selector::OnTick(float deltaTime) {
-  while (current_ < Children().size()) {
-    const NodeStatus status = Children()[current_]->Tick(deltaTime);
-    if (status != NodeStatus::Failure) return status;
-    ++current_;
-  }
-  return NodeStatus::Failure;
-}
-
 void Parallel::OnEnter() {
   std::fill(results_.begin(), results_.end(), NodeStatus::Running);
 }

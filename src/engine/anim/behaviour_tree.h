@@ -62,44 +62,46 @@ class BehaviourNode {
 
 // Composites.
 
-/// Runs its children in order; fails at the first that fails, succeeds when all have.
-class Sequence : public BehaviourNode {
+/// A composite that runs its children one at a time, from the first each time it is entered: it
+/// goes on to the next while a child ends with `GoOn`, ends as the first child that does not, and
+/// ends with `GoOn` when all have.
+template <class Self, NodeStatus GoOn>
+class InTurn : public BehaviourNode {
  public:
   template <class... C>
-  explicit Sequence(std::unique_ptr<C>... children) {
-    (Add(std::move(children)), ...);
+  explicit InTurn(std::unique_ptr<C>... children) {
+    (AddChild(std::move(children)), ...);
   }
-  Sequence& Add(std::unique_ptr<BehaviourNode> child) {
+  Self& Add(std::unique_ptr<BehaviourNode> child) {
     AddChild(std::move(child));
-    return *this;
+    return static_cast<Self&>(*this);
   }
 
  protected:
   void OnEnter() override { current_ = 0; }
-  NodeStatus OnTick(float deltaTime) override;
+  NodeStatus OnTick(float deltaTime) override {
+    while (current_ < Children().size()) {
+      const NodeStatus status = Children()[current_]->Tick(deltaTime);
+      if (status != GoOn) return status;
+      ++current_;
+    }
+    return GoOn;
+  }
 
  private:
   std::size_t current_ = 0;
 };
 
-/// Tries its children in order; succeeds at the first that succeeds, fails when all have.
-class Selector : public BehaviourNode {
+/// Runs its children in order; fails at the first that fails, succeeds when all have.
+class Sequence : public InTurn<Sequence, NodeStatus::Success> {
  public:
-  template <class... C>
-  explicit Selector(std::unique_ptr<C>... children) {
-    (Add(std::move(children)), ...);
-  }
-  Selector& Add(std::unique_ptr<BehaviourNode> child) {
-    AddChild(std::move(child));
-    return *this;
-  }
+  using InTurn::InTurn;
+};
 
- protected:
-  void OnEnter() override { current_ = 0; }
-  NodeStatus OnTick(float deltaTime) override;
-
- private:
-  std::size_t current_ = 0;
+/// Tries its children in order; succeeds at the first that succeeds, fails when all have.
+class Selector : public InTurn<Selector, NodeStatus::Failure> {
+ public:
+  using InTurn::InTurn;
 };
 
 enum class ParallelPolicy { RequireOne, RequireAll };

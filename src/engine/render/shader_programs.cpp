@@ -6,17 +6,22 @@ namespace engine {
 namespace {
 
 // Attributes: 0 position, 1 normal, 2 uv, 3 colour, 4 uv2, 5..8 the instance's model matrix.
-constexpr std::string_view kMeshVertex = R"(
+// Every pass that draws meshes reads the position and the model matrix.
+constexpr std::string_view kInstance = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aUv2;
 layout(location = 5) in vec4 aModel0;
 layout(location = 6) in vec4 aModel1;
 layout(location = 7) in vec4 aModel2;
 layout(location = 8) in vec4 aModel3;
 uniform mat4 uViewProjection;
+mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }
+)";
+
+constexpr std::string_view kMeshVertex = R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aUv2;
 uniform mat4 uShadowMatrix;
 uniform vec4 _MainTex_ST;  // scale xy, then offset zw
 out vec3 vWorld;
@@ -27,7 +32,7 @@ out vec4 vUv2;
 out vec3 vObject;
 out vec4 vShadow;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat4 model = Model();
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(model))) * aNormal;
@@ -52,18 +57,23 @@ float FogFactor(vec3 world) {
 }
 )";
 
+// What every pass that shades a surface reads: its uv and vertex colour, the material's tint and
+// texture.
+constexpr std::string_view kSurface = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+)";
+
 constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 in vec3 vObject;
 in vec4 vShadow;
-out vec4 fragColor;
-uniform vec4 _Color;
 uniform vec4 _Emission;
 uniform float _Smoothness;
-uniform sampler2D _MainTex;
 uniform vec3 uSunDirection;  // where the sun's light travels
 uniform vec3 uSunColor;
 uniform sampler2DShadow uShadowMap;
@@ -140,11 +150,6 @@ void main() {
 
 constexpr std::string_view kUnlitFragment = R"(
 in vec3 vWorld;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
 void main() {
   vec4 c = _Color * texture(_MainTex, vUv) * vColor;
   fragColor = vec4(mix(uFogColor.rgb, c.rgb, FogFactor(vWorld)), c.a);
@@ -153,11 +158,6 @@ void main() {
 
 constexpr std::string_view kAdditiveFragment = R"(
 in vec3 vWorld;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
 void main() {
   vec4 c = _Color * texture(_MainTex, vUv) * vColor;
   fragColor = vec4(c.rgb * FogFactor(vWorld), c.a);
@@ -172,12 +172,7 @@ void Clip(vec3 p) {
 )";
 
 constexpr std::string_view kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
 in vec3 vObject;
-out vec4 fragColor;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
 void main() {
   Clip(vObject);
   fragColor = texture(_MainTex, vUv) * vColor * _Color;
@@ -185,12 +180,7 @@ void main() {
 )";
 
 constexpr std::string_view kTextFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
 in vec3 vObject;
-out vec4 fragColor;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
 void main() {
   Clip(vObject);
   float d = texture(_MainTex, vUv).r;
@@ -202,12 +192,6 @@ void main() {
 
 // The sky: a full-view triangle at the far plane, or a mesh (a dome) when uFullView is 0.
 constexpr std::string_view kSkyVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 5) in vec4 aModel0;
-layout(location = 6) in vec4 aModel1;
-layout(location = 7) in vec4 aModel2;
-layout(location = 8) in vec4 aModel3;
-uniform mat4 uViewProjection;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uFullView;
@@ -219,7 +203,7 @@ void main() {
     vDirection = far.xyz / far.w - uCameraPosition;
     gl_Position = vec4(p, 1.0, 1.0);
   } else {
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec4 world = Model() * vec4(aPosition, 1.0);
     vDirection = world.xyz - uCameraPosition;
     gl_Position = uViewProjection * world;
   }
@@ -246,15 +230,7 @@ void main() {
 )";
 
 constexpr std::string_view kShadowVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 5) in vec4 aModel0;
-layout(location = 6) in vec4 aModel1;
-layout(location = 7) in vec4 aModel2;
-layout(location = 8) in vec4 aModel3;
-uniform mat4 uViewProjection;
-void main() {
-  gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-}
+void main() { gl_Position = uViewProjection * Model() * vec4(aPosition, 1.0); }
 )";
 
 constexpr std::string_view kShadowFragment = R"(
@@ -344,27 +320,31 @@ int GpuProgram::Location(const char* uniform) {
 }
 
 std::string_view VertexSource(PassProgram program) {
+  static const std::string mesh = Joined({kInstance, kMeshVertex});
+  static const std::string sky = Joined({kInstance, kSkyVertex});
+  static const std::string shadow = Joined({kInstance, kShadowVertex});
   switch (program) {
     case PassProgram::Sky:
-      return kSkyVertex;
+      return sky;
     case PassProgram::ShadowDepth:
-      return kShadowVertex;
+      return shadow;
     case PassProgram::Present:
       return kPresentVertex;
     default:
-      return kMeshVertex;
+      return mesh;
   }
 }
 
 std::string_view FragmentSource(PassProgram program) {
-  static const std::string lit = Joined({kFog, kLitFragment});
+  static const std::string lit = Joined({kSurface, kFog, kLitFragment});
   // A software renderer runs every branch of a shader for every pixel: at the quality without
   // shadows and with one light, those branches are not compiled at all.
-  static const std::string litPlain = Joined({"#define PLAIN_LIGHTING\n", kFog, kLitFragment});
-  static const std::string unlit = Joined({kFog, kUnlitFragment});
-  static const std::string additive = Joined({kFog, kAdditiveFragment});
-  static const std::string ui = Joined({kClip, kUiFragment});
-  static const std::string text = Joined({kClip, kTextFragment});
+  static const std::string litPlain =
+      Joined({"#define PLAIN_LIGHTING\n", kSurface, kFog, kLitFragment});
+  static const std::string unlit = Joined({kSurface, kFog, kUnlitFragment});
+  static const std::string additive = Joined({kSurface, kFog, kAdditiveFragment});
+  static const std::string ui = Joined({kSurface, kClip, kUiFragment});
+  static const std::string text = Joined({kSurface, kClip, kTextFragment});
   switch (program) {
     case PassProgram::Lit:
       return lit;

@@ -27,6 +27,18 @@ float PointerAlong(const RectTransform& track, const PointerEventData& data, Sli
   const float t = std::clamp((local[axis] - offset - r.Min()[axis]) / r.Size()[axis], 0.0f, 1.0f);
   return Reversed(d) ? 1 - t : t;
 }
+/// Which way a move of the selection steps a control laid along `d`: 1 or -1 along its axis, 0 for
+/// a move across it.
+float MoveAlong(SliderDirection d, MoveDirection move) {
+  const float sign = Reversed(d) ? -1.0f : 1.0f;
+  if (AxisOf(d) == 0 && (move == MoveDirection::Left || move == MoveDirection::Right)) {
+    return (move == MoveDirection::Right ? 1.0f : -1.0f) * sign;
+  }
+  if (AxisOf(d) == 1 && (move == MoveDirection::Up || move == MoveDirection::Down)) {
+    return (move == MoveDirection::Up ? 1.0f : -1.0f) * sign;
+  }
+  return 0;
+}
 }  // namespace
 
 void Slider::SetRange(float min, float max) {
@@ -110,22 +122,14 @@ float Slider::Step() const {
 }
 
 void Slider::OnMove(AxisEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable()) {
+  const float along =
+      IsActiveAndEnabled() && IsInteractable() ? MoveAlong(direction, eventData.moveDir) : 0;
+  if (along == 0) {
     Selectable::OnMove(eventData);
     return;
   }
-  const int axis = AxisOf(direction);
-  const float sign = Reversed(direction) ? -1.0f : 1.0f;
-  const MoveDirection d = eventData.moveDir;
-  if (axis == 0 && (d == MoveDirection::Left || d == MoveDirection::Right)) {
-    SetValue(value_ + (d == MoveDirection::Right ? Step() : -Step()) * sign);
-    eventData.Use();
-  } else if (axis == 1 && (d == MoveDirection::Up || d == MoveDirection::Down)) {
-    SetValue(value_ + (d == MoveDirection::Up ? Step() : -Step()) * sign);
-    eventData.Use();
-  } else {
-    Selectable::OnMove(eventData);
-  }
+  SetValue(value_ + along * Step());
+  eventData.Use();
 }
 
 void Slider::OnEnable() {
@@ -223,20 +227,14 @@ void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnMove(AxisEventData& eventData) {
-  const int axis = AxisOf(direction);
-  const MoveDirection d = eventData.moveDir;
-  const float step = numberOfSteps > 1 ? 1.0f / static_cast<float>(numberOfSteps - 1) : 0.1f;
-  const float sign = Reversed(direction) ? -1.0f : 1.0f;
-  if (IsInteractable() && axis == 0 && (d == MoveDirection::Left || d == MoveDirection::Right)) {
-    SetValue(value_ + (d == MoveDirection::Right ? step : -step) * sign);
-    eventData.Use();
-  } else if (IsInteractable() && axis == 1 &&
-             (d == MoveDirection::Up || d == MoveDirection::Down)) {
-    SetValue(value_ + (d == MoveDirection::Up ? step : -step) * sign);
-    eventData.Use();
-  } else {
+  const float along = IsInteractable() ? MoveAlong(direction, eventData.moveDir) : 0;
+  if (along == 0) {
     Selectable::OnMove(eventData);
+    return;
   }
+  const float step = numberOfSteps > 1 ? 1.0f / static_cast<float>(numberOfSteps - 1) : 0.1f;
+  SetValue(value_ + along * step);
+  eventData.Use();
 }
 
 void Scrollbar::OnEnable() {

@@ -377,29 +377,27 @@ engine::Template PunchDetection(MoveType moveType) {
   };
 }
 
-/// Where both fists must be for a block: in front of the face, fists together. It stops short of
-/// the chin, so fists waiting in guard below it do not block; a block takes raising them.
-GameObject& BlockDetection(Transform* parent) {
+/// A volume of `size` that the body (fists or head) must be in, trailing its cue along the flight.
+GameObject& BodyDetection(Transform* parent, glm::vec3 size) {
   auto& detection = engine::CreateObject("HitDetection", parent);
   detection.tag = "Cue";
   auto& box = detection.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
-  box.size = {0.5f, kBlockBandHeight, 0.3f};
+  box.size = size;
   box.center = {0, 0, kBodyVolumeTrail};
   detection.AddComponent<MoveCueCollider>();
   return detection;
 }
 
+/// Where both fists must be for a block: in front of the face, fists together. It stops short of
+/// the chin, so fists waiting in guard below it do not block; a block takes raising them.
+GameObject& BlockDetection(Transform* parent) {
+  return BodyDetection(parent, {0.5f, kBlockBandHeight, 0.3f});
+}
+
 /// Where the head must be: the cue's own origin, a head-sized volume along the flight.
 GameObject& HeadDetection(Transform* parent) {
-  auto& detection = engine::CreateObject("HitDetection", parent);
-  detection.tag = "Cue";
-  auto& box = detection.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = {0.24f, 0.26f, kHeadVolumeDepth};
-  box.center = {0, 0, kBodyVolumeTrail};
-  detection.AddComponent<MoveCueCollider>();
-  return detection;
+  return BodyDetection(parent, {0.24f, 0.26f, kHeadVolumeDepth});
 }
 
 BezierSpline Path(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {

@@ -36,6 +36,7 @@
 #include "rhythm/scoring/history_recorder.h"
 #include "rhythm/scoring/point_list_view.h"
 #include "rhythm/splines/spline_interpolator.h"
+#include "scenes/kit/desk.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/theme.h"
@@ -96,26 +97,6 @@ engine::Material& OwnMaterial(engine::Shader shader, glm::vec4 colour) {
 /// Pixel sizes of type over the window, from the theme's sizes for the menus.
 constexpr float kScreenType = 0.5f;
 
-engine::GameObject& ScreenCanvas(const std::string& name, int order) {
-  auto& object = engine::World::Current().CreateObject(name);
-  object.AddComponent<engine::RectTransform>();
-  auto& canvas = object.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  canvas.sortingOrder = order;
-  return object;
-}
-
-/// A rectangle of the canvas, `size` pixels, its top-left corner `corner` from the window's.
-engine::RectTransform& TopLeft(engine::GameObject& object, glm::vec2 corner, glm::vec2 size) {
-  auto* rect = object.GetComponent<engine::RectTransform>();
-  if (!rect) rect = &object.AddComponent<engine::RectTransform>();
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({corner.x, -corner.y});
-  rect->SetSizeDelta(size);
-  return *rect;
-}
-
 engine::Text& ScreenText(engine::GameObject& parent, const std::string& name,
                          const std::string& text, TextRole role, engine::TextAnchor alignment) {
   auto& object = engine::World::Current().CreateObject(name, &parent.transform);
@@ -143,9 +124,13 @@ void BuildHighResolutionCapture() {
   camera.SetEnabled(false);
   auto& capture = object.AddComponent<HQScreenCapture>();
 
-  auto& overlay = ScreenCanvas("HQScreenCaptureButton", 900);
-  auto& face = world.CreateObject("Capture", &overlay.transform);
-  TopLeft(face, HQScreenCapture::kButtonCorner, HQScreenCapture::kButtonSize);
+  // The capture reads the mouse itself: the overlay takes no clicks.
+  auto& overlay = Kit::Desk::ScreenCanvas("HQScreenCaptureButton", 900, false);
+  // The button's rectangle, its top-left corner that far from the window's.
+  const glm::vec2 corner = HQScreenCapture::kButtonCorner;
+  const glm::vec2 size = HQScreenCapture::kButtonSize;
+  auto& face = Kit::Desk::Area("Capture", overlay, {0, 1}, {0, 1}, {corner.x, -corner.y - size.y},
+                               {corner.x + size.x, -corner.y});
   auto& image = face.AddComponent<engine::Image>();
   image.SetCornerRadius(T().radii.control * kScreenType);
   capture.buttonColour = T().palette.accent;
@@ -162,24 +147,18 @@ constexpr float kConsoleHeight = 64;
 void BuildConsole() {
   auto& world = engine::World::Current();
   auto& manager = world.CreateObject("ConsoleManager").AddComponent<ConsoleManager>();
-  auto& overlay = ScreenCanvas("Console", 950);
+  // The console takes the keyboard while open, never the mouse.
+  auto& overlay = Kit::Desk::ScreenCanvas("Console", 950, false);
   // A strip along the window's bottom edge.
-  auto& strip = world.CreateObject("Strip", &overlay.transform);
-  auto& stripRect = strip.AddComponent<engine::RectTransform>();
-  stripRect.SetAnchors({0, 0}, {1, 0});
-  stripRect.SetPivot({0, 0});
-  stripRect.SetSizeDelta({0, kConsoleHeight});
+  auto& strip = Kit::Desk::Area("Strip", overlay, {0, 0}, {1, 0}, {0, 0}, {0, kConsoleHeight});
   strip.AddComponent<engine::Image>().SetColor(T().palette.panel);
   auto& prompt =
       ScreenText(strip, "Prompt", ">", TextRole::Headline, engine::TextAnchor::MiddleLeft);
   prompt.SetColor(T().palette.accent);
 
-  auto& line = world.CreateObject("Input", &strip.transform);
-  auto& lineRect = line.AddComponent<engine::RectTransform>();
-  lineRect.SetAnchors({0, 0}, {1, 1});
   const float inset = T().spacing.tight;
-  lineRect.SetOffsetMin({T().spacing.loose * 1.6f, inset});
-  lineRect.SetOffsetMax({-inset, -inset});
+  auto& line = Kit::Desk::Area("Input", strip, {0, 0}, {1, 1}, {T().spacing.loose * 1.6f, inset},
+                               {-inset, -inset});
   auto& box = line.AddComponent<engine::Image>();
   box.SetColor(T().palette.raised);
   box.SetCornerRadius(T().radii.control * kScreenType);
@@ -307,11 +286,14 @@ void BuildGloveViews(const Panel& panel, Vorta::ControllerMotionTracker::Hand ha
 
   // The arrow and the path live in the tracking space, where the positions were taken.
   auto& space = glove.recorder->transform;
+  auto& arrow = Arrow("EnergyArrow", space, {0.45f * side, 1.3f, 1.1f}, colour);
   auto& energy = panel.Add<EnergyView>();
   energy._pointList = &history;
-  energy._arrowTransform =
-      Arrow("EnergyArrow", space, {0.45f * side, 1.3f, 1.1f}, colour).transform;
+  energy._arrowTransform = arrow.transform;
   energy._infoLabel = energyText;
+  auto& turn = panel.Add<PointListView>();
+  turn._pointList = &history;
+  turn._arrowTransform = arrow.transform;
 
   auto& world = engine::World::Current();
   auto& trail = world.CreateObject("MoveTrackerPath", &space);

@@ -1,18 +1,20 @@
 #include "scenes/future/future_scene.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
-#include "engine/fx/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/rooms/art_variation.h"
 #include "scenes/rooms/extrusion.h"
 #include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/painted_texture.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/room_picture.h"
 #include "session/environments/decorations.h"
@@ -126,15 +128,12 @@ void HaloRing(engine::Mesh& mesh) {
 struct FutureAssets {
   engine::Ref<engine::Texture> grid;
   engine::Ref<engine::Mesh> floor, stage, rim, hall, strips, pylon, cap, crystal, ring;
-  bool Built() const { return floor && ring; }
 };
-engine::Static<FutureAssets> assets;
+engine::Static<std::optional<FutureAssets>> assets;
 
-const FutureAssets& Assets() {
-  if (assets->Built()) return *assets;
-  auto& world = engine::World::Current();
+FutureAssets MakeAssets() {
   FutureAssets a;
-  a.grid = Grid(world);
+  a.grid = Grid(engine::World::Current());
   a.floor =
       MakeRoomMesh([](engine::Mesh& m) { TiledFloor(m, {kHalfWidth * 2, kFar - kBack}, 8, 2.0f); });
   a.stage = MakeRoomMesh(Stage);
@@ -145,8 +144,7 @@ const FutureAssets& Assets() {
   a.cap = MakeRoomMesh(PylonCap);
   a.crystal = MakeRoomMesh(Crystal);
   a.ring = MakeRoomMesh(HaloRing);
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 /// Asks its pylons' lights for a new colour every `seconds`: the arena's pulse.
@@ -169,12 +167,8 @@ void BuildHall(RoomBuilder& arena, const FutureAssets& a) {
   // The grid glows by itself; the floor between its lines stays black.
   auto grid = arena.Glow(glm::vec4(glm::vec3(0.5f), 1));
   grid->SetTexture("_MainTex", a.grid);
-  auto& floor = arena.Place("Floor", a.floor, grid, {0, 0, (kFar + kBack) * 0.5f});
-  floor.isStatic = false;
   // The grid streams towards the player, as if the arena flew on.
-  auto& stream = floor.gameObject.AddComponent<ScrollTex>();
-  stream.ScrollX = 0;
-  stream.ScrollY = 0.12f;
+  Stream(arena.Place("Floor", a.floor, grid, {0, 0, (kFar + kBack) * 0.5f}), 0.12f);
   auto panels = arena.Lit(glm::vec4(1), 0.6f);
   arena.Place("Hall", a.hall, panels, {0, 0, 0});
   arena.Place("Stage", a.stage, panels, {0, 0, 0});
@@ -185,55 +179,37 @@ void BuildHall(RoomBuilder& arena, const FutureAssets& a) {
 }
 
 void BuildDecor(RoomBuilder& arena, const FutureAssets& a) {
-  auto& world = arena.World();
   // Rings of light turning over the stands, one on each side.
   for (float side : {-1.0f, 1.0f}) {
     auto& ring = arena.Place("Halo ring", a.ring, arena.Glow(side < 0 ? kMagenta : kCyan),
                              {side * 6.6f, 5.0f, 12}, {90, side * 20, 0});
-    ring.isStatic = false;
     ring.castShadows = false;
-    auto& turn = ring.gameObject.AddComponent<TransformRotator>();
-    turn.Target = ring.gameObject;
-    turn.Axis = TransformRotator::AxisType::Y;
-    turn.SimulationSpace = TransformRotator::Space::World;
-    turn.RotationSpeed = side * 0.4f;
+    Turn(ring, TransformRotator::AxisType::Y, side * 0.4f, TransformRotator::Space::World);
   }
   // Crystals floating over the stands.
   auto crystal = arena.Glow(Hex(0x6a48d8));
   for (float side : {-1.0f, 1.0f}) {
-    auto& group = world.CreateObject("Floating crystals", &arena.Root());
-    auto& prism = group.AddComponent<PrismBehaviour>();
-    prism.amplitude = 3;
-    engine::Ref<engine::GameObject>* slots[] = {&prism.S1, &prism.S2, &prism.S3};
-    for (int i = 0; i < 3; ++i) {
-      auto& c =
-          arena.Place("Crystal", a.crystal, crystal,
-                      {side * (5.2f + static_cast<float>(i)), 3.0f + 0.4f * static_cast<float>(i),
-                       3.0f + 5.0f * static_cast<float>(i)},
-                      {0, 20.0f * static_cast<float>(i), 0}, &group.transform);
-      c.isStatic = false;
-      *slots[i] = c.gameObject;
-    }
+    Bobbing(arena, "Floating crystals", 3,
+            [&](int i, engine::Transform& group) -> engine::GameObject& {
+              const auto n = static_cast<float>(i);
+              auto& c = arena.Place("Crystal", a.crystal, crystal,
+                                    {side * (5.2f + n), 3.0f + 0.4f * n, 3.0f + 5.0f * n},
+                                    {0, 20.0f * n, 0}, &group);
+              c.isStatic = false;
+              return c.gameObject;
+            });
   }
   // Circuits along both walls, from node to node.
   for (float side : {-1.0f, 1.0f}) {
-    auto& circuit = world.CreateObject("Wall circuit", &arena.Root());
-    auto& line = circuit.AddComponent<engine::LineRenderer>();
-    line.widthMultiplier = 0.03f;
-    const glm::vec3 c = glm::vec3(side < 0 ? kMagenta : kCyan) * 0.8f;
-    line.colorGradient = engine::Gradient({{c, 0}, {c, 1}}, {{1, 0}, {1, 1}});
-    auto& path = circuit.AddComponent<CircuitsBehaviour>();
-    path.lr = line;
     const float x = side * (kHalfWidth - 0.12f);
     float y = 5.4f;
+    std::vector<glm::vec3> nodes;
     for (float z = kBack + 1; z < kFar - 4; z += 1.5f) {
-      for (float step : {0.0f, 0.75f}) {
-        auto& node = world.CreateObject("Circuit node", &circuit.transform);
-        node.transform.SetLocalPosition({x, y, z + step});
-        path.Connections.emplace_back(node);
-      }
+      for (float step : {0.0f, 0.75f}) nodes.push_back({x, y, z + step});
       y = y > 5.0f ? 4.8f : 5.6f;
     }
+    const glm::vec3 c = glm::vec3(side < 0 ? kMagenta : kCyan) * 0.8f;
+    Slung(arena, "Wall circuit", 0.03f, c, c, nodes, "Circuit node");
   }
 }
 
@@ -257,13 +233,8 @@ void BuildLight(RoomBuilder& arena, const FutureAssets& a) {
     glow._tintColour = glm::vec4(1);
     glow._coreColour = Shade(kCyan, 0.12f);
     arena.Place("Pylon cap", a.cap, caps, at + glm::vec3(0, 2.3f, 0)).castShadows = false;
-    auto& light = arena.World().CreateObject("Pylon light", &pulse.transform);
-    light.transform.SetLocalPosition(at + glm::vec3(0, 2.0f, 0));
-    auto& l = light.AddComponent<engine::Light>();
-    l.type = engine::LightType::Point;
-    l.intensity = 0.9f;
-    l.range = 6;
-    lights.lights.emplace_back(l);
+    lights.lights.emplace_back(arena.PointLight("Pylon light", at + glm::vec3(0, 2.0f, 0),
+                                                glm::vec3(1), 0.9f, 6, &pulse.transform));
   }
   pulse.AddComponent<ArenaPulse>().lights = lights;
   arena.PointLight("Stage light", {0, 3.0f, -0.5f}, glm::vec3(Hex(0x9ab8ff)), 0.8f, 5);
@@ -273,7 +244,7 @@ void BuildLight(RoomBuilder& arena, const FutureAssets& a) {
 
 void BuildFutureScene(engine::Scene&) {
   auto& root = engine::CreateObject("Future arena");
-  const auto& a = Assets();
+  const auto& a = MadeOnce(assets, MakeAssets);
   RoomBuilder arena(root.transform);
   BuildHall(arena, a);
   BuildDecor(arena, a);

@@ -1,5 +1,6 @@
 #include "scenes/gym/gym_scene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/render/shapes.h"
 #include "scenes/gym/gym_art.h"
 #include "scenes/rooms/mesh_kit.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
 #include "scenes/tutorial/instructor_figure.h"
@@ -99,14 +101,12 @@ struct GymAssets {
   engine::Ref<engine::Mesh> windowFrame, windowPanes, lamp, lampGlow, rack, shutter, speedBag;
   engine::Ref<engine::Mesh> shaft, mat, bench, door;
   std::vector<engine::Ref<engine::Mesh>> bags;
-  bool Built() const { return planks && shaft; }
 };
-engine::Static<GymAssets> assets;
+engine::Static<std::optional<GymAssets>> assets;
 
 constexpr float kLampDrop = 2.2f;
 
-const GymAssets& Assets() {
-  if (assets->Built()) return *assets;
+GymAssets MakeAssets() {
   auto& world = engine::World::Current();
   GymAssets a;
   a.planks = art::FloorPlanks(world);
@@ -153,8 +153,7 @@ const GymAssets& Assets() {
   a.mat = MakeRoomMesh(RoomArt::Mat);
   a.bench = MakeRoomMesh([](engine::Mesh& m) { RoomArt::Bench(m, 2.4f); });
   a.door = MakeRoomMesh(RoomArt::Door);
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 void BuildShell(RoomBuilder& hall, const GymAssets& a, const GymLight& light) {
@@ -292,7 +291,7 @@ void MatNumbers(engine::Mesh& mesh) {
 
 void BuildGym(const GymLight& light, const char* name, bool match = false) {
   auto& root = engine::CreateObject(name);
-  const auto& a = Assets();
+  const auto& a = MadeOnce(assets, MakeAssets);
   RoomBuilder hall(root.transform);
   BuildShell(hall, a, light);
   BuildFittings(hall, a, match);

@@ -78,13 +78,13 @@ glm::vec4 Face() {
   return glm::vec4(glm::vec3(Colours().panel), 1);
 }
 
-engine::GameObject& ScreenCanvas(const std::string& name, int sortingOrder) {
+engine::GameObject& ScreenCanvas(const std::string& name, int sortingOrder, bool clickable) {
   auto& object = engine::World::Current().CreateObject(name);
   object.AddComponent<engine::RectTransform>();
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
   canvas.sortingOrder = sortingOrder;
-  object.AddComponent<engine::GraphicRaycaster>();
+  if (clickable) object.AddComponent<engine::GraphicRaycaster>();
   return object;
 }
 

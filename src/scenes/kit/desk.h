@@ -34,8 +34,9 @@ const Palette& Colours();
 /// The panel's colour without its see-through, for a window that nothing stands behind.
 glm::vec4 Face();
 
-/// A screen-space canvas over the whole window, hit by the mouse; higher orders draw on top.
-engine::GameObject& ScreenCanvas(const std::string& name, int sortingOrder);
+/// A screen-space canvas over the whole window; higher orders draw on top. It is hit by the mouse
+/// unless `clickable` is false, for an overlay that reads the keys or the mouse itself.
+engine::GameObject& ScreenCanvas(const std::string& name, int sortingOrder, bool clickable = true);
 
 /// An empty rectangle under `parent`, spanning the anchors, inset by the offsets (pixels).
 engine::GameObject& Area(const std::string& name, engine::GameObject& parent, glm::vec2 anchorMin,

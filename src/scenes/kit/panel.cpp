@@ -71,6 +71,19 @@ engine::ColorBlock Tints(ButtonStyle style) {
                                        : T().Tints(Face(style), T().palette.raisedHover);
 }
 
+template <class Control>
+Control& OnRaisedFace(engine::GameObject& object) {
+  auto& face = object.AddComponent<engine::Image>();
+  face.SetColor(T().palette.raised);
+  face.SetCornerRadius(T().radii.control);
+  auto& control = object.AddComponent<Control>();
+  control.targetGraphic = face;
+  control.colors = T().SecondaryTints();
+  return control;
+}
+template engine::Button& OnRaisedFace<engine::Button>(engine::GameObject&);
+template engine::Toggle& OnRaisedFace<engine::Toggle>(engine::GameObject&);
+
 engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius) {
   auto& image = object.AddComponent<engine::Image>();
   image.SetColor(colour);
@@ -276,23 +289,34 @@ engine::Button& Parts::MakeButton(engine::GameObject& parent, const std::string&
 
 namespace {
 
-/// The name of a setting takes the row's width that its control leaves.
-void SettingLabel(engine::Text& text) {
-  text.SetAlignment(engine::TextAnchor::MiddleLeft);
-  text.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+/// How tall the pill of a setting's switch or slider stands.
+float SettingHeight() {
+  return T().ControlHeight() * 0.7f;
+}
+
+/// A setting in `row`: its name, taking the width the control leaves, then the control on a
+/// raised pill `length` times as long as it is high, in the secondary tints.
+template <class Control>
+Control& Setting(const Panel& row, const std::string& label, const std::string& part,
+                 float length) {
+  auto& name = row.Label(label);
+  name.SetAlignment(engine::TextAnchor::MiddleLeft);
+  name.gameObject.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+  const float height = SettingHeight();
+  auto& object = Child(part, row.Object());
+  auto& pill = Fixed(object, {height * length, height}, T().palette.raised, height / 2);
+  auto& control = object.AddComponent<Control>();
+  control.targetGraphic = pill;
+  control.colors = T().SecondaryTints();
+  return control;
 }
 
 }  // namespace
 
 engine::Toggle& Panel::Toggle(const std::string& label, bool on) const {
-  auto row = Row(label);
-  SettingLabel(row.Label(label));
-  const float height = T().ControlHeight() * 0.7f;
-  auto& boxObject = Child("Switch", row.Object());
-  auto& box = Fixed(boxObject, {height * 1.8f, height}, T().palette.raised, height / 2);
-  auto& toggle = boxObject.AddComponent<engine::Toggle>();
-  toggle.targetGraphic = box;
-  toggle.colors = T().SecondaryTints();
+  auto& toggle = Setting<engine::Toggle>(Row(label), label, "Switch", 1.8f);
+  auto& boxObject = toggle.gameObject;
+  const float height = SettingHeight();
   // The track fills with the accent while on; the knob stands on the left while off and slides
   // to the right when switched on.
   auto& check = Filling("On", boxObject).AddComponent<engine::Image>();
@@ -321,13 +345,9 @@ engine::Toggle& Panel::Toggle(const std::string& label, bool on) const {
 
 engine::Slider& Panel::Slider(const std::string& label, float min, float max, float value) const {
   auto row = Row(label);
-  SettingLabel(row.Label(label));
-  const float height = T().ControlHeight() * 0.7f;
-  auto& trackObject = Child("Track", row.Object());
-  auto& track = Fixed(trackObject, {height * 4.5f, height}, T().palette.raised, height / 2);
-  auto& slider = trackObject.AddComponent<engine::Slider>();
-  slider.targetGraphic = track;
-  slider.colors = T().SecondaryTints();
+  auto& slider = Setting<engine::Slider>(row, label, "Track", 4.5f);
+  auto& trackObject = slider.gameObject;
+  const float height = SettingHeight();
   auto& area = Filling("Fill Area", trackObject, height * 0.2f);
   auto& fillObject = Child("Fill", area);
   fillObject.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});

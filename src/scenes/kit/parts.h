@@ -71,6 +71,10 @@ engine::GameObject& Filling(const std::string& name, engine::GameObject& parent,
 /// A button's face in its style, and its tints for hover, press and disabled.
 glm::vec4 Face(ButtonStyle style);
 engine::ColorBlock Tints(ButtonStyle style);
+/// Makes `object` a control (a button or a toggle) on a raised, rounded face of its own that
+/// lights in the secondary tints when hovered and pressed.
+template <class Control>
+Control& OnRaisedFace(engine::GameObject& object);
 /// An image that keeps `size` in any layout.
 engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colour, float radius);
 /// A button of the theme: its face, tints, an optional icon and a label that mute when it cannot

@@ -1,5 +1,6 @@
 #include "scenes/lobby/locker_room_scene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "scenes/lobby/lobby_music.h"
 #include "scenes/lobby/locker_room_art.h"
 #include "scenes/lobby/locker_room_lobby.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/shared_furniture.h"
 #include "services/sound/ambience_players.h"
@@ -36,12 +38,10 @@ struct LockerRoomAssets {
   engine::Ref<engine::Mesh> housing, glow, strip;
   engine::Ref<engine::Material> floorTiles, wallTiles, plaster, ceilingPaint, painted;
   engine::Ref<engine::Material> dark, diffuser, amber;
-  bool Built() const { return floor && amber; }
 };
-engine::Static<LockerRoomAssets> assets;
+engine::Static<std::optional<LockerRoomAssets>> assets;
 
-const LockerRoomAssets& Assets(RoomBuilder& room) {
-  if (assets->Built()) return *assets;
+LockerRoomAssets MakeAssets(RoomBuilder& room) {
   auto& world = room.World();
   const float width = kHalfWidth * 2;
   const float depth = kFront - kBack;
@@ -78,8 +78,7 @@ const LockerRoomAssets& Assets(RoomBuilder& room) {
   a.dark = room.Lit(Hex(0x191817), 0.2f);
   a.diffuser = room.Glow(Hex(0xffe2c0));
   a.amber = room.Glow(Hex(0xffa040));
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 /// Turned `yaw` degrees about the vertical.
@@ -165,7 +164,7 @@ void BuildLockerRoomScene(engine::Scene&) {
   auto& root = engine::CreateObject("LockerRoom");
   root.AddComponent<LockerRoomLobby>();
   RoomBuilder room(root.transform);
-  const auto& a = Assets(room);
+  const auto& a = MadeOnce(assets, [&room] { return MakeAssets(room); });
   BuildShell(room, a);
   BuildFurniture(room, a);
   BuildLight(room, a);

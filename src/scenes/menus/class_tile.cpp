@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/tile.h"
@@ -175,12 +176,7 @@ Zentri::Kordo::UI::WorkoutButton& BuildClassInfoTile(const Panel& grid) {
   auto& row = *object.GetComponent<engine::HorizontalLayoutGroup>();
   row.padding = {T().spacing.loose, T().spacing.normal, T().spacing.tight, T().spacing.tight};
   row.childAlignment = engine::TextAnchor::MiddleLeft;
-  auto& face = object.AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  auto& button = object.AddComponent<engine::Button>();
-  button.targetGraphic = face;
-  button.colors = T().SecondaryTints();
+  auto& button = Parts::OnRaisedFace<engine::Button>(object);
   auto& view = object.AddComponent<Zentri::Kordo::UI::WorkoutButton>();
 
   auto words = cell.Column("Words");

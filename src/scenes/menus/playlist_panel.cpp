@@ -73,6 +73,15 @@ void FitName(engine::Text& name) {
   settings.minSize = Parts::T().FontSize(TextRole::Caption) * 0.8f;
 }
 
+/// The button across a row of songs or files, called `name`, with the name it shows fitted.
+engine::Button& SongButton(const Panel& row, const std::string& text, const std::string& name) {
+  auto& take = row.Button(text, Icon::Music);
+  take.gameObject.name = name;
+  Stretch(take);
+  FitName(LabelOf(take));
+  return take;
+}
+
 /// A length beside its row, level with the row's buttons.
 engine::Text& LengthLabel(const Panel& row) {
   auto& length = row.Label("", TextRole::Caption);
@@ -94,6 +103,14 @@ engine::Button& KeptButton(const Panel& row, const std::string& key, const std::
   return Keep(row.Button(Localised(key, english), icon, style), key, english);
 }
 
+/// Names `button` as the robot and the driver find it, and has it call `action` of the view.
+engine::Button& Acts(engine::Button& button, const std::string& name, PlaylistManagerView& view,
+                     void (PlaylistManagerView::*action)()) {
+  button.gameObject.name = name;
+  button.onClick.Add(view, action);
+  return button;
+}
+
 engine::Text& KeptLabel(const Panel& at, const std::string& key, const std::string& english,
                         TextRole role) {
   return Keep(at.Label(Localised(key, english), role), key, english);
@@ -103,6 +120,17 @@ std::vector<engine::Ref<engine::GameObject>> Objects(const auto& rows) {
   std::vector<engine::Ref<engine::GameObject>> objects;
   for (const auto& row : rows) objects.emplace_back(row->gameObject);
   return objects;
+}
+
+/// The pager under a list of `rows`: it learns how many there are (and, for some lists, which page
+/// to show) from `listed`, and the list shows the page it turns to through `show`.
+template <class View, class... Listed>
+Pager& RowPager(const Panel& list, const auto& rows, engine::Event<Listed...>& listed, View& view,
+                void (View::*show)(int)) {
+  auto& pager = list.Pager(Objects(rows));
+  listed.Add(pager, [&pager](Listed... count) { pager.SetItemCount(count...); });
+  pager.onPageShown.Add(view, [&view, show](int first) { (view.*show)(first); });
+  return pager;
 }
 
 /// The playlists, a page at a time, and the button that makes a new one.
@@ -127,15 +155,12 @@ void PlaylistList(const Panel& side, PlaylistManagerView& view) {
     view.playlistPageButtons.emplace_back(row);
   }
   view.noPlaylistsText = side.EmptyMessage("");
-  auto& pager = side.Pager(Objects(view.playlistPageButtons));
+  auto& pager = RowPager(side, view.playlistPageButtons, view.onPlaylistsListed, view,
+                         &PlaylistManagerView::ShowPlaylistPage);
   pager.gameObject.name = "PlaylistPager";
   pager.hideWhenEmpty = true;
-  view.onPlaylistsListed.Add(pager,
-                             [&pager](int count, int page) { pager.SetItemCount(count, page); });
-  pager.onPageShown.Add(view, [&view](int first) { view.ShowPlaylistPage(first); });
-  auto& create = KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next);
-  create.gameObject.name = "NewPlaylistButton";
-  create.onClick.Add(view, &PlaylistManagerView::AddNewEntryClicked);
+  auto& create = Acts(KeptButton(side, "MYCLASSES_NEW_PLAYLIST", "New playlist", Icon::Next),
+                      "NewPlaylistButton", view, &PlaylistManagerView::AddNewEntryClicked);
   view.newPlaylistButton = create;
 }
 
@@ -145,13 +170,11 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   auto& title = head.Label("", TextRole::Headline);
   Stretch(title);
   view.playlistTitle = title;
-  auto& rename = KeptButton(head, "MYCLASSES_RENAME", "Rename", Icon::Person);
-  rename.gameObject.name = "RenameButton";
-  rename.onClick.Add(view, &PlaylistManagerView::OnEditClicked);
+  auto& rename = Acts(KeptButton(head, "MYCLASSES_RENAME", "Rename", Icon::Person), "RenameButton",
+                      view, &PlaylistManagerView::OnEditClicked);
   view.editNameButton = rename;
-  auto& remove = KeptButton(head, "MYCLASSES_DELETE", "Delete", Icon::Close);
-  remove.gameObject.name = "DeleteButton";
-  remove.onClick.Add(view, &PlaylistManagerView::OnDeleteClicked);
+  auto& remove = Acts(KeptButton(head, "MYCLASSES_DELETE", "Delete", Icon::Close), "DeleteButton",
+                      view, &PlaylistManagerView::OnDeleteClicked);
   view.deleteButton = remove;
 
   auto songs = side.Column("Songs");
@@ -168,24 +191,20 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
     view.pageButtons.emplace_back(entry);
   }
   view.noSongsText = side.EmptyMessage("");
-  auto& pager = side.Pager(Objects(view.pageButtons));
+  auto& pager = RowPager(side, view.pageButtons, view.onSongsListed, view,
+                         &PlaylistManagerView::ShowSongPage);
   pager.gameObject.name = "SongPager";
   pager.hideWhenEmpty = true;
-  view.onSongsListed.Add(pager, [&pager](int count, int page) { pager.SetItemCount(count, page); });
-  pager.onPageShown.Add(view, [&view](int first) { view.ShowSongPage(first); });
 
   auto add = side.Row("Add");
-  auto& library = KeptButton(add, "MYCLASSES_ADD_LIBRARY", "Add a song", Icon::Music);
-  library.gameObject.name = "AddTrackButton";
-  library.onClick.Add(view, &PlaylistManagerView::OnAddTrack);
+  auto& library = Acts(KeptButton(add, "MYCLASSES_ADD_LIBRARY", "Add a song", Icon::Music),
+                       "AddTrackButton", view, &PlaylistManagerView::OnAddTrack);
   view.addTrackButton = library;
-  auto& file = KeptButton(add, "MYCLASSES_ADD_FILE", "Add my music", Icon::Next);
-  file.gameObject.name = "AddFileButton";
-  file.onClick.Add(view, &PlaylistManagerView::OnAddFile);
+  auto& file = Acts(KeptButton(add, "MYCLASSES_ADD_FILE", "Add my music", Icon::Next),
+                    "AddFileButton", view, &PlaylistManagerView::OnAddFile);
   view.addFileButton = file;
-  auto& shuffle = KeptButton(add, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring);
-  shuffle.gameObject.name = "ShuffleButton";
-  shuffle.onClick.Add(view, &PlaylistManagerView::OnShuffleTracks);
+  auto& shuffle = Acts(KeptButton(add, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring), "ShuffleButton",
+                       view, &PlaylistManagerView::OnShuffleTracks);
   view.shuffleButton = shuffle;
   for (auto* button : {&library, &file, &shuffle}) Stretch(*button);
 
@@ -247,11 +266,8 @@ void TrackPicker(const Panel& side, PlaylistManagerView& view) {
   for (int i = 0; i < kPickerRows; ++i) {
     auto row = list.Row("Track " + std::to_string(i + 1));
     auto& handler = row.Add<TrackSelectButtonHandler>();
-    auto& take = row.Button("song", Icon::Music);
-    take.gameObject.name = "PickTrack " + std::to_string(i + 1);
-    Stretch(take);
+    auto& take = SongButton(row, "song", "PickTrack " + std::to_string(i + 1));
     handler.fileName = LabelOf(take);
-    FitName(LabelOf(take));
     take.onClick.Add(handler, &TrackSelectButtonHandler::OnClick);
     handler.duration = LengthLabel(row);
     auto& listen = row.Button("Listen", Icon::Play);
@@ -262,9 +278,7 @@ void TrackPicker(const Panel& side, PlaylistManagerView& view) {
     picker.pageButtons.emplace_back(handler);
   }
   picker.emptyText = side.EmptyMessage("");
-  auto& pager = side.Pager(Objects(picker.pageButtons));
-  picker.onListChanged.Add(pager, [&pager](int count) { pager.SetItemCount(count); });
-  pager.onPageShown.Add(picker, [&picker](int first) { picker.SetPage(first); });
+  RowPager(side, picker.pageButtons, picker.onListChanged, picker, &TrackSelectView::SetPage);
   KeptButton(side, "GENERIC_BACK", "Back", Icon::Back)
       .onClick.Add(view, &PlaylistManagerView::OnAddTrackBackButton);
 }
@@ -287,28 +301,22 @@ void FileBrowserPanel(const Panel& side, PlaylistManagerView& view) {
     button.onClick.Add(row, &DirectorySelect::Select);
     browser.folderRows.emplace_back(row);
   }
-  auto& folderPager = folders.Pager(Objects(browser.folderRows));
-  browser.onFoldersListed.Add(folderPager, [&folderPager](int n) { folderPager.SetItemCount(n); });
-  folderPager.onPageShown.Add(browser, [&browser](int first) { browser.ShowFolderPage(first); });
+  RowPager(folders, browser.folderRows, browser.onFoldersListed, browser,
+           &FileBrowser::ShowFolderPage);
 
   auto files = lists.Column("Files");
   Stretch(files.Object().AddComponent<engine::LayoutElement>());
   for (int i = 0; i < kBrowserRows; ++i) {
     auto row = files.Row("File " + std::to_string(i + 1));
     auto& file = row.Add<FileSelect>();
-    auto& take = row.Button("file", Icon::Music);
-    take.gameObject.name = "PickFile " + std::to_string(i + 1);
-    Stretch(take);
+    auto& take = SongButton(row, "file", "PickFile " + std::to_string(i + 1));
     file.trackName = LabelOf(take);
-    FitName(LabelOf(take));
     take.onClick.Add(file, &FileSelect::Select);
     file.duration = LengthLabel(row);
     browser.fileRows.emplace_back(file);
   }
   browser.emptyFiles = files.EmptyMessage("");
-  auto& filePager = files.Pager(Objects(browser.fileRows));
-  browser.onFilesListed.Add(filePager, [&filePager](int n) { filePager.SetItemCount(n); });
-  filePager.onPageShown.Add(browser, [&browser](int first) { browser.ShowFilePage(first); });
+  RowPager(files, browser.fileRows, browser.onFilesListed, browser, &FileBrowser::ShowFilePage);
   KeptButton(side, "GENERIC_BACK", "Back", Icon::Back)
       .onClick.Add(view, &PlaylistManagerView::OnAddTrackBackButton);
 }

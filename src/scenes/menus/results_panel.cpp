@@ -30,8 +30,6 @@ namespace {
 
 using Zentri::Kordo::UI::MoveStatsView;
 
-/// The width inside the panel's padding.
-constexpr float kInner = kResultsWidth - 80;
 constexpr float kGaugeSide = 330;
 
 }  // namespace
@@ -67,6 +65,17 @@ void MoveGauges(const Panel& panel) {
   }
 }
 
+void FiguresAndHitRates(const Panel& figures, const std::array<SessionFigure, 4>& shown) {
+  auto numbers = figures.Row("Numbers");
+  const float quarter = (kResultsInner - 3 * 16) / 4;
+  for (const auto& figure : shown) {
+    *figure.label = Figure(numbers, figure.key, figure.caption, quarter);
+  }
+  Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
+       "RESULTS_HITRATE_LABEL", "Hit rate");
+  MoveGauges(figures);
+}
+
 Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* parent,
                                                            ResultsPlace place) {
   // After a class it is that class's results; on the menu, the last class played.
@@ -88,23 +97,19 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   auto figures = panel.Column("Figures");
   view.figures = engine::Ref<engine::GameObject>(figures.Object());
   view._ClassNameLabel = figures.Label("", TextRole::Headline);
-  auto numbers = figures.Row("Numbers");
-  const float quarter = (kInner - 3 * 16) / 4;
-  view._ScoreLabel = Figure(numbers, "RESULTS_SCORE_LABEL", "Score", quarter);
-  view._CaloriesLabel = Figure(numbers, "RESULTS_CALORIES_LABEL", "Calories", quarter);
-  view._TimeLabel = Figure(numbers, "RESULTS_TIME_LABEL", "Time", quarter);
-  view._PreviousHighScoreLabel =
-      Figure(numbers, "RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", quarter);
-  Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
-       "RESULTS_HITRATE_LABEL", "Hit rate");
-  MoveGauges(figures);
+  FiguresAndHitRates(
+      figures,
+      {{{"RESULTS_SCORE_LABEL", "Score", &view._ScoreLabel},
+        {"RESULTS_CALORIES_LABEL", "Calories", &view._CaloriesLabel},
+        {"RESULTS_TIME_LABEL", "Time", &view._TimeLabel},
+        {"RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", &view._PreviousHighScoreLabel}}});
   // Training on the player's own songs has no board to stand on.
   if (afterClass && !training) {
     // Where the player stands among everyone who played the class.
     auto& boardTitle =
         Keep(figures.Label(Localised("LEADERBOARDS_TITLE", "Leaderboards"), TextRole::Headline),
              "LEADERBOARDS_TITLE", "Leaderboards");
-    auto& board = BuildLeaderboardBoard(figures, kInner, 3);
+    auto& board = BuildLeaderboardBoard(figures, kResultsInner, 3);
     board._nameLabel->gameObject.SetActive(false);
     view._leaderboardView = board;
     // After a class in a room, the room's ranking stands in the board's place.
@@ -112,7 +117,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     Keep(ranking.Label(Localised("MULTIPLAYER_RESULTS_RANKING", "The room's ranking"),
                        TextRole::Headline),
          "MULTIPLAYER_RESULTS_RANKING", "The room's ranking");
-    BuildRoomRanking(panel, ranking, kInner);
+    BuildRoomRanking(panel, ranking, kResultsInner);
     auto& away = panel.Add<Zentri::MultiplayerUIDisable>();
     away.disabledInMultiplayer = {engine::Ref<engine::GameObject>(boardTitle.gameObject),
                                   engine::Ref<engine::GameObject>(board.gameObject)};

@@ -3,9 +3,12 @@
 // today against the daily goal, this week, and every class played.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/object.h"
 
 namespace engine {
 class Text;
@@ -35,6 +38,16 @@ engine::Text& Figure(const Panel& row, const std::string& key, const std::string
                      float width);
 /// A ring per group of moves, each driven by a hit-rate gauge view.
 void MoveGauges(const Panel& panel);
+
+/// One of a finished session's figures: its caption's key and English words, and the view's
+/// label that shows it.
+struct SessionFigure {
+  const char* key;
+  const char* caption;
+  engine::Ref<engine::Text>* label;
+};
+/// A finished session's four figures in a row across the panel, then its hit rate per move.
+void FiguresAndHitRates(const Panel& figures, const std::array<SessionFigure, 4>& shown);
 
 /// Where the results stand: after a class its button leaves for the menu; on the menu it goes
 /// back to the panel before.

@@ -165,20 +165,21 @@ void Body(const Panel& column) {
   weightView._lbsLabel = weight.otherUnit;
 }
 
-/// The hidden language button the list clones: a pill that fills with the accent when chosen.
-engine::GameObject& LanguageTemplate(const Panel& grid) {
-  auto& button = Child("LanguageButton", grid.Object());
-  auto& face = button.AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  auto& toggle = button.AddComponent<engine::Toggle>();
-  toggle.targetGraphic = face;
-  toggle.colors = T().SecondaryTints();
+/// A pill toggle that fills with the accent when on.
+engine::GameObject& ChoicePill(const std::string& name, engine::GameObject& parent) {
+  auto& button = Child(name, parent);
+  auto& toggle = OnRaisedFace<engine::Toggle>(button);
   auto& fill = Filling("On", button).AddComponent<engine::Image>();
   fill.SetColor(T().palette.accent);
   fill.SetCornerRadius(T().radii.control);
   fill.raycastTarget = false;
   toggle.graphic = fill;
+  return button;
+}
+
+/// The hidden language button the list clones: a pill that fills with the accent when chosen.
+engine::GameObject& LanguageTemplate(const Panel& grid) {
+  auto& button = ChoicePill("LanguageButton", grid.Object());
   auto& label = StyledText(Child("Label", button), "", TextRole::Body);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.EditSettings().horizontalOverflow = engine::HorizontalWrapMode::Overflow;
@@ -207,23 +208,6 @@ void Play(const Panel& column, Zentri::GraphicsOptionsView& graphics) {
   headHits.gameObject.name = "HeadHitToggle";
   graphics.headHitToggle = headHits;
   Latency(column);
-}
-
-/// A pill toggle that fills with the accent when on, with a centred label.
-engine::GameObject& ChoicePill(const std::string& name, engine::GameObject& parent) {
-  auto& button = Child(name, parent);
-  auto& face = button.AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  auto& toggle = button.AddComponent<engine::Toggle>();
-  toggle.targetGraphic = face;
-  toggle.colors = T().SecondaryTints();
-  auto& fill = Filling("On", button).AddComponent<engine::Image>();
-  fill.SetColor(T().palette.accent);
-  fill.SetCornerRadius(T().radii.control);
-  fill.raycastTarget = false;
-  toggle.graphic = fill;
-  return button;
 }
 
 /// The hidden swatch button the colour list clones: the left hand's colour over the right's,
@@ -430,12 +414,7 @@ engine::Button& SectionButton(const Panel& list, const Section& section) {
   group.childAlignment = engine::TextAnchor::MiddleLeft;
   group.padding = {T().spacing.loose, T().spacing.normal, 0, 0};
   group.spacing = T().spacing.normal * 1.5f;
-  auto& face = object.AddComponent<engine::Image>();
-  face.SetColor(T().palette.raised);
-  face.SetCornerRadius(T().radii.control);
-  auto& button = object.AddComponent<engine::Button>();
-  button.targetGraphic = face;
-  button.colors = T().SecondaryTints();
+  auto& button = OnRaisedFace<engine::Button>(object);
   auto& icon = card.IconImage(section.icon, T().FontSize(TextRole::Headline) * 1.2f);
   icon.SetColor(T().palette.accent);
   auto words = card.Column("Words");

@@ -27,16 +27,12 @@ Zentri::Kordo::UI::PostSurvivalStatsView& BuildSurvivalResultsPanel(engine::Tran
 
   auto figures = panel.Column("Figures");
   view.figures = engine::Ref<engine::GameObject>(figures.Object());
-  auto numbers = figures.Row("Numbers");
-  const float quarter = (kResultsWidth - 80 - 3 * 16) / 4;
-  view._TimeLabel = Figure(numbers, "SURVIVAL_TIME_LABEL", "Time survived", quarter);
-  view._ScoreLabel = Figure(numbers, "RESULTS_SCORE_LABEL", "Score", quarter);
-  view._CaloriesLabel = Figure(numbers, "RESULTS_CALORIES_LABEL", "Calories", quarter);
-  view._PreviousHighScoreLabel =
-      Figure(numbers, "RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", quarter);
-  Keep(figures.Label(Localised("RESULTS_HITRATE_LABEL", "Hit rate"), TextRole::Headline),
-       "RESULTS_HITRATE_LABEL", "Hit rate");
-  MoveGauges(figures);
+  FiguresAndHitRates(
+      figures,
+      {{{"SURVIVAL_TIME_LABEL", "Time survived", &view._TimeLabel},
+        {"RESULTS_SCORE_LABEL", "Score", &view._ScoreLabel},
+        {"RESULTS_CALORIES_LABEL", "Calories", &view._CaloriesLabel},
+        {"RESULTS_HIGHESTSTREAK_LABEL", "Highest streak", &view._PreviousHighScoreLabel}}});
 
   auto buttons = panel.Row("Buttons");
   auto& actions = panel.Add<Zentri::UIActionsButton>();

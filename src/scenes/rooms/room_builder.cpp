@@ -72,15 +72,16 @@ engine::MeshRenderer& RoomBuilder::Place(const std::string& name, engine::Ref<en
   return renderer;
 }
 
-void RoomBuilder::PointLight(const std::string& name, glm::vec3 at, glm::vec3 color,
-                             float intensity, float range) {
-  auto& object = world_.CreateObject(name, &root_);
+engine::Light& RoomBuilder::PointLight(const std::string& name, glm::vec3 at, glm::vec3 color,
+                                       float intensity, float range, engine::Transform* parent) {
+  auto& object = world_.CreateObject(name, parent ? parent : &root_);
   object.transform.SetLocalPosition(at);
   auto& light = object.AddComponent<engine::Light>();
   light.type = engine::LightType::Point;
   light.color = color;
   light.intensity = intensity;
   light.range = range;
+  return light;
 }
 
 engine::ParticleSystem& RoomBuilder::Drift(const std::string& name, glm::vec3 at,

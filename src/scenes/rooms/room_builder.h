@@ -1,6 +1,6 @@
 // Places the pieces of a room under its root: world-owned meshes and materials, static mesh
-// renderers, point lights, the key light and the room's ambient light and fog. The locker room
-// and the gym are both built with it, so they share one way of being lit and put together.
+// renderers, point lights, the key light and the room's ambient light and fog. Every place is
+// built with it, so all share one way of being lit and put together.
 #pragma once
 
 #include <functional>
@@ -70,8 +70,9 @@ class RoomBuilder {
                               engine::Ref<engine::Material> material, glm::vec3 at,
                               glm::vec3 euler = glm::vec3(0), engine::Transform* parent = nullptr);
 
-  void PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
-                  float range);
+  /// A point light under `parent`, or the room's root when that is null.
+  engine::Light& PointLight(const std::string& name, glm::vec3 at, glm::vec3 color, float intensity,
+                            float range, engine::Transform* parent = nullptr);
   engine::ParticleSystem& Drift(const std::string& name, glm::vec3 at, const DriftStyle& style);
   /// The room's one shadow-casting directional light, turned by `euler` degrees; it becomes the
   /// render settings' sun.

@@ -1,6 +1,7 @@
 #include "scenes/spooky/spooky_scene.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/statics.h"
@@ -10,6 +11,7 @@
 #include "scenes/rooms/art_variation.h"
 #include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/painted_texture.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/room_picture.h"
 #include "scenes/rooms/shared_furniture.h"
@@ -150,15 +152,12 @@ struct SpookyAssets {
   engine::Ref<engine::Texture> ground;
   engine::Ref<engine::Mesh> floor, headstones, walls, pumpkin, face, candle, flame, mat;
   std::vector<engine::Ref<engine::Mesh>> trees;
-  bool Built() const { return floor && mat; }
 };
-engine::Static<SpookyAssets> assets;
+engine::Static<std::optional<SpookyAssets>> assets;
 
-const SpookyAssets& Assets() {
-  if (assets->Built()) return *assets;
-  auto& world = engine::World::Current();
+SpookyAssets MakeAssets() {
   SpookyAssets a;
-  a.ground = Ground(world);
+  a.ground = Ground(engine::World::Current());
   a.floor = MakeRoomMesh(
       [](engine::Mesh& m) { TiledFloor(m, {kWallX * 2 + 6, kFar - kBack + 10}, 8, 3.0f); });
   a.headstones = MakeRoomMesh(Headstones);
@@ -171,28 +170,23 @@ const SpookyAssets& Assets() {
   a.candle = MakeRoomMesh(Candle);
   a.flame = MakeRoomMesh(Flame);
   a.mat = MakeRoomMesh(RoomArt::Mat);
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 /// Three candles that float and bob over the graves on one side.
 void FloatingCandles(RoomBuilder& yard, const SpookyAssets& a, glm::vec3 at,
                      engine::Ref<engine::Material> wax, engine::Ref<engine::Material> flame) {
-  auto& group = yard.World().CreateObject("Floating candles", &yard.Root());
-  auto& prism = group.AddComponent<PrismBehaviour>();
-  prism.amplitude = 6;
-  const glm::vec3 offsets[] = {{0, 0.3f, 0}, {0.7f, 0, 1.2f}, {-0.5f, 0.5f, 2.3f}};
-  engine::Ref<engine::GameObject>* slots[] = {&prism.S1, &prism.S2, &prism.S3};
-  for (int i = 0; i < 3; ++i) {
-    auto& candle = yard.World().CreateObject("Candle", &group.transform);
+  Bobbing(yard, "Floating candles", 6, [&](int i, engine::Transform& group) -> engine::GameObject& {
+    const glm::vec3 offsets[] = {{0, 0.3f, 0}, {0.7f, 0, 1.2f}, {-0.5f, 0.5f, 2.3f}};
+    auto& candle = yard.World().CreateObject("Candle", &group);
     candle.transform.SetLocalPosition(at + offsets[i]);
     for (auto [mesh, material] : {std::pair{a.candle, wax}, std::pair{a.flame, flame}}) {
       auto& part = yard.Place("Candle part", mesh, material, {0, 0, 0}, {}, &candle.transform);
       part.isStatic = false;
       part.castShadows = false;
     }
-    *slots[i] = candle;
-  }
+    return candle;
+  });
 }
 
 void BuildYard(RoomBuilder& yard, const SpookyAssets& a) {
@@ -261,7 +255,7 @@ void BuildLight(RoomBuilder& yard) {
 
 void BuildSpookyScene(engine::Scene&) {
   auto& root = engine::CreateObject("Churchyard");
-  const auto& a = Assets();
+  const auto& a = MadeOnce(assets, MakeAssets);
   RoomBuilder yard(root.transform);
   BuildYard(yard, a);
   BuildLight(yard);

@@ -1,12 +1,13 @@
 #include "scenes/tunnel/tunnel_scene.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/fx/fx_assets.h"
-#include "engine/fx/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/shapes.h"
 #include "scenes/gym/gym_art.h"
@@ -14,6 +15,7 @@
 #include "scenes/rooms/extrusion.h"
 #include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/painted_texture.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/room_picture.h"
 #include "scenes/rooms/shared_furniture.h"
@@ -151,12 +153,10 @@ struct TunnelAssets {
   engine::Ref<engine::Texture> brick, concrete, water;
   engine::Ref<engine::Mesh> vault, floor, endWall, track, walkway, lamp, bulb, fan, housing;
   engine::Ref<engine::Mesh> grate, shaft, drain, crates, mat, door, halo;
-  bool Built() const { return vault && door; }
 };
-engine::Static<TunnelAssets> assets;
+engine::Static<std::optional<TunnelAssets>> assets;
 
-const TunnelAssets& Assets() {
-  if (assets->Built()) return *assets;
+TunnelAssets MakeAssets() {
   auto& world = engine::World::Current();
   TunnelAssets a;
   a.brick = GymArt::Brick(world);
@@ -183,8 +183,7 @@ const TunnelAssets& Assets() {
   a.mat = MakeRoomMesh(RoomArt::Mat);
   a.door = MakeRoomMesh(RoomArt::Door);
   a.halo = MakeRoomMesh([](engine::Mesh& m) { engine::shapes::Quad(m, {0.9f, 0.9f}); });
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 void BuildShell(RoomBuilder& tunnel, const TunnelAssets& a) {
@@ -194,13 +193,10 @@ void BuildShell(RoomBuilder& tunnel, const TunnelAssets& a) {
   tunnel.Place("Back wall", a.endWall, brick, {0, kCrown * 0.5f, kBack - 0.1f});
   tunnel.Place("Far wall", a.endWall, brick, {0, kCrown * 0.5f, kFar + 0.1f});
   tunnel.Place("Floor", a.floor, tunnel.Lit(glm::vec4(1), 0.55f, a.concrete), {0, 0, midZ});
-  auto& drain = tunnel.Place("Drain", a.drain, tunnel.Lit(glm::vec4(1), 0.9f, a.water),
-                             {kWalkwayX - 0.2f, 0.005f, midZ});
-  drain.isStatic = false;
   // The water in the drain runs out of the tunnel, past the player.
-  auto& flow = drain.gameObject.AddComponent<ScrollTex>();
-  flow.ScrollX = 0;
-  flow.ScrollY = -0.35f;
+  Stream(tunnel.Place("Drain", a.drain, tunnel.Lit(glm::vec4(1), 0.9f, a.water),
+                      {kWalkwayX - 0.2f, 0.005f, midZ}),
+         -0.35f);
 }
 
 void BuildFittings(RoomBuilder& tunnel, const TunnelAssets& a) {
@@ -211,27 +207,16 @@ void BuildFittings(RoomBuilder& tunnel, const TunnelAssets& a) {
   tunnel.Place("Door", a.door, painted, {-1.6f, 0, kBack});
   tunnel.Place("Crates", a.crates, painted, {-2.6f, 0, kBack + 0.7f});
   tunnel.Place("Fan housing", a.housing, painted, {1.5f, 2.7f, kBack + 0.05f});
-  auto& fan = tunnel.Place("Fan", a.fan, painted, {1.5f, 2.7f, kBack + 0.16f});
-  fan.isStatic = false;
-  auto& turn = fan.gameObject.AddComponent<TransformRotator>();
-  turn.Target = fan.gameObject;
-  turn.Axis = TransformRotator::AxisType::Z;
-  turn.RotationSpeed = 1.5f;
+  Turn(tunnel.Place("Fan", a.fan, painted, {1.5f, 2.7f, kBack + 0.16f}),
+       TransformRotator::AxisType::Z, 1.5f);
 
   // A cable slung along the crown from hook to hook, sagging between them.
-  auto& cable = tunnel.World().CreateObject("Crown cable", &tunnel.Root());
-  auto& line = cable.AddComponent<engine::LineRenderer>();
-  line.widthMultiplier = 0.025f;
-  line.colorGradient =
-      engine::Gradient({{glm::vec3(Hex(0x3a3530)), 0}, {glm::vec3(0), 1}}, {{1, 0}, {1, 1}});
-  auto& circuit = cable.AddComponent<CircuitsBehaviour>();
-  circuit.lr = line;
+  std::vector<glm::vec3> hooks;
   int hook = 0;
   for (float z = kBack + 0.5f; z < kFar; z += 2.5f, ++hook) {
-    auto& point = tunnel.World().CreateObject("Cable hook", &cable.transform);
-    point.transform.SetLocalPosition({-0.9f, kCrown - 0.25f - (hook % 2 ? 0.22f : 0.0f), z});
-    circuit.Connections.emplace_back(point);
+    hooks.push_back({-0.9f, kCrown - 0.25f - (hook % 2 ? 0.22f : 0.0f), z});
   }
+  Slung(tunnel, "Crown cable", 0.025f, glm::vec3(Hex(0x3a3530)), glm::vec3(0), hooks, "Cable hook");
 }
 
 void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
@@ -295,7 +280,7 @@ void BuildLight(RoomBuilder& tunnel, const TunnelAssets& a) {
 
 void BuildDarkTunnelScene(engine::Scene&) {
   auto& root = engine::CreateObject("Dark tunnel");
-  const auto& a = Assets();
+  const auto& a = MadeOnce(assets, MakeAssets);
   RoomBuilder tunnel(root.transform);
   BuildShell(tunnel, a);
   BuildFittings(tunnel, a);

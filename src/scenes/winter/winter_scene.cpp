@@ -1,6 +1,7 @@
 #include "scenes/winter/winter_scene.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/statics.h"
@@ -10,6 +11,7 @@
 #include "scenes/rooms/art_variation.h"
 #include "scenes/rooms/mesh_kit.h"
 #include "scenes/rooms/painted_texture.h"
+#include "scenes/rooms/place_pieces.h"
 #include "scenes/rooms/room_builder.h"
 #include "scenes/rooms/room_picture.h"
 #include "scenes/rooms/shared_furniture.h"
@@ -141,15 +143,12 @@ void LanternGlass(engine::Mesh& mesh) {
 struct WinterAssets {
   engine::Ref<engine::Texture> snow;
   engine::Ref<engine::Mesh> ground, forest, cabin, windows, post, glass, mat;
-  bool Built() const { return ground && mat; }
 };
-engine::Static<WinterAssets> assets;
+engine::Static<std::optional<WinterAssets>> assets;
 
-const WinterAssets& Assets() {
-  if (assets->Built()) return *assets;
-  auto& world = engine::World::Current();
+WinterAssets MakeAssets() {
   WinterAssets a;
-  a.snow = SnowTexture(world);
+  a.snow = SnowTexture(engine::World::Current());
   a.ground = MakeRoomMesh([](engine::Mesh& m) { TiledFloor(m, {40, kFar - kBack + 10}, 8, 4.0f); });
   a.forest = MakeRoomMesh(Forest);
   a.cabin = MakeRoomMesh(Cabin);
@@ -157,8 +156,7 @@ const WinterAssets& Assets() {
   a.post = MakeRoomMesh(LanternPost);
   a.glass = MakeRoomMesh(LanternGlass);
   a.mat = MakeRoomMesh(RoomArt::Mat);
-  assets = std::move(a);
-  return *assets;
+  return a;
 }
 
 void BuildClearing(RoomBuilder& clearing, const WinterAssets& a) {
@@ -215,7 +213,7 @@ void BuildLight(RoomBuilder& clearing) {
 
 void BuildWinterScene(engine::Scene&) {
   auto& root = engine::CreateObject("Winter clearing");
-  const auto& a = Assets();
+  const auto& a = MadeOnce(assets, MakeAssets);
   RoomBuilder clearing(root.transform);
   BuildClearing(clearing, a);
   BuildLight(clearing);

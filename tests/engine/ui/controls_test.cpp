@@ -144,6 +144,49 @@ TEST_F(ControlsTest, ASliderFollowsClicksAndDragsAndSnapsToWholeNumbers) {
   Frame({150, 110}, false, true);
 }
 
+TEST_F(ControlsTest, ArrowsStepASelectedSliderOrScrollbarAlongItsAxisOnly) {
+  auto& track = Element("track", {100, 100, 200, 20});
+  track.gameObject.AddComponent<Image>();
+  auto& slider = track.gameObject.AddComponent<Slider>();
+  slider.SetRange(0, 10);
+  slider.SetWholeNumbers(true);
+  slider.SetValue(5);
+  auto& barTrack = Element("bar", {400, 0, 20, 200});
+  barTrack.gameObject.AddComponent<Image>();
+  auto& bar = barTrack.gameObject.AddComponent<Scrollbar>();
+  bar.direction = SliderDirection::BottomToTop;
+  bar.numberOfSteps = 5;
+
+  const struct {
+    Selectable* control;
+    SliderDirection direction;
+    Key key;
+    float expected;
+  } cases[] = {
+      {&slider, SliderDirection::LeftToRight, Key::Right, 6},
+      {&slider, SliderDirection::LeftToRight, Key::Left, 5},
+      {&slider, SliderDirection::RightToLeft, Key::Right, 4},
+      {&slider, SliderDirection::LeftToRight, Key::Up, 4},  // across it: the value stays
+      {&bar, SliderDirection::BottomToTop, Key::Up, 0.25f},
+      {&bar, SliderDirection::TopToBottom, Key::Up, 0},
+      {&bar, SliderDirection::BottomToTop, Key::Right, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control == &slider ? "slider" : "scrollbar");
+    c.control->Select();
+    Step();
+    if (c.control == &slider) {
+      slider.direction = c.direction;
+      Press(c.key);
+      EXPECT_EQ(slider.Value(), c.expected);
+    } else {
+      bar.direction = c.direction;
+      Press(c.key);
+      EXPECT_NEAR(bar.Value(), c.expected, 1e-6f);
+    }
+  }
+}
+
 TEST_F(ControlsTest, AScrollViewScrollsDragsAndSpringsBack) {
   auto& view = Element("view", {0, 0, 200, 200});
   view.gameObject.AddComponent<RectMask>();
