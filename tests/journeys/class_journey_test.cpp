@@ -320,6 +320,9 @@ TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
   player->Host().Scripted()->Raise(platform::VrEvent::HeadsetRemoved);
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
   ASSERT_TRUE(player->Wait(3));
+  for (const auto& control : player->Controls()) {
+    EXPECT_NE(control.name, "QuitButton") << "the pause menu stays with the class";
+  }
   player->Host().Scripted()->Raise(platform::VrEvent::HeadsetMounted);
   ASSERT_TRUE(player->Wait(3));
   EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());

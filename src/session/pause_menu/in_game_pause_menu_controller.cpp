@@ -58,11 +58,7 @@ void InGamePauseMenuController::OnDestroy() {
 void InGamePauseMenuController::OnChangePause(bool isPaused) {
   const auto phase = *GlobalStateTracking::globalState;
   if (phase == Phase::Lobby || phase == Phase::PostWorkout) {
-    // A pause that ends outside a session closes the menu and leaves the hands to the lobby.
-    if (!isPaused && pauseState != MenuPauseState::running) {
-      pauseState = MenuPauseState::running;
-      EventHub::InvokeString(kHideEvent);
-    }
+    CloseOutsideSession();
     return;
   }
   if (pauseState == MenuPauseState::running && isPaused) {
@@ -90,6 +86,17 @@ void InGamePauseMenuController::UnpauseGame() {
   pauseState = MenuPauseState::running;
   EventHub::InvokeString(kHideEvent);
   ShowHands(Hands::showGloves);
+}
+
+void InGamePauseMenuController::CloseOutsideSession() {
+  if (pauseState == MenuPauseState::running) return;
+  if (pauseState == MenuPauseState::gloveAdjust) {
+    SetActive(adjustmentUIPanel, false);
+    SetActive(mainItemsPanel, true);
+    SetActive(trackDescriptionText, true);
+  }
+  pauseState = MenuPauseState::running;
+  EventHub::InvokeString(kHideEvent);
 }
 
 void InGamePauseMenuController::StartAdjustment() {
