@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
+#include "platform/vr/scripted_runtime.h"
 #include "profiles/account/account_manager.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
@@ -285,6 +286,27 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   StepFor(5);
   EXPECT_LT(timer->value(), clock - 4);
   EXPECT_GT(spawned, thrown);
+}
+
+// The headset taken off as a paused class is quit pauses the game again on its way out; the
+// lobby ends that pause, so the menu takes the laser and the next class runs.
+TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->Wait(5));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetRemoved);
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  for (const auto& control : player->Controls()) {
+    EXPECT_NE(control.name, "QuitButton") << "the pause menu stays with the class";
+  }
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetMounted);
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  EXPECT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
 }
 
 TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {

@@ -153,7 +153,7 @@ TEST_F(EnvironmentsJourney, AClassIsBoxedCleanInThePlacesWithCuesOfTheirOwn) {
     ASSERT_TRUE(player->PressBack());
     ASSERT_TRUE(Until([this] { return Shown("InGameUI/InGamePauseMenu"); }, 2));
     ASSERT_TRUE(player->Wait(0.5));
-    ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+    ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
     ASSERT_TRUE(Until(
         [] { return StateName() == "GameStateMenu" && (*EnvironmentManager::instance)->isReady(); },
         20));

@@ -147,8 +147,8 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   EXPECT_EQ(controller->pauseState, Zentri::InGamePauseMenuController::MenuPauseState::paused);
   ASSERT_TRUE(player->Wait(0.2));
 
-  // Quit class: back to the locker room.
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  // The pause menu's quit: back to the locker room.
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(Until(
       [] { return StateName() == "GameStateMenu" && (*EnvironmentManager::instance)->isReady(); },
       20));

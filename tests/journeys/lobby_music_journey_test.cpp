@@ -83,7 +83,7 @@ TEST_F(LobbyMusicJourney, PlaysInTheLobbyNotInAClassAndAgainAfterIt) {
 
   ASSERT_TRUE(player->PressBack()) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
   ASSERT_TRUE(player->Wait(3));
   EXPECT_EQ(AmbientMusicPlaying(), 1) << "the lobby music is back";

@@ -3,9 +3,11 @@
 // click and drag goes through the real rays, raycasters and pointer module.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/workouts/playlist_manager.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/application.h"
 #include "engine/ui/button.h"
@@ -15,7 +17,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
+#include "profiles/account/account_manager.h"
 #include "scenes/kit/panel.h"
+#include "services/popups/keyboard_popup.h"
 #include "vr/pointer/cp_ui_input_module.h"
 #include "vr/pointer/ui_laser_pointer.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -102,6 +106,58 @@ TEST_F(MenuJourney, BackOnTheControllerReturnsToTheHome) {
   Frames(3);
   EXPECT_TRUE(Shown("Panel_HOME"));
   EXPECT_EQ((*Zentri::MenuChildSwitch::instance)->history, std::vector<std::string>{"Panel_HOME"});
+}
+
+// The keyboard stands over the whole menu; a rename left open by Back goes with its panel, and
+// Done pressed afterwards renames nothing and troubles no hidden panel.
+TEST_F(MenuJourney, BackWhileTheKeyboardIsOpenGivesTheRenameUp) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> toTheKeyboard;
+    std::function<std::string()> name;
+  };
+  const auto playlistName = [] {
+    auto* store = *Zentri::WorkoutDefinition::PlaylistManager::instance;
+    return store && !store->workoutPlaylists.empty()
+               ? store->workoutPlaylists.front()->definition->workoutName
+               : std::string();
+  };
+  const auto profileName = [] {
+    auto* profile = (*Zentri::Profiles::AccountManager::instance)->CurrentProfile();
+    return profile ? profile->profileName : std::string();
+  };
+  const Case cases[] = {
+      {"a playlist", {"TrainingButton", "NewPlaylistButton", "RenameButton"}, playlistName},
+      {"a profile",
+       {"Profile", "NewProfile", "FirstRunDone", "Profile", "ProfileName"},
+       profileName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& control : c.toTheKeyboard) {
+      const auto offered = [&] {
+        for (const auto& shown : player->Controls()) {
+          if (shown.name == control) return true;
+        }
+        return false;
+      };
+      ASSERT_TRUE(Until(offered, 10)) << control;
+      ASSERT_TRUE(player->Click(control)) << player->Failure();
+      ASSERT_TRUE(player->Wait(0.5));
+    }
+    auto* keyboard = *Zentri::Kordo::KeyboardPopup::instance;
+    ASSERT_TRUE(keyboard && keyboard->IsEditing());
+    const std::string before = c.name();
+    ASSERT_TRUE(player->Click("Z"));
+    ASSERT_TRUE(player->PressBack());
+    ASSERT_TRUE(player->Wait(1));
+    EXPECT_FALSE(keyboard->IsEditing()) << "the keyboard left with its panel";
+    keyboard->OnDoneClicked();  // a press that was on its way
+    ASSERT_TRUE(player->Wait(0.5));
+    EXPECT_EQ(c.name(), before);
+    ASSERT_TRUE(player->PressBack());
+    ASSERT_TRUE(Until([&] { return Shown("Panel_HOME"); }, 5));
+  }
 }
 
 TEST_F(MenuJourney, ExitAsksFirstAndOnlyYesQuits) {

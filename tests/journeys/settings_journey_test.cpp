@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
+#include "core/fade/screen_fade.h"
 #include "core/registry/global.h"
 #include "core/tools/objects.h"
 #include "engine/core/world.h"
@@ -85,6 +86,29 @@ TEST_F(SettingsJourney, AVolumeAndALanguageChosenInSettingsSurviveARestart) {
   ASSERT_TRUE(player->Click("Ton")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   EXPECT_FLOAT_EQ(SliderNamed("GlobalVolumeSlider")->Value(), 35);
+}
+
+// The language changes behind a short fade; Back in the middle of it leaves the menu in the new
+// language and in sight, never black.
+TEST_F(SettingsJourney, BackDuringTheLanguagesFadeLeavesTheMenuInSight) {
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsLanguage")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Deutsch")) << player->Failure();
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_EQ(*Zentri::ScreenFade::fadeState, Zentri::ScreenFade::FadeState::off);
+  EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "de-DE");
+  EXPECT_EQ((*AccountManager::instance)->CurrentProfile()->settings.locale, "de-DE");
+  // And the language can be changed again.
+  ASSERT_TRUE(player->Click("SettingsLanguage")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Français")) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  EXPECT_EQ((*LocalisationManager::instance)->currentLocale, "fr-FR");
+  EXPECT_EQ(*Zentri::ScreenFade::fadeState, Zentri::ScreenFade::FadeState::off);
 }
 
 TEST_F(SettingsJourney, DuringAClassTheSettingsStandInThePauseMenuAndNameTheSong) {

@@ -108,7 +108,7 @@ TEST_F(SurvivalJourney, QuittingLeavesAnUnfinishedRunAndABaseSpeedClass) {
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(Until([] { return *MusicActionSequencer::travelTimeCue > 0.05; }, 600));
   ASSERT_TRUE(player->PressBack());
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
   EXPECT_EQ(*MusicActionSequencer::travelTimeCue, 0);
   const auto& result =

@@ -18,6 +18,7 @@
 #include "journeys/journey_fixture.h"
 #include "platform/audio_files/sound_file.h"
 #include "platform/process/process.h"
+#include "platform/vr/scripted_runtime.h"
 #include "profiles/account/profile.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "services/popups/dialogue_popup_manager.h"
@@ -308,6 +309,30 @@ TEST_F(TrainingJourney, FilesThatAreNoSongSayWhyAndTheNextOneIsAdded) {
   auto* view = *PlaylistManagerView::instance;
   ASSERT_TRUE(view && view->currentTracks.size() == 1 && view->currentTracks[0]);
   EXPECT_EQ(view->currentTracks[0]->tagLibTitle, "z good song");
+}
+
+TEST_F(TrainingJourney, ASongAddedWhileThePlayerIsElsewhereIsThereOnTheirReturn) {
+  const auto music = home / "Music";
+  std::filesystem::create_directories(music);
+  ASSERT_EQ(platform::WriteWav(music / "away song.wav", Song(90, 120)), "");
+  setenv("HOME", music.c_str(), 1);
+  Click("TrainingButton");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  Click("AddFileButton");
+  ASSERT_TRUE(player->Click("away song.wav")) << player->Failure();
+  // Off to another panel, and the headset taken off, while the song is analysed.
+  ASSERT_GT(Store().ParsingQueueSize(), 0) << "the song was analysed before the player left";
+  ASSERT_TRUE(player->PressBack());
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetRemoved);
+  ASSERT_TRUE(Until([&] { return Store().ParsingQueueSize() == 0; }, 300));
+  player->Host().Scripted()->Raise(platform::VrEvent::HeadsetMounted);
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_TRUE(Shown("Panel_HOME"));
+  ASSERT_EQ(Store().workoutPlaylists.front()->songs->size(), 1u);
+  Click("TrainingButton");
+  EXPECT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 10));
+  EXPECT_TRUE(Offered("RemoveSong 1"));
 }
 
 /// A player whose beat tracker setting names no program.

@@ -180,13 +180,13 @@ TEST_F(TutorialJourney, AfterSurvivalAndAClassTheTutorialPlaysAsItDoesAlone) {
   ASSERT_TRUE(player->StartSurvival()) << player->Failure();
   ASSERT_TRUE(player->Wait(30));
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
   // A class, left the same way.
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   ASSERT_TRUE(player->Wait(30));
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
   ASSERT_TRUE(player->Wait(2));
 
@@ -277,7 +277,7 @@ TEST_F(TreeTutorialJourney, QuitMidwayLeavesNothingBehindForTheClassOrTheNextTut
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(Until([this] { return toPlayer >= 1; }, 90)) << "the player's turn never came";
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
   auto* legacy = *Zentri::MoveCueFactory::instance;
   ASSERT_TRUE(legacy);
@@ -291,7 +291,7 @@ TEST_F(TreeTutorialJourney, QuitMidwayLeavesNothingBehindForTheClassOrTheNextTut
   EXPECT_GT(hits - hitsBefore, 5);
   EXPECT_EQ(misses, missesBefore);
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
-  ASSERT_TRUE(player->Click("Quit class")) << player->Failure();
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
 
   // The next tutorial runs again from its start.

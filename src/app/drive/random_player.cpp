@@ -25,9 +25,9 @@ using platform::VrEvent;
 constexpr std::size_t kStoryLines = 60;
 // The menu's way out of the game: a player who takes it has left, so the run passes it by.
 constexpr const char* kExit = "Exit";
-// The known way home: the pause menu's quit, the results' way on, the locker room's button.
-// The pause menu's quit keeps the name it was built with, whatever words the mode gives it.
-constexpr const char* kPauseQuit = "Quit class";
+// The known way home: the pause menu's quit, the results' way on, the locker room's button,
+// found by their objects' names, which stay the same in every language and mode.
+constexpr const char* kPauseQuit = "QuitButton";
 constexpr const char* kResultsContinue = "Continue";
 constexpr const char* kHomeButton = "HomeButton/Stand/Cap";
 constexpr const char* kHomePanel = "Panel_HOME";

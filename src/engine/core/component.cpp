@@ -39,8 +39,9 @@ const std::string& Component::Name() const {
 
 RoutineId Component::StartRoutine(Routine routine) {
   if (!gameObject.ActiveInHierarchy() || destroying_) {
-    platform::Log::Error("Routine couldn't be started because the game object '{}' is inactive",
-                         gameObject.name);
+    platform::Log::Error(
+        "Routine of {} couldn't be started because the game object '{}' is inactive", TypeName(),
+        gameObject.name);
     return 0;
   }
   return World::Current().routines_.Start(*this, TypeName(), std::move(routine));

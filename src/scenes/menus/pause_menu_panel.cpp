@@ -92,6 +92,7 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   auto& settingsButton = buttons.Button(Localised("SETTINGS_TITLE", "Settings"));
   settingsButton.gameObject.name = "PauseSettings";
   auto& quitButton = buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"));
+  quitButton.gameObject.name = "QuitButton";
   quitButton.onClick.Add(quit, &Zentri::EndWorkoutButton::EndWorkout);
   if (auto* label = quitButton.gameObject.GetComponentInChildren<engine::Text>()) {
     menu.AddComponent<ModeWords>().entries.push_back(

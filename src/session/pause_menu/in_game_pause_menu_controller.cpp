@@ -57,7 +57,10 @@ void InGamePauseMenuController::OnDestroy() {
 
 void InGamePauseMenuController::OnChangePause(bool isPaused) {
   const auto phase = *GlobalStateTracking::globalState;
-  if (phase == Phase::Lobby || phase == Phase::PostWorkout) return;
+  if (phase == Phase::Lobby || phase == Phase::PostWorkout) {
+    CloseOutsideSession();
+    return;
+  }
   if (pauseState == MenuPauseState::running && isPaused) {
     PauseGame();
   } else if (pauseState == MenuPauseState::paused && !isPaused) {
@@ -83,6 +86,17 @@ void InGamePauseMenuController::UnpauseGame() {
   pauseState = MenuPauseState::running;
   EventHub::InvokeString(kHideEvent);
   ShowHands(Hands::showGloves);
+}
+
+void InGamePauseMenuController::CloseOutsideSession() {
+  if (pauseState == MenuPauseState::running) return;
+  if (pauseState == MenuPauseState::gloveAdjust) {
+    SetActive(adjustmentUIPanel, false);
+    SetActive(mainItemsPanel, true);
+    SetActive(trackDescriptionText, true);
+  }
+  pauseState = MenuPauseState::running;
+  EventHub::InvokeString(kHideEvent);
 }
 
 void InGamePauseMenuController::StartAdjustment() {

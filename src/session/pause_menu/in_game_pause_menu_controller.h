@@ -38,6 +38,9 @@ class InGamePauseMenuController : public engine::Component {
   void HandleInput();
   void PauseGame();
   void UnpauseGame();
+  /// The menu belongs to the session: outside one it closes, whatever pause still lasts, and
+  /// leaves the hands to the lobby.
+  void CloseOutsideSession();
   /// For the menu's glove button.
   void StartAdjustment();
   void EndAdjustment();

@@ -5,7 +5,9 @@
 #include "core/registry/global.h"
 #include "engine/core/application.h"
 #include "services/sound/sound_effect_manager.h"
+#include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "vr/input/input_controller.h"
+#include "vr/pause/global_pause_controller.h"
 #include "vr/pause/menu_state.h"
 #include "vr/startup/camera_rig_link.h"
 #include "vr/startup/setup_manager_quest.h"
@@ -19,6 +21,8 @@ void GameStateMenu::OnEnableGameState() {
 engine::Routine GameStateMenu::Open() {
   GlobalStateTracking::excerciseMode = GlobalStateTracking::ExcerciseMode::None;
   GlobalStateTracking::globalState = GlobalStateTracking::GlobalStates::Lobby;
+  Vorta::GlobalPauseController::EndPlayerPause();
+  if (auto* pauseMenu = *InGamePauseMenuController::instance) pauseMenu->CloseOutsideSession();
   SoundEffects::SoundEffectManager::PlaySingle(SoundEffects::SoundEffectId::Kordo_UI_MenuStart);
   co_await engine::Until([] { return Vorta::CameraRigLink::Rig() != nullptr; });
   co_await engine::Until(Vorta::CameraRigLink::IsInitialised);

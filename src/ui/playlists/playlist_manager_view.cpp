@@ -104,6 +104,11 @@ void PlaylistManagerView::OnEnable() {
 void PlaylistManagerView::OnDisable() {
   if (auto* picker = trackPicker.Get()) picker->onTrackSelected.Clear();
   if (auto* browser = fileBrowser.Get()) browser->onFileSelected.Clear();
+  // The keyboard stands over the whole menu: a rename left open with the panel goes with it.
+  if (auto* keyboard = *KeyboardPopup::instance; keyboard && keyboardListener_) {
+    keyboard->OnCancelClick();
+  }
+  keyboardListener_ = 0;
 }
 
 void PlaylistManagerView::SetInteractable(engine::Button* button, bool usable) {
@@ -111,7 +116,7 @@ void PlaylistManagerView::SetInteractable(engine::Button* button, bool usable) {
 }
 
 void PlaylistManagerView::UpdateView() {
-  // A dialog may answer after the panel has gone; it redraws when it is shown again.
+  // A song added, or a question answered, after the panel was left: it redraws as it shows.
   if (!gameObject.ActiveInHierarchy()) return;
   StartRoutine(DelayedRefresh());
 }
@@ -235,11 +240,14 @@ void PlaylistManagerView::AddNewEntryClicked() {
 void PlaylistManagerView::OnEditClicked() {
   auto* keyboard = *KeyboardPopup::instance;
   if (!keyboard || !selected_ || !selected_->definition) return;
-  keyboard->onEditComplete.Add(*this, &PlaylistManagerView::OnEditNameComplete);
+  // One rename at a time: a second click while the keyboard is open must not rename twice.
+  keyboard->onEditComplete.Remove(keyboardListener_);
+  keyboardListener_ = keyboard->onEditComplete.Add(*this, &PlaylistManagerView::OnEditNameComplete);
   keyboard->Activate(selected_->definition->workoutName, kNameLimit);
 }
 
 void PlaylistManagerView::OnEditNameComplete(const std::string& newName) {
+  keyboardListener_ = 0;
   auto* store = *PlaylistManager::instance;
   if (!store || !selected_) return;
   if (const auto why = store->WhyNameIsRefused(newName, selected_.get()); !why.empty()) {

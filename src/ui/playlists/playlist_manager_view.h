@@ -130,6 +130,8 @@ class PlaylistManagerView : public engine::Component {
   void SetInteractable(engine::Button* button, bool usable);
 
   Playlist selected_;
+  /// The rename waiting on the keyboard, which is given up when the panel is left.
+  engine::ListenerId keyboardListener_ = 0;
   int playlistPage_ = 0;
   bool keepPage_ = false;
   bool gotoEnd_ = false;

@@ -336,6 +336,11 @@ void KordoProfileView::OnEnable() {
 void KordoProfileView::OnDisable() {
   Localisation::LocalisationManager::onChangeLocaleEvent->Remove(localeListener_);
   AccountManager::profileChanged->Remove(profileListener_);
+  // The keyboard stands over the whole menu: a rename left open with the panel goes with it.
+  if (auto* keyboard = *Kordo::KeyboardPopup::instance; keyboard && keyboardListener_) {
+    keyboard->OnCancelClick();
+  }
+  keyboardListener_ = 0;
   // Closing the panel must not swallow an edit waiting to be reported.
   if (profileAnalyticTimer > 0) {
     profileAnalyticTimer = -1;

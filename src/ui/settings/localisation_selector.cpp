@@ -61,8 +61,18 @@ void LocalisationSelector::OnClick() {
 }
 
 engine::Routine LocalisationSelector::Change() {
+  applied_ = false;
   ScreenFade::FadeOut(kFadeOut);
   co_await engine::Seconds(kPause);
+  Apply();
+  co_await engine::Seconds(kPause);
+  ScreenFade::FadeIn(kFadeIn);
+  co_await engine::Seconds(kPause);
+  ignoreNextChange = false;
+}
+
+void LocalisationSelector::Apply() {
+  applied_ = true;
   auto* manager = *LocalisationManager::instance;
   // A language the manager refuses (the current one) is not stored: nothing changed.
   if (manager && manager->ChangeLocale(locale)) {
@@ -71,13 +81,16 @@ engine::Routine LocalisationSelector::Change() {
       Profiles::Profile::SaveChanges();
     }
   }
-  co_await engine::Seconds(kPause);
-  ScreenFade::FadeIn(kFadeIn);
-  co_await engine::Seconds(kPause);
-  ignoreNextChange = false;
   Analytics::AnalyticsEventLanguageChanged event;
   if (auto* profile = CurrentProfile()) event.language = profile->settings.locale;
   Analytics::AnalyticsManager::PostEvent("language_changed", std::move(event));
+}
+
+void LocalisationSelector::OnDisable() {
+  if (!ignoreNextChange) return;
+  if (!applied_) Apply();
+  ScreenFade::FadeIn(kFadeIn);
+  ignoreNextChange = false;
 }
 
 void LocalisationView::Start() {

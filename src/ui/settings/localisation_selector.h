@@ -29,9 +29,15 @@ class LocalisationSelector : public engine::Component {
   void SetLocale(const std::string& newLocale);
   /// The toggle's value change: acts only when switched on, not when its group switches it off.
   void OnClick();
+  /// A change left midway, its panel closed under it, is finished at once: the language is
+  /// taken and the view comes back out of the fade.
+  void OnDisable() override;
 
  private:
   engine::Routine Change();
+  /// Takes the language and stores it in the profile.
+  void Apply();
+  bool applied_ = false;
 };
 
 /// Builds one language button from `toggleTemplate` for each usable language, in order.

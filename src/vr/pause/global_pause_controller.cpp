@@ -45,6 +45,10 @@ void GlobalPauseController::FullUnPause() {
   pauseConditions = 0u;
 }
 
+void GlobalPauseController::EndPlayerPause() {
+  pauseConditions = *pauseConditions & ~(PlayerPaused | GloveAdjust);
+}
+
 void GlobalPauseController::SteamInputFocus(bool hasFocus) {
   if (hasFocus) {
     UnPause(InputFocusLost);

@@ -42,6 +42,9 @@ class GlobalPauseController : public engine::Component {
   static void UnPause(std::uint32_t reason);
   /// Clears every condition.
   static void FullUnPause();
+  /// Ends the player's own pause (Back, the glove adjustment) with the session it belonged to:
+  /// once in the lobby the player could not resume it.
+  static void EndPlayerPause();
 
   /// The PC runtime's input-focus and headset-range notifications.
   static void SteamInputFocus(bool hasFocus);
