@@ -1,6 +1,7 @@
 // The settings panel in the real game: the player opens it from home, moves a volume and picks
 // another language, sees the menu in that language at once, and finds both again after a
 // restart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
@@ -155,6 +156,44 @@ TEST_F(SettingsJourney, DuringAClassTheSettingsStandInThePauseMenuAndNameTheSong
   ASSERT_TRUE(player->Click("Resume")) << player->Failure();
   ASSERT_TRUE(player->Wait(2));
   EXPECT_EQ(player->State(), "GameStateExercise");
+}
+
+// The pause menu stays built with the gym from one class to the next: a language chosen in the
+// lobby between them reaches its words too.
+TEST_F(SettingsJourney, ThePauseMenuSpeaksALanguageChosenAfterTheFirstClass) {
+  const auto pauseTexts = [this] {
+    std::vector<std::string> texts;
+    for (const auto& control : player->Controls()) texts.push_back(control.text);
+    return texts;
+  };
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->Wait(8));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_THAT(pauseTexts(), ::testing::Contains("Resume"));
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  ASSERT_TRUE(player->Wait(2));
+
+  ASSERT_TRUE(player->Click("Settings")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("SettingsLanguage")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->Click("Deutsch")) << player->Failure();
+  ASSERT_TRUE(player->Wait(3));
+  ASSERT_TRUE(player->Click("SettingsDone")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->Wait(8));
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  const auto texts = pauseTexts();
+  EXPECT_THAT(texts, ::testing::Contains("Weiter"));
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Resume")));
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Adjust gloves")));
 }
 
 TEST_F(SettingsJourney, InTheLobbyTheGlovesAreAdjustedInTheirSectionAndBackEndsOnlyThat) {

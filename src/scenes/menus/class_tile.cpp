@@ -88,23 +88,6 @@ engine::Text& PillText(engine::GameObject& pill) {
 
 }  // namespace
 
-engine::Text& Keep(engine::Text& label, const std::string& key, const std::string& english) {
-  return Zentri::Localise(label, key, english);
-}
-
-engine::Button& Keep(engine::Button& button, const std::string& key, const std::string& english) {
-  if (auto* label = button.gameObject.GetComponentInChildren<engine::Text>(true)) {
-    Zentri::Localise(*label, key, english);
-  }
-  return button;
-}
-
-void KeepTitle(const Panel& panel, const std::string& key, const std::string& english) {
-  if (auto* title = panel.Object().GetComponentInChildren<engine::Text>(true)) {
-    Zentri::Localise(*title, key, english);
-  }
-}
-
 void StartsClass(engine::Button& button, Zentri::Kordo::UI::WorkoutButton& view) {
   view.button = button;
   view.afterClick = [] {

@@ -20,12 +20,6 @@ namespace Kit {
 
 class Panel;
 
-/// Gives a label, or a button's label, the text of `key` and keeps it in the player's language.
-engine::Text& Keep(engine::Text& label, const std::string& key, const std::string& english);
-engine::Button& Keep(engine::Button& button, const std::string& key, const std::string& english);
-/// The same for a panel's title.
-void KeepTitle(const Panel& panel, const std::string& key, const std::string& english);
-
 /// The size of a class tile in canvas units.
 inline constexpr glm::vec2 kClassTileSize{440, 310};
 

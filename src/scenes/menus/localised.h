@@ -1,5 +1,6 @@
 // The text a menu shows for a key, in the player's language: asked of the string table when it
-// is there, else the English text the panel holds.
+// is there, else the English text the panel holds. `Localised` reads it once; `Keep` gives a
+// label its text and keeps it in the player's language as the language changes.
 #pragma once
 
 #include <string>
@@ -7,7 +8,14 @@
 
 #include "services/localisation/localisation_manager.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace Kit {
+
+class Panel;
 
 inline std::string Localised(std::string_view key, const std::string& english) {
   if (auto* table = *Zentri::Localisation::LocalisationManager::instance) {
@@ -15,5 +23,11 @@ inline std::string Localised(std::string_view key, const std::string& english) {
   }
   return english;
 }
+
+/// Gives a label, or a button's label, the text of `key` and keeps it in the player's language.
+engine::Text& Keep(engine::Text& label, const std::string& key, const std::string& english);
+engine::Button& Keep(engine::Button& button, const std::string& key, const std::string& english);
+/// The same for a panel's title.
+void KeepTitle(const Panel& panel, const std::string& key, const std::string& english);
 
 }  // namespace Kit

@@ -74,22 +74,30 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
 
   auto panel = Panel::Create("PauseMenuPanel", {720, 0}, Localised("INGAME_PAUSE_TITLE", "Paused"),
                              &menu.transform);
+  // The menu is built once with the gym; its words follow a language chosen later.
+  KeepTitle(panel, "INGAME_PAUSE_TITLE", "Paused");
   auto& song = panel.Label("", TextRole::Body);
   song.gameObject.name = "INGAME_TRACK_DESCRIPTION";
   song.SetColor(Theme::Current().palette.mutedText);
   auto buttons = panel.Column("Buttons");
-  buttons.Button(Localised("INGAME_PAUSE_RESUME", "Resume"), ButtonStyle::Primary)
-      .onClick.Add(controller, [] { Pause::UnPause(Pause::PlayerPaused); });
-  auto& restart = buttons.Button(Localised("INGAME_PAUSE_RESTART", "Restart"));
+  const auto MenuButton = [&buttons](
+                              const char* key, const char* english,
+                              ButtonStyle style = ButtonStyle::Secondary) -> engine::Button& {
+    return Keep(buttons.Button(Localised(key, english), style), key, english);
+  };
+  MenuButton("INGAME_PAUSE_RESUME", "Resume", ButtonStyle::Primary).onClick.Add(controller, [] {
+    Pause::UnPause(Pause::PlayerPaused);
+  });
+  auto& restart = MenuButton("INGAME_PAUSE_RESTART", "Restart");
   restart.gameObject.name = "RestartButton";
   restart.onClick.Add(actions, [&actions, &resetFix, &restart] {
     // The menu hides at once; the button must not come back pressed the next time it shows.
     resetFix.ResetState(restart);
     actions.RestartWorkout();
   });
-  buttons.Button(Localised("INGAME_PAUSE_GLOVES", "Adjust gloves"))
+  MenuButton("INGAME_PAUSE_GLOVES", "Adjust gloves")
       .onClick.Add(controller, &InGamePauseMenuController::StartAdjustment);
-  auto& settingsButton = buttons.Button(Localised("SETTINGS_TITLE", "Settings"));
+  auto& settingsButton = MenuButton("SETTINGS_TITLE", "Settings");
   settingsButton.gameObject.name = "PauseSettings";
   auto& quitButton = buttons.Button(Localised("INGAME_PAUSE_QUIT", "Quit class"));
   quitButton.gameObject.name = "QuitButton";
