@@ -158,10 +158,10 @@ TEST_F(SettingsJourney, DuringAClassTheSettingsStandInThePauseMenuAndNameTheSong
   EXPECT_EQ(player->State(), "GameStateExercise");
 }
 
-// The pause menu stays built with the gym from one class to the next: a language chosen in the
-// lobby between them reaches its words too.
+// The pause menu and its glove adjustment stay built with the gym from one class to the next: a
+// language chosen in the lobby between them reaches their words too.
 TEST_F(SettingsJourney, ThePauseMenuSpeaksALanguageChosenAfterTheFirstClass) {
-  const auto pauseTexts = [this] {
+  const auto shownTexts = [this] {
     std::vector<std::string> texts;
     for (const auto& control : player->Controls()) texts.push_back(control.text);
     return texts;
@@ -170,7 +170,7 @@ TEST_F(SettingsJourney, ThePauseMenuSpeaksALanguageChosenAfterTheFirstClass) {
   ASSERT_TRUE(player->Wait(8));
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));
-  EXPECT_THAT(pauseTexts(), ::testing::Contains("Resume"));
+  EXPECT_THAT(shownTexts(), ::testing::Contains("Resume"));
   ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
   ASSERT_TRUE(player->Wait(2));
@@ -190,10 +190,14 @@ TEST_F(SettingsJourney, ThePauseMenuSpeaksALanguageChosenAfterTheFirstClass) {
   ASSERT_TRUE(player->Wait(8));
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));
-  const auto texts = pauseTexts();
+  const auto texts = shownTexts();
   EXPECT_THAT(texts, ::testing::Contains("Weiter"));
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Resume")));
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Adjust gloves")));
+  // The glove adjustment that the pause menu opens was built with it.
+  ASSERT_TRUE(player->Click("Handschuhe anpassen")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_THAT(shownTexts(), ::testing::Contains("Fertig"));
 }
 
 TEST_F(SettingsJourney, InTheLobbyTheGlovesAreAdjustedInTheirSectionAndBackEndsOnlyThat) {

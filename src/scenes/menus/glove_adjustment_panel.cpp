@@ -20,8 +20,10 @@ engine::GameObject& BuildGloveAdjustmentPanel(engine::Transform* parent,
   const auto& theme = Theme::Current();
   auto panel = Panel::Create(kGloveAdjustmentPanel, {1000, 0},
                              Localised("GLOVEADJUST_TITLE", "Adjust your gloves"), parent);
-  auto& how = panel.Label(Localised(
-      "GLOVEADJUST_HOW", "Hold a trigger, move that glove to where it feels right, let go."));
+  // Built once with the lobby and the gym: the words follow a language chosen later.
+  KeepTitle(panel, "GLOVEADJUST_TITLE", "Adjust your gloves");
+  auto& how = Keep(panel.Label(""), "GLOVEADJUST_HOW",
+                   "Hold a trigger, move that glove to where it feels right, let go.");
   // Room for the longest language's lines, measured before the panel has its width.
   how.gameObject.AddComponent<engine::LayoutElement>().minHeight =
       theme.FontSize(TextRole::Body) * 1.4f * kHowToLines;
@@ -35,10 +37,11 @@ engine::GameObject& BuildGloveAdjustmentPanel(engine::Transform* parent,
   if (auto* readout = SliderReadout(slider)) grip._valueLabel = *readout;
   slider.onValueChanged.Add(grip, [&grip](float) { grip.UpdateValue(); });
 
-  panel.Label(Localised("GLOVEADJUST_BACKHINT", "Press Back when you are done."), TextRole::Caption)
+  Keep(panel.Label("", TextRole::Caption), "GLOVEADJUST_BACKHINT", "Press Back when you are done.")
       .SetColor(theme.palette.mutedText);
   auto actions = panel.Row("Actions");
-  auto& done = actions.Button(Localised("GLOVEADJUST_DONE", "Done"), ButtonStyle::Primary);
+  auto& done = Keep(actions.Button(Localised("GLOVEADJUST_DONE", "Done"), ButtonStyle::Primary),
+                    "GLOVEADJUST_DONE", "Done");
   done.onClick.Add(grip, [onDone = std::move(onDone)] {
     if (onDone) onDone();
   });
