@@ -32,5 +32,22 @@ TEST_F(JourneyFromMenu, TouchingTheHomeButtonBringsTheMenuHome) {
   EXPECT_FALSE(Shown("HomeButton/Stand"));
 }
 
+// The hand that touches the button also aims its laser: what the laser points at in the list of
+// classes takes the same press, and the home panel must still be what shows.
+TEST_F(JourneyFromMenu, TheHomeButtonWinsOverTheClassTheLaserPointsAt) {
+  auto* cap = World().Find("HomeButton/Stand/Cap");
+  ASSERT_NE(cap, nullptr);
+  const glm::vec3 button = cap->transform.Position();
+  ASSERT_TRUE(player->Click("Classes")) << player->Failure();
+  ASSERT_TRUE(Until([&] { return Shown("ClassTile"); }, 10));
+  player->Gaze(button);
+  ASSERT_TRUE(player->Wait(0.3));
+  ASSERT_TRUE(player->Touch(platform::VrHand::Right, button)) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  Look("home-button-over-classes");
+  EXPECT_TRUE(Shown("Panel_HOME"));
+  EXPECT_FALSE(Shown("Panel_ENVIRONMENT"));
+}
+
 }  // namespace
 }  // namespace kordo::testing
