@@ -107,10 +107,7 @@ View& BuildClassList(engine::Transform* parent, const ListShape& shape) {
   for (auto [toggle, key, english] :
        {std::tuple{&squats, "WORKOUTS_HIDESQUATS_LABEL", "Hide classes with squats"},
         std::tuple{&endurance, "WORKOUTS_SHOWENDURANCE_LABEL", "Show endurance classes"}}) {
-    if (auto* label =
-            toggle->transform.Parent()->gameObject.GetComponentInChildren<engine::Text>(true)) {
-      Keep(*label, key, english);
-    }
+    KeepRow(*toggle, key, english);
   }
   view.toggleSquats = squats;
   view.toggleEndurance = endurance;
