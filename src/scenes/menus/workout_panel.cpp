@@ -115,7 +115,7 @@ View& BuildClassList(engine::Transform* parent, const ListShape& shape) {
   endurance.onValueChanged.Add(view, [&view](bool) { view.ToggleOptions(); });
 
   view.emptyText =
-      panel.EmptyMessage(Localised("WORKOUTS_EMPTY", "The switches above hide every class."));
+      Keep(panel.EmptyMessage(""), "WORKOUTS_EMPTY", "The switches above hide every class.");
   view.emptyText->gameObject.SetActive(false);
 
   // The window shows two rows of the grid; the grid moves up inside it a row at a time.
