@@ -24,6 +24,7 @@ class Transform;
 
 namespace Zentri {
 class DiscreteSlider;
+class ScrollRectDragSnap;
 }  // namespace Zentri
 
 namespace Kit {
@@ -32,6 +33,7 @@ class Pager;
 class RadialGauge;
 class Tabs;
 class Tile;
+struct ScrollList;
 
 /// What a tile shows: a generated picture (by seed), a title, a line below it and an optional
 /// badge in its corner ("NEW").
@@ -82,6 +84,9 @@ class Panel {
   /// A tile that can be pressed: picture on top, title and subtitle below, badge in the corner.
   /// It fills the cell it is given (a grid's or a list's).
   Tile& Tile(const TileContent& content) const;
+  /// A list that scrolls sideways in whole steps between two arrows, `visible` items of
+  /// `itemSize` at a time; the laser can drag it too. Items are added with ScrollList::Item.
+  ScrollList ScrollList(const std::string& name, glm::vec2 itemSize, int visible) const;
   /// A bar of `segments` that light up to a level and fade out.
   Zentri::DiscreteSlider& SegmentMeter(int segments) const;
   /// A ring filled to `fraction` with a figure in its middle and a caption under the figure.
@@ -99,6 +104,7 @@ class Panel {
   engine::Text& EmptyMessage(const std::string& why) const;
 
  private:
+  friend struct ScrollList;
   explicit Panel(engine::GameObject& object) : object_(&object) {}
   Panel Group(const std::string& name, bool vertical) const;
 

@@ -17,6 +17,7 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/scroll_list.h"
 #include "scenes/kit/tabs.h"
 #include "scenes/kit/tile.h"
 #include "support/world_fixture.h"
@@ -162,12 +163,12 @@ TEST_F(WidgetPictures, TheKitSeenFromTwoMetres) {
   auto panel = Panel::Create("Gallery", {1500, 0}, "Classes");
   panel.Object().transform.SetPosition({0, 0, kMenuDistance});
   panel.Tabs({"All", "Short", "Medium", "Long", "Survival"}, 1).SetTabInteractable(4, false);
-  auto list = panel.Grid("Classes", 4, {360, 280});
+  auto list = panel.ScrollList("Classes", {360, 280}, 3);
   const std::vector<TileContent> classes{{"Warm Up", "10 min · Easy", "", 1},
                                          {"Power Hour", "45 min · Hard", "NEW", 2},
                                          {"Speed Bag", "20 min · Medium", "", 3},
                                          {"Cool Down", "8 min · Easy", "", 4}};
-  for (const auto& content : classes) list.Tile(content);
+  for (const auto& content : classes) list.Item(content.title).Tile(content);
   auto readouts = panel.Row("Readouts");
   readouts.RadialGauge(0.72f, "72%", "Hits");
   readouts.SegmentMeter(9).SetValue(0.55f);
