@@ -159,8 +159,8 @@ engine::Routine DLCManager::LoadDLCIndex(std::string packName) {
   bool opened = false;
   try {
     reference.file = dataPath / packName;
-    reference.tovrel = std::make_shared<Tabrix::IO::Tovrel>(reference.file,
-                                                            Tabrix::IO::FileAccess::ReadWrite);
+    reference.tovrel =
+        std::make_shared<Tabrix::IO::Tovrel>(reference.file, Tabrix::IO::FileAccess::ReadWrite);
     reference.entries = reference.tovrel->ListFiles();
     opened = true;
   } catch (...) {

@@ -158,7 +158,9 @@ engine::Routine TrackDefinition::LoadAudioClip() {
       reading->bytes = DLC::DLCManager::ReadEntryApart(place, reading->error);
       reading->done.store(true, std::memory_order_release);
     }).detach();
+    const std::weak_ptr<const bool> alive = alive_;
     co_await engine::Until([reading] { return reading->done.load(std::memory_order_acquire); });
+    if (alive.expired()) co_return;  // the definition went while its music was read
     auto bytes = std::move(reading->bytes);
     if (bytes.empty()) {
       platform::Log::Error("The music of {} cannot be read: {}", id, reading->error);
