@@ -99,14 +99,15 @@ FontLibrary::Face* FontLibrary::Load(FontFace which) {
   return loaded;
 }
 
-std::vector<FontFace> FontLibrary::Chain(FontFamily family, bool bold) const {
+FontLibrary::FaceChain FontLibrary::Chain(FontFamily family, bool bold) const {
   const FontFace first = family == FontFamily::Display ? FontFace::Display
                          : bold                        ? FontFace::Bold
                                                        : FontFace::Regular;
-  std::vector<FontFace> chain{first};
-  if (first != FontFace::Regular) chain.push_back(FontFace::Regular);
-  chain.push_back(FontFace::Japanese);
-  chain.push_back(FontFace::Fallback);
+  FaceChain chain;
+  chain.faces[chain.count++] = first;
+  if (first != FontFace::Regular) chain.faces[chain.count++] = FontFace::Regular;
+  chain.faces[chain.count++] = FontFace::Japanese;
+  chain.faces[chain.count++] = FontFace::Fallback;
   return chain;
 }
 
