@@ -258,7 +258,8 @@ void PlayingTheDensestClass(benchmark::State& state) {
     auto player = OpenGame(home, state);
     if (!player) return;
     const std::string name = DensestClass();
-    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) + " frames");
+    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) +
+                   " frames; times are the main thread's CPU");
     player->Box(kordo::BoxerStyle::Clean);
     if (!player->StartClass(name)) {
       state.SkipWithError(player->Failure().c_str());
