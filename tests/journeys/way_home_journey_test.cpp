@@ -4,8 +4,10 @@
 
 #include "core/constants/constants.h"
 #include "journeys/journey_fixture.h"
+#include "platform/vr/scripted_runtime.h"
 #include "session/states/environment_switch.h"
 #include "vr/pause/global_pause_controller.h"
+#include "vr/rig/kordo_camera_rig.h"
 
 namespace kordo::testing {
 namespace {
@@ -59,6 +61,35 @@ TEST_F(WayHomeJourney, TheTutorialChosenAsAQuitClassFadesOutRunsInItsGym) {
   EXPECT_EQ(Environment(), Zentri::EnvironmentSwitch::PSVRGymTutorial);
   EXPECT_EQ(*GlobalStateTracking::globalState, GlobalStateTracking::GlobalStates::Workout);
   QuitToHome();
+}
+
+// A class restarted while the headset's dashboard is up gets ready under the menu that the
+// dashboard's pause keeps open; the menu keeps the laser, so it can be quit there.
+TEST_F(WayHomeJourney, AClassRestartedUnderTheDashboardKeepsItsMenuWithinReach) {
+  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  // The window's focus coming back brings the hands back while the dashboard is still up.
+  auto& headset = *player->Host().Scripted();
+  for (const auto event : {platform::VrEvent::OverlayShown, platform::VrEvent::FocusLost,
+                           platform::VrEvent::FocusGained}) {
+    headset.Raise(event);
+    ASSERT_TRUE(player->Wait(0.2));
+  }
+  ASSERT_TRUE(player->Click("RestartButton")) << player->Failure();
+  ASSERT_TRUE(Reach("GameStateExercisePrepare", 5));
+  ASSERT_TRUE(player->Wait(2));
+  ASSERT_TRUE(Vorta::GlobalPauseController::IsPaused());
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  ASSERT_TRUE(rig);
+  EXPECT_EQ(rig->controllerState(), Vorta::KordoCameraRig::ControllerState::showLaser);
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
+  headset.Raise(platform::VrEvent::OverlayHidden);
+  ASSERT_TRUE(player->Wait(0.5));
+  ASSERT_TRUE(Until([this] { return MenuReady() && Shown("Panel_HOME"); }, 30));
+  EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());
 }
 
 }  // namespace
