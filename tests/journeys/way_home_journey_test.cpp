@@ -60,6 +60,7 @@ TEST_F(WayHomeJourney, TheTutorialChosenAsAQuitClassFadesOutRunsInItsGym) {
   ASSERT_TRUE(player->Wait(3));
   EXPECT_EQ(Environment(), Zentri::EnvironmentSwitch::PSVRGymTutorial);
   EXPECT_EQ(*GlobalStateTracking::globalState, GlobalStateTracking::GlobalStates::Workout);
+  Look("tutorial-after-quit-class");
   QuitToHome();
 }
 
@@ -84,6 +85,7 @@ TEST_F(WayHomeJourney, AClassRestartedUnderTheDashboardKeepsItsMenuWithinReach) 
   auto* rig = *Vorta::KordoCameraRig::instance;
   ASSERT_TRUE(rig);
   EXPECT_EQ(rig->controllerState(), Vorta::KordoCameraRig::ControllerState::showLaser);
+  Look("restart-under-dashboard");
   ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
   headset.Raise(platform::VrEvent::OverlayHidden);
