@@ -50,6 +50,14 @@ void InGamePauseMenuController::Start() {
   }
 }
 
+void InGamePauseMenuController::LateUpdate() {
+  if (pauseState == MenuPauseState::running) return;
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  const auto wanted =
+      pauseState == MenuPauseState::gloveAdjust ? Hands::adjustGloves : Hands::showLaser;
+  if (rig && rig->controllerState() != wanted) rig->controllerState(wanted);
+}
+
 // Both listeners die with the component.
 void InGamePauseMenuController::OnDestroy() {
   if (*instance == this) instance = nullptr;

@@ -46,6 +46,10 @@ class InGamePauseMenuController : public engine::Component {
   void EndAdjustment();
 
   void Start() override;
+  /// While the menu is open the hands stay on its laser, or on the glove adjustment: a session
+  /// that begins under the open menu (a restart while the headset is off) puts the gloves on as
+  /// it starts, which would leave the menu out of reach.
+  void LateUpdate() override;
   void OnDestroy() override;
 };
 

@@ -86,7 +86,13 @@ engine::Routine GameStateManager::Transition(engine::Ref<GameState> oldState,
   const auto superseded = [this, switchNumber] { return switches_ != switchNumber; };
 
   if (changeEnvironment) {
-    co_await engine::Until([] { return *EnvironmentSwitch::current != nullptr; });
+    // A swap still running ignores a second one: the new state waits its turn, or it would be
+    // entered in the surroundings the swap before it chose.
+    co_await engine::Until([] {
+      auto* environments = *EnvironmentSwitch::current;
+      return environments && environments->IsReady();
+    });
+    if (superseded()) co_return;
     auto* environments = *EnvironmentSwitch::current;
     environments->SetDipCameraToBlack(fade);
     if (toLobby) {
