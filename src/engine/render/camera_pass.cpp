@@ -188,12 +188,16 @@ void DrawSky(RendererState& s, const Pass& pass, const RenderSettings& settings,
   GpuProgram& program = s.Program(PassProgram::Sky);
   UsePass(s, program, PassProgram::Sky, pass, settings);
   glUniform1f(program.Location("uFullView"), 1);
+  // At the far plane, behind the opaque meshes: only the pixels that nothing covers are shaded,
+  // which indoors are few or none.
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
   glUniform1f(program.Location("uFullView"), 0);
   ++stats.drawCalls;
   stats.triangles += 1;
@@ -279,9 +283,8 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   switch (camera.clear) {
-    case CameraClear::Sky:
+    case CameraClear::Sky:  // drawn once the opaque meshes stand
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(s, pass, settings, stats);
       break;
     case CameraClear::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
@@ -295,6 +298,7 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
       break;
   }
   DrawItems(s, GroupOpaque(opaque), pass, settings, false, stats);
+  if (camera.clear == CameraClear::Sky) DrawSky(s, pass, settings, stats);
   StableSort(transparent, [](const DrawItem& a, const DrawItem& b) {
     if (a.material->renderQueue != b.material->renderQueue) {
       return a.material->renderQueue < b.material->renderQueue;
