@@ -19,7 +19,7 @@ namespace {
 
 constexpr glm::vec4 kUnboundedClip{-1e30f, -1e30f, 1e30f, 1e30f};
 
-PassProgram ProgramFor(Shader shader, bool plainLighting) {
+PassProgram ProgramFor(Shader shader, const Pass& pass) {
   switch (shader) {
     case Shader::Unlit:
       return PassProgram::Unlit;
@@ -32,7 +32,8 @@ PassProgram ProgramFor(Shader shader, bool plainLighting) {
     case Shader::Sky:
       return PassProgram::Sky;
     default:
-      return plainLighting ? PassProgram::LitPlain : PassProgram::Lit;
+      if (pass.matte) return PassProgram::LitMatte;
+      return pass.plainLighting ? PassProgram::LitPlain : PassProgram::Lit;
   }
 }
 
@@ -155,7 +156,7 @@ void DrawItems(RendererState& s, const std::vector<DrawItem>& items, const Pass&
            items[end].receiveShadows == first.receiveShadows) {
       ++end;
     }
-    const PassProgram which = ProgramFor(first.material->shader, pass.plainLighting);
+    const PassProgram which = ProgramFor(first.material->shader, pass);
     GpuProgram& program = s.Program(which);
     UsePass(s, program, which, pass, settings);
     UseMaterial(s, program, *first.material, first.receiveShadows, pass);
@@ -244,6 +245,7 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
     pass.shadows = true;
   }
   pass.plainLighting = !pass.shadows && s.lights.local.size() <= 1;
+  pass.matte = pass.plainLighting && !quality.highlights;
 
   // Kept from frame to frame, so that listing what to draw allocates nothing once grown.
   static thread_local std::vector<DrawItem> opaque;

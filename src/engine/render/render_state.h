@@ -48,6 +48,8 @@ struct Pass {
   bool shadows = false;
   /// No shadows and at most one light: lit meshes take the plain program.
   bool plainLighting = false;
+  /// Plain, and without the lights' glints on smooth surfaces.
+  bool matte = false;
   glm::mat4 shadowMatrix{1};
 };
 
