@@ -179,11 +179,15 @@ TEST_F(EditorJourney, TheWindowSpeaksTheNewLanguageAtOnce) {
   auto* strings = *Zentri::Localisation::LocalisationManager::instance;
   ASSERT_TRUE(strings->ChangeLocale("fr-FR"));
   ASSERT_TRUE(Until([this] { return Said("SaveButton") == "Enregistrer"; }, 2));
-  // Built once, built again on every refresh, and on a hidden panel: all of them follow.
+  // Built once, built again on every refresh, and on a hidden panel: all of them follow, the
+  // hidden one as it shows again.
   EXPECT_EQ(Said("EditSong"), "Modifier");
   EXPECT_EQ(Said("AddFromLibrary"), "Ajouter de la bibliothèque");
-  EXPECT_EQ(Said("PlayButton"), "Lecture");
   Look("editor-workout-fr");
+  ASSERT_TRUE(player->Wait(0.5));
+  Click("EditSong");
+  EXPECT_TRUE(Until([this] { return Said("PlayButton") == "Lecture"; }, 2)) << Said("PlayButton");
+  ASSERT_TRUE(Until([this] { return player->Click("BackToWorkout"); }, 5)) << player->Failure();
   // The picker opens again in the new language.
   Click("AddFromLibrary");
   EXPECT_EQ(Said("ClosePicker"), "Fermer");

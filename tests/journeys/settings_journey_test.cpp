@@ -194,10 +194,16 @@ TEST_F(SettingsJourney, ThePauseMenuSpeaksALanguageChosenAfterTheFirstClass) {
   EXPECT_THAT(texts, ::testing::Contains("Weiter"));
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Resume")));
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Adjust gloves")));
-  // The glove adjustment that the pause menu opens was built with it.
+  // The glove adjustment that the pause menu opens was built with it, its slider's name too.
   ASSERT_TRUE(player->Click("Handschuhe anpassen")) << player->Failure();
   ASSERT_TRUE(player->Wait(1));
   EXPECT_THAT(shownTexts(), ::testing::Contains("Fertig"));
+  std::vector<std::string> labels;
+  for (auto* label : player->Host().World().FindObjectsOfType<engine::Text>(false)) {
+    if (label->gameObject.ActiveInHierarchy()) labels.push_back(label->GetText());
+  }
+  EXPECT_THAT(labels, ::testing::Contains("Griffwinkel"));
+  EXPECT_THAT(labels, ::testing::Not(::testing::Contains("Grip angle")));
 }
 
 TEST_F(SettingsJourney, InTheLobbyTheGlovesAreAdjustedInTheirSectionAndBackEndsOnlyThat) {

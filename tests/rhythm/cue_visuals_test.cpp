@@ -3,12 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/fx/line_renderer.h"
 #include "engine/fx/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
-#include "rhythm/cues/move_cue_kinds.h"
 #include "rhythm/scoring/point_list_view.h"
 #include "rhythm/visuals/head_hit_effects.h"
 #include "rhythm/visuals/move_cue_color_swatch.h"
@@ -210,28 +207,6 @@ TEST_F(CueVisualsTest, SpookyAndWinterGlowInTheirOwnCopiesAndWinterLeavesItsFros
     Run(0.6);
     EXPECT_FALSE(effect->BurstShowing());
   }
-}
-
-TEST_F(CueVisualsTest, ATextCueShowsItsCanvasInFlightAndHidesItAtTheHead) {
-  auto& cueObject = engine::CreateObject("TextCue");
-  auto& canvas =
-      engine::CreateObject("Canvas", &cueObject.transform).AddComponent<engine::Canvas>();
-  auto& cue = cueObject.AddComponent<MoveCueText>();
-  std::vector<Event> seen;
-  MoveCueControllerBase::onMoveCueEvent->Add(
-      [&](Event e, const MusicActions::MoveAction&) { seen.push_back(e); });
-  cue.Trigger();
-  EXPECT_TRUE(canvas.gameObject.ActiveSelf());
-  auto& head = engine::CreateObject("Head");
-  head.tag = "MainCamera";
-  auto& eyes = head.AddComponent<engine::SphereCollider>();
-  auto& hand = engine::CreateObject("Hand").AddComponent<engine::SphereCollider>();
-  cue.OnCueEnter(hand);
-  EXPECT_TRUE(canvas.gameObject.ActiveSelf()) << "only the head plays a text cue";
-  cue.OnCueEnter(eyes);
-  EXPECT_FALSE(canvas.gameObject.ActiveSelf());
-  EXPECT_EQ(seen, (std::vector<Event>{Event::spawned, Event::hit}));
-  EXPECT_EQ(cue._movePhase, MoveCueControllerBase::MovePhase::Destroy);
 }
 
 TEST_F(CueVisualsTest, APointListViewDrawsTheListAsItChanges) {

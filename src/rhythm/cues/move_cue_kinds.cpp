@@ -107,28 +107,4 @@ void MoveCueStance::OnHit() {
   SoundEffectManager::PlaySingle(changeStanceSoundEffect);
 }
 
-void MoveCueText::Awake() {
-  if (auto* found = gameObject.GetComponentInChildren<engine::Canvas>(true)) canvas = *found;
-}
-
-void MoveCueText::ShowCanvas(bool on) {
-  if (auto* c = canvas.Get()) c->gameObject.SetActive(on);
-}
-
-void MoveCueText::Trigger() {
-  MoveCueControllerBase::Trigger();
-  ShowCanvas(true);
-}
-
-void MoveCueText::OnTriggerEnter(engine::Collider& other) {
-  OnCueEnter(other);
-}
-
-void MoveCueText::OnCueEnter(engine::Collider& other) {
-  if (triggered || !other.gameObject.CompareTag("MainCamera")) return;
-  MoveCueControllerBase::OnHit();
-  PlayHitEffect(0);
-  DestroyCue(0);
-}
-
 }  // namespace Zentri::Kordo

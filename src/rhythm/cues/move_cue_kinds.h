@@ -6,7 +6,6 @@
 #include <array>
 
 #include "engine/core/object.h"
-#include "engine/ui/canvas.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "services/sound/sound_effect_id.h"
 
@@ -69,25 +68,6 @@ class MoveCueStance : public MoveCueAtHead {
   SoundEffectId changeStanceSoundEffect = SoundEffectId::Kordo_InGameSwtichStance;
 
   void OnHit() override;
-};
-
-/// A text prompt that flies in on its lane and goes as it reaches the head.
-class MoveCueText : public MoveCueControllerBase {
- public:
-  MoveCueText() { _useHeightCurve = false; }
-  /// The world-space canvas below the cue, found when it is created.
-  engine::Ref<engine::Canvas> canvas;
-
-  void Awake() override;
-  void Trigger() override;
-  void OnMissed() override { ShowCanvas(false); }
-  void OnCueEnter(engine::Collider& other) override;
-  void PlayHitEffect(float /*strength01*/) override { ShowCanvas(false); }
-  int GetMessagePosition() const override { return 3; }
-  void OnTriggerEnter(engine::Collider& other) override;
-
- private:
-  void ShowCanvas(bool on);
 };
 
 /// The player's head: the collider tags the head carries.

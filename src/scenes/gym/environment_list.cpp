@@ -1,6 +1,9 @@
 #include "scenes/gym/environment_list.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
@@ -11,6 +14,7 @@
 #include "scenes/spooky/spooky_scene.h"
 #include "scenes/tunnel/tunnel_scene.h"
 #include "scenes/winter/winter_scene.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/environments/environment_manager.h"
 
 namespace Zentri {
@@ -111,7 +115,84 @@ engine::Ref<engine::Texture> GymPicture(bool night, bool match = false) {
   return texture;
 }
 
+struct Words {
+  const char* key;
+  const char* english;
+};
+
+struct PlaceWords {
+  int id;
+  Words name, description;
+};
+
+const PlaceWords kPlaceWords[] = {
+    {EnvironmentManager::LockerRoom, {"ENVIRONMENT_LOCKERROOM", "The Locker Room"}, {}},
+    {EnvironmentManager::Gym,
+     {"ENVIRONMENT_GYM", "The Gym"},
+     {"ENVIRONMENT_GYM_DESCRIPTION", "Daylight through tall windows, the ring and the bags."}},
+    {EnvironmentManager::PSVRGymNight,
+     {"ENVIRONMENT_GYMNIGHT", "The Gym by Night"},
+     {"ENVIRONMENT_GYMNIGHT_DESCRIPTION",
+      "After hours: warm lamps over the ring, the city dark outside."}},
+    {EnvironmentManager::DarkTunnel,
+     {"ENVIRONMENT_DARKTUNNEL", "The Dark Tunnel"},
+     {"ENVIRONMENT_DARKTUNNEL_DESCRIPTION",
+      "An old railway tunnel under the city, lit by caged lamps."}},
+    {EnvironmentManager::Spooky,
+     {"ENVIRONMENT_SPOOKY", "The Churchyard"},
+     {"ENVIRONMENT_SPOOKY_DESCRIPTION",
+      "Midnight among the graves, where lanterns grin and candles float."}},
+    {EnvironmentManager::Winter,
+     {"ENVIRONMENT_WINTER", "The Winter Clearing"},
+     {"ENVIRONMENT_WINTER_DESCRIPTION",
+      "Snow falling among the pines, a warm cabin at your back."}},
+    {EnvironmentManager::Future,
+     {"ENVIRONMENT_FUTURE", "The Arena"},
+     {"ENVIRONMENT_FUTURE_DESCRIPTION", "A hall of glass and light, rings turning overhead."}},
+    // Matches are boxed here; a room's start brings every player to it.
+    {EnvironmentManager::Multiplayer,
+     {"ENVIRONMENT_MULTIPLAYER", "The Match Gym"},
+     {"ENVIRONMENT_MULTIPLAYER_DESCRIPTION",
+      "The gym cleared for a match: a numbered mat for each boxer."}},
+};
+
+/// The places that borrow another's name and looks: the second match gym and the gym's
+/// tutorial and platform variants.
+constexpr std::pair<int, int> kSamePlaces[] = {
+    {6, EnvironmentManager::Multiplayer},
+    {EnvironmentManager::GymTutorialVevedu, EnvironmentManager::Gym},
+    {EnvironmentManager::PSVRGym, EnvironmentManager::Gym},
+    {EnvironmentManager::PSVRGymTutorial, EnvironmentManager::Gym},
+};
+
+/// Gives every place its name and description in the player's language.
+void NamePlaces(std::vector<EnvironmentManager::EnvironmentDefinition>& list) {
+  for (const auto& words : kPlaceWords) {
+    auto& entry = list[static_cast<std::size_t>(words.id)];
+    entry.displayName = Kit::Localised(words.name.key, words.name.english);
+    entry.description = words.description.key
+                            ? Kit::Localised(words.description.key, words.description.english)
+                            : std::string();
+  }
+  for (const auto& [id, same] : kSamePlaces) {
+    list[static_cast<std::size_t>(id)].displayName =
+        list[static_cast<std::size_t>(same)].displayName;
+  }
+}
+
 }  // namespace
+
+void EnvironmentNames::Start() {
+  listener_ = Localisation::LocalisationManager::onChangeLocaleEvent->Add(*this, [this] {
+    if (auto* manager = gameObject.GetComponent<EnvironmentManager>()) {
+      NamePlaces(manager->environmentDefinition);
+    }
+  });
+}
+
+void EnvironmentNames::OnDestroy() {
+  if (listener_) Localisation::LocalisationManager::onChangeLocaleEvent->Remove(listener_);
+}
 
 engine::GameObject& BuildEnvironmentManager() {
   using Kordo::CueScene::CueLook;
@@ -125,7 +206,6 @@ engine::GameObject& BuildEnvironmentManager() {
   };
   const auto future = look(CueLook::Future);
   struct Place {
-    std::string displayName, description;
     engine::Ref<engine::Texture> image;
     std::string sceneFileName;
     bool isSelectable;
@@ -133,88 +213,42 @@ engine::GameObject& BuildEnvironmentManager() {
   const auto place = [&](int id, Place p,
                          const std::pair<int, std::vector<Kordo::CueTemplate>>& cues) {
     auto& entry = list[static_cast<std::size_t>(id)];
-    entry.displayName = std::move(p.displayName);
-    entry.description = std::move(p.description);
     entry.image = p.image;
     entry.sceneFileName = std::move(p.sceneFileName);
     entry.isSelectable = p.isSelectable;
     entry.cueLook = cues.first;
     entry.cueTemplates = cues.second;
   };
-  list[EnvironmentManager::LockerRoom].displayName =
-      Kit::Localised("ENVIRONMENT_LOCKERROOM", "The Locker Room");
   place(EnvironmentManager::Gym,
-        {.displayName = Kit::Localised("ENVIRONMENT_GYM", "The Gym"),
-         .description = Kit::Localised("ENVIRONMENT_GYM_DESCRIPTION",
-                                       "Daylight through tall windows, the ring and the bags."),
-         .image = GymPicture(false),
-         .sceneFileName = kGymDayScene,
-         .isSelectable = true},
-        future);
+        {.image = GymPicture(false), .sceneFileName = kGymDayScene, .isSelectable = true}, future);
   place(EnvironmentManager::PSVRGymNight,
-        {.displayName = Kit::Localised("ENVIRONMENT_GYMNIGHT", "The Gym by Night"),
-         .description =
-             Kit::Localised("ENVIRONMENT_GYMNIGHT_DESCRIPTION",
-                            "After hours: warm lamps over the ring, the city dark outside."),
-         .image = GymPicture(true),
-         .sceneFileName = kGymNightScene,
-         .isSelectable = true},
-        future);
+        {.image = GymPicture(true), .sceneFileName = kGymNightScene, .isSelectable = true}, future);
   place(EnvironmentManager::DarkTunnel,
-        {.displayName = Kit::Localised("ENVIRONMENT_DARKTUNNEL", "The Dark Tunnel"),
-         .description = Kit::Localised("ENVIRONMENT_DARKTUNNEL_DESCRIPTION",
-                                       "An old railway tunnel under the city, lit by caged lamps."),
-         .image = DarkTunnelPicture(),
-         .sceneFileName = kDarkTunnelScene,
-         .isSelectable = true},
+        {.image = DarkTunnelPicture(), .sceneFileName = kDarkTunnelScene, .isSelectable = true},
         future);
   place(EnvironmentManager::Spooky,
-        {.displayName = Kit::Localised("ENVIRONMENT_SPOOKY", "The Churchyard"),
-         .description =
-             Kit::Localised("ENVIRONMENT_SPOOKY_DESCRIPTION",
-                            "Midnight among the graves, where lanterns grin and candles float."),
-         .image = SpookyPicture(),
-         .sceneFileName = kSpookyScene,
-         .isSelectable = true},
+        {.image = SpookyPicture(), .sceneFileName = kSpookyScene, .isSelectable = true},
         look(CueLook::Spooky));
   place(EnvironmentManager::Winter,
-        {.displayName = Kit::Localised("ENVIRONMENT_WINTER", "The Winter Clearing"),
-         .description = Kit::Localised("ENVIRONMENT_WINTER_DESCRIPTION",
-                                       "Snow falling among the pines, a warm cabin at your back."),
-         .image = WinterPicture(),
-         .sceneFileName = kWinterScene,
-         .isSelectable = true},
+        {.image = WinterPicture(), .sceneFileName = kWinterScene, .isSelectable = true},
         look(CueLook::Winter));
   place(EnvironmentManager::Future,
-        {.displayName = Kit::Localised("ENVIRONMENT_FUTURE", "The Arena"),
-         .description = Kit::Localised("ENVIRONMENT_FUTURE_DESCRIPTION",
-                                       "A hall of glass and light, rings turning overhead."),
-         .image = FuturePicture(),
-         .sceneFileName = kFutureScene,
-         .isSelectable = true},
+        {.image = FuturePicture(), .sceneFileName = kFutureScene, .isSelectable = true}, future);
+  place(EnvironmentManager::Multiplayer,
+        {.image = GymPicture(false, true),
+         .sceneFileName = kMultiplayerGymScene,
+         .isSelectable = false},
         future);
-  // Matches are boxed here; a room's start brings every player to it.
-  place(
-      EnvironmentManager::Multiplayer,
-      {.displayName = Kit::Localised("ENVIRONMENT_MULTIPLAYER", "The Match Gym"),
-       .description = Kit::Localised("ENVIRONMENT_MULTIPLAYER_DESCRIPTION",
-                                     "The gym cleared for a match: a numbered mat for each boxer."),
-       .image = GymPicture(false, true),
-       .sceneFileName = kMultiplayerGymScene,
-       .isSelectable = false},
-      future);
-  for (int id : {6, static_cast<int>(EnvironmentManager::GymTutorialVevedu),
-                 static_cast<int>(EnvironmentManager::PSVRGym),
-                 static_cast<int>(EnvironmentManager::PSVRGymTutorial)}) {
-    const bool match = id == 6;
-    auto& same = list[static_cast<std::size_t>(match ? EnvironmentManager::Multiplayer
-                                                     : EnvironmentManager::Gym)];
+  for (const auto& [id, sameId] : kSamePlaces) {
+    const auto& same = list[static_cast<std::size_t>(sameId)];
     auto& entry = list[static_cast<std::size_t>(id)];
-    entry.displayName = same.displayName;
     entry.image = same.image;
     entry.cueLook = same.cueLook;
     entry.cueTemplates = same.cueTemplates;
   }
+  NamePlaces(list);
+  // The names follow a language chosen later.
+  object.AddComponent<EnvironmentNames>();
   return object;
 }
 

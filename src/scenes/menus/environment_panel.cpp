@@ -12,6 +12,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
+#include "session/environments/environment_manager.h"
 #include "session/environments/environment_picker.h"
 
 namespace Kit {
@@ -20,6 +21,22 @@ namespace {
 /// Three to a row, in two rows: every place in sight at once.
 constexpr int kTileColumns = 3;
 constexpr glm::vec2 kTileSize{560, 420};
+
+/// The tiles are made once, the first time the list shows; each time it shows again they take
+/// their place's words anew, so a language chosen in between is the one they speak.
+class TileWords : public engine::Component {
+ public:
+  void OnEnable() override {
+    const auto* manager = *Zentri::EnvironmentManager::instance;
+    if (!manager) return;
+    const auto& places = manager->environmentDefinition;
+    for (auto* tile : gameObject.GetComponentsInChildren<Zentri::EnvironmentButton>()) {
+      if (tile->index >= 0 && tile->index < static_cast<int>(places.size())) {
+        tile->Set(places[static_cast<std::size_t>(tile->index)], tile->index);
+      }
+    }
+  }
+};
 
 engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
   auto& child = engine::World::Current().CreateObject(name, &parent.transform);
@@ -67,7 +84,8 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
   view.backgroundImage = face;
 
   auto& band = Child("Caption", tile);
-  Band(band, 0, 0.52f, 0);
+  // Tall enough for four lines of description in the longest language.
+  Band(band, 0, 0.6f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -75,10 +93,10 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.7f, 0.97f, pad);
+  Band(title, 0.74f, 0.97f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.02f, 0.7f, pad);
+  Band(description, 0.02f, 0.74f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 
@@ -99,6 +117,7 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   auto panel = Panel::Create(kEnvironmentPanel, {1800, 0},
                              Localised("ENVIRONMENT_CHOOSE", "Choose your gym"), parent);
+  KeepTitle(panel, "ENVIRONMENT_CHOOSE", "Choose your gym");
   auto& selector = panel.Add<Zentri::EnvironmentUISelector>();
   auto& hint = panel.Label(Localised("ENVIRONMENT_CHOOSE_HINT", "Where will you box this class?"),
                            TextRole::Body);
@@ -107,13 +126,16 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   auto tiles = panel.Grid("Environments", kTileColumns, kTileSize);
   auto& list = tiles.Add<Zentri::EnvironmentButtonContainer>();
   list._envirionmentButtonProto = BuildTileTemplate(tiles.Object());
+  tiles.Add<TileWords>();
 
   auto actions = panel.Row("Actions");
-  actions.Button(Localised("ENVIRONMENT_BACK", "Back")).onClick.Add(selector, [] {
-    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
-  });
+  Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back")), "ENVIRONMENT_BACK", "Back")
+      .onClick.Add(selector, [] {
+        if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+      });
   // The chosen class's board, a press away before it starts.
-  actions.Button(Localised("ENVIRONMENT_LEADERBOARD", "Leaderboard"), Icon::Star)
+  Keep(actions.Button(Localised("ENVIRONMENT_LEADERBOARD", "Leaderboard"), Icon::Star),
+       "ENVIRONMENT_LEADERBOARD", "Leaderboard")
       .onClick.Add(selector, [] { ShowCurrentClassLeaderboards(); });
   auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
   start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);

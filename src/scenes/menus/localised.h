@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class Text;
 }  // namespace engine
 
@@ -29,5 +30,7 @@ engine::Text& Keep(engine::Text& label, const std::string& key, const std::strin
 engine::Button& Keep(engine::Button& button, const std::string& key, const std::string& english);
 /// The same for a panel's title.
 void KeepTitle(const Panel& panel, const std::string& key, const std::string& english);
+/// The same for the label of the setting row that holds `control` (a slider, a switch).
+void KeepRow(const engine::Component& control, const std::string& key, const std::string& english);
 
 }  // namespace Kit

@@ -4,29 +4,21 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/event.h"
-#include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "ui/settings/localisation_item_update.h"
 
 namespace Zentri {
 
 /// The text for `key` in the current language; `english` while the table is not loaded.
 std::string MenuString(const std::string& key, const std::string& english);
 
-/// Keeps one label in the current language.
-class MenuText : public engine::Component {
+/// A translating label whose key is given by the panel that builds it rather than by the name
+/// of its object; otherwise it refreshes as every translating label does.
+class MenuText : public Localisation::LocalisationItemUpdate {
  public:
   std::string key;
-  std::string english;
-  engine::Ref<engine::Text> label;
 
-  void Refresh();
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  engine::ListenerId listener_ = 0;
+  std::string GetAdjustedKey(const std::string&) const override { return key; }
 };
 
 /// Gives `label` its text for `key` and keeps it in the player's language.

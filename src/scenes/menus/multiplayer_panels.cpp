@@ -95,6 +95,7 @@ MultiplayerRow Row(const Panel& list, const std::string& name, const std::string
 void BuildMultiplayerPanel(engine::Transform* menu) {
   auto panel = Panel::Create(kMultiplayerPanel, {1400, 0},
                              Localised("MULTIPLAYER_TITLE", "Box together"), menu);
+  KeepTitle(panel, "MULTIPLAYER_TITLE", "Box together");
   auto& status = panel.Label("", TextRole::Caption);
   status.SetAlignment(engine::TextAnchor::MiddleCenter);
   panel.Add<Zentri::MultiplayerDisabledView>().statusText = engine::Ref<engine::Text>(status);
@@ -106,13 +107,14 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
 
   auto host = columns.Column("Host");
   Widen(host.Object(), kColumnWidth);
-  host.Label(Localised("MULTIPLAYER_HOST_TITLE", "Host a class"), TextRole::Headline);
-  host.Label(Localised("MULTIPLAYER_HOST_HINT", "Open a room for up to six boxers."),
-             TextRole::Caption);
+  Keep(host.Label("", TextRole::Headline), "MULTIPLAYER_HOST_TITLE", "Host a class");
+  Keep(host.Label("", TextRole::Caption), "MULTIPLAYER_HOST_HINT",
+       "Open a room for up to six boxers.");
   auto& hostView = host.Add<Zentri::MultiplayerHostView>();
   std::vector<engine::Ref<engine::GameObject>> pageRows;
   for (int i = 0; i < kHostRows; ++i) {
     auto row = Row(host, "Workout" + std::to_string(i), Localised("MULTIPLAYER_HOST", "Host"));
+    Keep(*row.button.Get(), "MULTIPLAYER_HOST", "Host");
     row.button->onClick.Add(
         hostView, [&hostView, i] { hostView.OnSelectWorkout(hostView.FirstShown() + i); });
     pageRows.push_back(row.object);
@@ -124,21 +126,23 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
 
   auto join = columns.Column("Join");
   Widen(join.Object(), kColumnWidth);
-  join.Label(Localised("MULTIPLAYER_JOIN_TITLE", "Open rooms"), TextRole::Headline);
-  join.Label(Localised("MULTIPLAYER_JOIN_HINT", "Join a room and take the class with its host."),
-             TextRole::Caption);
+  Keep(join.Label("", TextRole::Headline), "MULTIPLAYER_JOIN_TITLE", "Open rooms");
+  Keep(join.Label("", TextRole::Caption), "MULTIPLAYER_JOIN_HINT",
+       "Join a room and take the class with its host.");
   auto& joinView = join.Add<Zentri::MultiplayerJoinView>();
-  joinView.noMatchesLabel = engine::Ref<engine::Text>(join.EmptyMessage(Localised(
-      "MULTIPLAYER_NO_ROOMS", "No rooms are open yet. Host a class, and others can join it.")));
+  joinView.noMatchesLabel = engine::Ref<engine::Text>(
+      Keep(join.EmptyMessage(""), "MULTIPLAYER_NO_ROOMS",
+           "No rooms are open yet. Host a class, and others can join it."));
   for (int i = 0; i < kJoinRows; ++i) {
     auto row = Row(join, "Room" + std::to_string(i), Localised("MULTIPLAYER_JOIN", "Join"));
+    Keep(*row.button.Get(), "MULTIPLAYER_JOIN", "Join");
     row.button->onClick.Add(joinView, [&joinView, i] { joinView.JoinMatch(i); });
     joinView.rows.push_back(row);
   }
 
   // The player's friends on the platform, a row of them under the rooms.
   auto friends = panel.Column("Friends");
-  friends.Label(Localised("MULTIPLAYER_FRIENDS_TITLE", "Friends"), TextRole::Headline);
+  Keep(friends.Label("", TextRole::Headline), "MULTIPLAYER_FRIENDS_TITLE", "Friends");
   auto& friendsView = friends.Add<Zentri::MultiplayerFriendsView>();
   friendsView.emptyText = engine::Ref<engine::Text>(friends.EmptyMessage(""));
   auto people = friends.Row("People");
@@ -161,6 +165,7 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
 void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   auto panel = Panel::Create(kMultiplayerRoomPanel, {1100, 0},
                              Localised("MULTIPLAYER_ROOM_TITLE", "Your room"), menu);
+  KeepTitle(panel, "MULTIPLAYER_ROOM_TITLE", "Your room");
   auto& view = panel.Add<Zentri::MultiplayerLobbyView>();
   view.roomsPanel = kMultiplayerPanel;
   auto heading = panel.Row("Class");
@@ -178,10 +183,12 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   view.waitingText = engine::Ref<engine::Text>(waiting);
 
   auto buttons = panel.Row("Buttons");
-  auto& leave = buttons.Button(Localised("MULTIPLAYER_LEAVE", "Leave"));
+  auto& leave =
+      Keep(buttons.Button(Localised("MULTIPLAYER_LEAVE", "Leave")), "MULTIPLAYER_LEAVE", "Leave");
   auto& ready = buttons.Button(Localised("MULTIPLAYER_GET_READY", "I'm ready"));
   auto& start =
-      buttons.Button(Localised("MULTIPLAYER_START", "Start the class"), ButtonStyle::Primary);
+      Keep(buttons.Button(Localised("MULTIPLAYER_START", "Start the class"), ButtonStyle::Primary),
+           "MULTIPLAYER_START", "Start the class");
   for (auto* button : {&leave, &ready, &start}) {
     button->gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   }
@@ -238,6 +245,7 @@ void BuildMultiplayerScoreBoard() {
   view.hideInStatsView = true;
   auto panel = Panel::Create("MultiplayerScores", {660, 0},
                              Localised("MULTIPLAYER_SCORES_TITLE", "The room"), &anchor.transform);
+  KeepTitle(panel, "MULTIPLAYER_SCORES_TITLE", "The room");
   view.board = engine::Ref<engine::GameObject>(panel.Object());
   RankingRows(panel, view, 170);
   panel.Object().SetActive(false);

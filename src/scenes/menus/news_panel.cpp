@@ -13,6 +13,7 @@ namespace Kit {
 void BuildNewsPanel(engine::Transform* menu) {
   const auto& url = Zentri::Web::settings->newsEndpoint;
   auto panel = Panel::Create(kNewsPanel, {900, 0}, Localised("NEWS_TITLE", "News"), menu);
+  KeepTitle(panel, "NEWS_TITLE", "News");
   auto& text = panel.Label(Localised("NEWS_NONE", "No news yet."), TextRole::Body);
   // Without a feed the panel stays, unreachable: nothing fetches and no button leads to it.
   if (url.empty()) return;

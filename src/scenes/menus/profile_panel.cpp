@@ -134,17 +134,30 @@ void IconChooser(const Panel& column, KordoProfileView& view) {
 }
 
 void BuildKeyboard(engine::Transform* menu) {
-  KeyboardLabels labels{MenuString("KEYBOARD_BACK", "Delete"),
-                        MenuString("KEYBOARD_CANCEL", "Cancel"),
-                        MenuString("KEYBOARD_DONE", "Done")};
+  struct Key {
+    const char* name;
+    const char* key;
+    const char* english;
+  };
+  constexpr Key kKeys[] = {{"KeyboardBack", "KEYBOARD_BACK", "Delete"},
+                           {"KeyboardCancel", "KEYBOARD_CANCEL", "Cancel"},
+                           {"KeyboardDone", "KEYBOARD_DONE", "Done"}};
+  KeyboardLabels labels{MenuString(kKeys[0].key, kKeys[0].english),
+                        MenuString(kKeys[1].key, kKeys[1].english),
+                        MenuString(kKeys[2].key, kKeys[2].english)};
   auto& keyboard = BuildKeyboardPopup(menu, labels);
   keyboard.transform.SetLocalPosition(kKeyboardOffset);
-  // Named apart from the panels' own Back and Cancel.
+  // Named apart from the panels' own Back and Cancel; built once with the lobby, their words
+  // follow a language chosen later.
   if (auto* actions = keyboard.transform.Find("Actions")) {
-    const char* names[] = {"KeyboardBack", "KeyboardCancel", "KeyboardDone"};
-    int i = 0;
+    std::size_t i = 0;
     for (auto* key : actions->Children()) {
-      if (i < 3) key->gameObject.name = names[i++];
+      if (i >= std::size(kKeys)) break;
+      key->gameObject.name = kKeys[i].name;
+      if (auto* label = key->gameObject.GetComponentInChildren<engine::Text>()) {
+        Localise(*label, kKeys[i].key, kKeys[i].english);
+      }
+      ++i;
     }
   }
   if (auto* canvas = keyboard.canvas.Get()) canvas->sortingOrder = kKeyboardSortingOrder;

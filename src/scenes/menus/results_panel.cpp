@@ -92,7 +92,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   auto& view = training ? panel.Add<Zentri::Kordo::UI::PostTrainingStatsView>()
                         : panel.Add<Zentri::Kordo::UI::PostWorkoutStatsView>();
   view.emptyText =
-      panel.EmptyMessage(Localised("RESULTS_NORESULT", "No class has been finished yet."));
+      Keep(panel.EmptyMessage(""), "RESULTS_NORESULT", "No class has been finished yet.");
 
   auto figures = panel.Column("Figures");
   view.figures = engine::Ref<engine::GameObject>(figures.Object());

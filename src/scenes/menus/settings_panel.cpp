@@ -18,6 +18,8 @@
 #include "profiles/account/profile.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
+#include "scenes/menus/glove_adjustment_panel.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/settings/body_sliders.h"
 #include "ui/settings/colour_swatch_view.h"
@@ -27,7 +29,6 @@
 #include "ui/settings/user_settings_view.h"
 #include "ui/settings/volume_sliders.h"
 #include "vr/calibration/glove_adjustment.h"
-#include "vr/calibration/glove_slider_view.h"
 #include "vr/calibration/latency_slider.h"
 #include "vr/calibration/profile_calibration.h"
 #include "vr/cameras/recenter_room.h"
@@ -66,23 +67,6 @@ constexpr Choice kQualities[] = {
     {"SETTINGS_QUALITY_HIGH", "High"},
 };
 
-/// The setting row's own label, kept in the player's language.
-void LocaliseRow(engine::Slider& slider, const char* key, const char* english) {
-  auto* row = slider.transform.Parent();
-  if (!row) return;
-  if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
-    Zentri::Localise(*label, key, english);
-  }
-}
-
-void LocaliseRow(engine::Toggle& toggle, const char* key, const char* english) {
-  auto* row = toggle.transform.Parent();
-  if (!row) return;
-  if (auto* label = row->gameObject.GetComponentInChildren<engine::Text>()) {
-    Zentri::Localise(*label, key, english);
-  }
-}
-
 engine::Text& Heading(const Panel& column, const char* key, const char* english) {
   auto& heading = column.Label("", TextRole::Headline);
   heading.SetColor(T().palette.accentHover);
@@ -101,13 +85,13 @@ void Volumes(const Panel& column) {
   const float range = Zentri::VolumeSliders::kSliderRange;
   auto& global = column.Slider("Music", 0, range, range);
   global.gameObject.name = "GlobalVolumeSlider";
-  LocaliseRow(global, "SETTINGS_VOLUME_GLOBAL", "Music");
+  KeepRow(global, "SETTINGS_VOLUME_GLOBAL", "Music");
   auto& effects = column.Slider("Effects", 0, range, range);
   effects.gameObject.name = "SoundEffectsVolumeSlider";
-  LocaliseRow(effects, "SETTINGS_VOLUME_EFFECTS", "Effects");
+  KeepRow(effects, "SETTINGS_VOLUME_EFFECTS", "Effects");
   auto& ambience = column.Slider("Ambience", 0, range, range);
   ambience.gameObject.name = "AmbientVolumeSlider";
-  LocaliseRow(ambience, "SETTINGS_VOLUME_AMBIENCE", "Ambience");
+  KeepRow(ambience, "SETTINGS_VOLUME_AMBIENCE", "Ambience");
   view.globalVolumeSlider = global;
   view.sfxVolumeSlider = effects;
   view.ambientVolumeSlider = ambience;
@@ -115,7 +99,7 @@ void Volumes(const Panel& column) {
 
 void Latency(const Panel& column) {
   auto& slider = column.Slider("Audio latency", 0, kMaxLatency, 0);
-  LocaliseRow(slider, "SETTINGS_LATENCY", "Audio latency");
+  KeepRow(slider, "SETTINGS_LATENCY", "Audio latency");
   slider.SetWholeNumbers(false);
   slider.gameObject.name = "LatencySlider";
   auto* readout = SliderReadout(slider);
@@ -140,7 +124,7 @@ struct BodyMeasure {
 BodyMeasure Measure(const Panel& column, const char* name, const char* key, const char* english,
                     float min, float max) {
   auto& slider = column.Slider(english, min, max, min);
-  LocaliseRow(slider, key, english);
+  KeepRow(slider, key, english);
   slider.gameObject.name = name;
   auto* readout = SliderReadout(slider);
   if (readout) readout->gameObject.GetComponent<engine::LayoutElement>()->preferredWidth *= 2;
@@ -200,11 +184,11 @@ void Languages(const Panel& column) {
 
 void Play(const Panel& column, Zentri::GraphicsOptionsView& graphics) {
   auto& messages = column.Toggle("Cue words", false);
-  LocaliseRow(messages, "SETTINGS_CUE_MESSAGES", "Cue words");
+  KeepRow(messages, "SETTINGS_CUE_MESSAGES", "Cue words");
   messages.gameObject.name = "CueMessagesToggle";
   column.Add<Zentri::GameSettingPunchMessagesSwitch>()._CueMessages = messages;
   auto& headHits = column.Toggle("Head hit effect", true);
-  LocaliseRow(headHits, "SETTINGS_HEAD_HITS", "Head hit effect");
+  KeepRow(headHits, "SETTINGS_HEAD_HITS", "Head hit effect");
   headHits.gameObject.name = "HeadHitToggle";
   graphics.headHitToggle = headHits;
   Latency(column);
@@ -272,7 +256,7 @@ void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
     view.orderedQualityToggles.emplace_back(toggle);
   }
   auto& dark = column.Toggle("Dark menus", true);
-  LocaliseRow(dark, "SETTINGS_DARK_MENUS", "Dark menus");
+  KeepRow(dark, "SETTINGS_DARK_MENUS", "Dark menus");
   dark.gameObject.name = "LightingToggle";
   column.Add<Zentri::GameSettingUISwitch>()._LightingMode = dark;
 }
@@ -285,30 +269,6 @@ engine::Button& LocalisedButton(const Panel& column, const char* key, const char
     Zentri::Localise(*label, key, english);
   }
   return button;
-}
-
-/// What the gloves' adjustment shows while it lasts: how to re-seat a glove, the grip angle that
-/// tilts both, and the way out.
-void GloveAdjusting(const Panel& column, Vorta::GloveAdjustment_UI& adjustment) {
-  auto& how = column.Label("");
-  Zentri::Localise(how, "GLOVEADJUST_HOW",
-                   "Hold a trigger, move that glove to where it feels right, let go.");
-  auto& grip = column.Add<Vorta::GloveSliderView>();
-  auto& slider = column.Slider("Grip angle", Vorta::GloveSliderView::kMinAngle,
-                               Vorta::GloveSliderView::kMaxAngle, 0);
-  LocaliseRow(slider, "GLOVEADJUST_GRIP", "Grip angle");
-  slider.gameObject.name = "GripSlider";
-  grip._degSlider = slider;
-  // Shown from the profile, as the slider is.
-  if (auto* readout = SliderReadout(slider)) grip._valueLabel = *readout;
-  slider.onValueChanged.Add(grip, [&grip](float) { grip.UpdateValue(); });
-  auto& back = column.Label("", TextRole::Caption);
-  Zentri::Localise(back, "GLOVEADJUST_BACKHINT", "Press Back when you are done.");
-  back.SetColor(T().palette.mutedText);
-  auto& done =
-      LocalisedButton(column, "GLOVEADJUST_DONE", "Done", Icon::Check, ButtonStyle::Primary);
-  done.gameObject.name = "GlovesAdjusted";
-  done.onClick.Add(adjustment, &Vorta::GloveAdjustment_UI::EndAdjustment);
 }
 
 /// Where the gloves sit on the hands. In the lobby the player re-seats them here; during a class
@@ -350,7 +310,9 @@ void Gloves(const Panel& column, SettingsPlace place) {
 
   auto& adjustment = column.Add<Vorta::GloveAdjustment_UI>();
   auto adjusting = column.Column("GlovesAdjusting");
-  GloveAdjusting(adjusting, adjustment);
+  // How to re-seat a glove, the grip angle that tilts both, and the way out.
+  GloveAdjustmentControls(adjusting).onClick.Add(adjustment,
+                                                 &Vorta::GloveAdjustment_UI::EndAdjustment);
   adjusting.Object().SetActive(false);
   adjustment.adjustmentUIContainer = adjusting.Object();
   adjustment.startButton = resting.Object();

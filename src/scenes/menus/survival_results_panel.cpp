@@ -23,7 +23,7 @@ Zentri::Kordo::UI::PostSurvivalStatsView& BuildSurvivalResultsPanel(engine::Tran
   panel.Add<Zentri::SoundEffects::UISoundEffectInstaller>();
   auto& view = panel.Add<Zentri::Kordo::UI::PostSurvivalStatsView>();
   view.emptyText =
-      panel.EmptyMessage(Localised("SURVIVAL_RESULTS_NONE", "No survival run has ended yet."));
+      Keep(panel.EmptyMessage(""), "SURVIVAL_RESULTS_NONE", "No survival run has ended yet.");
 
   auto figures = panel.Column("Figures");
   view.figures = engine::Ref<engine::GameObject>(figures.Object());

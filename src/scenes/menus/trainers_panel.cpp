@@ -187,6 +187,21 @@ void Rows(const Panel& panel, TrainersView& view) {
   view.visibleRows = kVisibleRows;
 }
 
+/// The view's heading and counts are formats, read when it shows: each time the panel shows they
+/// are read again in the player's language.
+class TrainerWords : public engine::Component {
+ public:
+  static void Give(TrainersView& view) {
+    view.headingFormat = Localised("TRAINERS_CLASSES_LABEL", "Classes by {0}");
+    view.countFormat = Localised("TRAINERS_COUNT_LABEL", "{0} classes");
+    view.countOneFormat = Localised("TRAINERS_COUNTONE_LABEL", "{0} class");
+  }
+
+  void OnEnable() override {
+    if (auto* view = gameObject.GetComponent<TrainersView>()) Give(*view);
+  }
+};
+
 }  // namespace
 
 TrainersView& BuildTrainersPanel(engine::Transform* parent) {
@@ -196,12 +211,12 @@ TrainersView& BuildTrainersPanel(engine::Transform* parent) {
   auto panel =
       Panel::Create(kTrainersPanel, {width, 0}, Localised("TRAINERS_TITLE", "Trainers"), parent);
   KeepTitle(panel, "TRAINERS_TITLE", "Trainers");
+  // Before the view, so that the view shows with the words of the language chosen last.
+  panel.Add<TrainerWords>();
   auto& view = panel.Add<TrainersView>();
-  view.headingFormat = Localised("TRAINERS_CLASSES_LABEL", "Classes by {0}");
-  view.countFormat = Localised("TRAINERS_COUNT_LABEL", "{0} classes");
-  view.countOneFormat = Localised("TRAINERS_COUNTONE_LABEL", "{0} class");
+  TrainerWords::Give(view);
   view.emptyText =
-      panel.EmptyMessage(Localised("TRAINERS_EMPTY", "No classes are installed, so no trainer."));
+      Keep(panel.EmptyMessage(""), "TRAINERS_EMPTY", "No classes are installed, so no trainer.");
   view.emptyText->gameObject.SetActive(false);
   Cards(panel, view);
   Rows(panel, view);

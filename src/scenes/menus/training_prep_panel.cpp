@@ -56,6 +56,7 @@ engine::GameObject& BuildTrainingPrepPanel(engine::Transform* menu) {
 
   auto& intensity = ok.Add<TrainingDifficultyView>();
   auto& slider = ok.Slider(Localised("MYCLASSES_INTENSITY", "Intensity"), 0, 2, 0);
+  KeepRow(slider, "MYCLASSES_INTENSITY", "Intensity");
   slider.gameObject.name = "IntensitySlider";
   intensity._Slider = slider;
   // The intensity's name stands where the slider's number would: a number says nothing here.

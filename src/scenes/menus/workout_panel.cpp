@@ -107,10 +107,7 @@ View& BuildClassList(engine::Transform* parent, const ListShape& shape) {
   for (auto [toggle, key, english] :
        {std::tuple{&squats, "WORKOUTS_HIDESQUATS_LABEL", "Hide classes with squats"},
         std::tuple{&endurance, "WORKOUTS_SHOWENDURANCE_LABEL", "Show endurance classes"}}) {
-    if (auto* label =
-            toggle->transform.Parent()->gameObject.GetComponentInChildren<engine::Text>(true)) {
-      Keep(*label, key, english);
-    }
+    KeepRow(*toggle, key, english);
   }
   view.toggleSquats = squats;
   view.toggleEndurance = endurance;
@@ -118,7 +115,7 @@ View& BuildClassList(engine::Transform* parent, const ListShape& shape) {
   endurance.onValueChanged.Add(view, [&view](bool) { view.ToggleOptions(); });
 
   view.emptyText =
-      panel.EmptyMessage(Localised("WORKOUTS_EMPTY", "The switches above hide every class."));
+      Keep(panel.EmptyMessage(""), "WORKOUTS_EMPTY", "The switches above hide every class.");
   view.emptyText->gameObject.SetActive(false);
 
   // The window shows two rows of the grid; the grid moves up inside it a row at a time.

@@ -64,6 +64,7 @@ void TrainersView::Awake() {
 }
 
 void TrainersView::OnEnable() {
+  if (built_) Relabel();
   if (built_ || waiting_) return;
   // Cards made now are counted by the strip on its first frame. A routine ends with its object,
   // so a panel hidden before the catalogue came waits again when it shows.
@@ -90,13 +91,9 @@ void TrainersView::MakeCards() {
   auto& strip = *prototype->transform.Parent();
   for (const auto& name : names) {
     auto& card = prototype->Instantiate<TrainerCard>({0, 0, 0}, strip);
-    cards_.push_back({engine::Ref<TrainerCard>(card), name});
+    cards_.push_back({engine::Ref<TrainerCard>(card), name, ClassesBy(classes, name).size()});
     if (auto* label = card.name.Get()) label->SetText(name);
     if (auto* initials = card.monogram.Get()) initials->SetText(Monogram(name));
-    if (auto* count = card.classes.Get()) {
-      const auto led = ClassesBy(classes, name).size();
-      count->SetText(Format(led == 1 ? countOneFormat : countFormat, led));
-    }
     if (auto* picker = cards.Get(); picker && card.picture) {
       card.picture->SetTexture(picker->SetInstructorImageByName(name));
     }
@@ -104,17 +101,32 @@ void TrainersView::MakeCards() {
       button->onClick.Add(*this, [this, name] { ShowTrainer(name); });
     }
   }
+  Relabel();
   if (auto* why = emptyText.Get()) why->gameObject.SetActive(names.empty());
   if (auto* label = heading.Get()) label->gameObject.SetActive(!names.empty());
   if (trainer_.empty() && !names.empty()) ShowTrainer(names.front());
 }
 
+void TrainersView::Relabel() {
+  for (const auto& made : cards_) {
+    const auto* card = made.card.Get();
+    if (auto* count = card ? card->classes.Get() : nullptr) {
+      count->SetText(Format(made.classes == 1 ? countOneFormat : countFormat, made.classes));
+    }
+  }
+  if (auto* label = heading.Get(); label && !trainer_.empty()) {
+    label->SetText(Format(headingFormat, trainer_));
+  }
+}
+
 void TrainersView::ShowTrainer(const std::string& trainer) {
   trainer_ = trainer;
   if (auto* label = heading.Get()) label->SetText(Format(headingFormat, trainer));
-  for (const auto& [ref, name] : cards_) {
-    const auto* card = ref.Get();
-    if (auto* mark = card ? card->chosenMark.Get() : nullptr) mark->SetActive(name == trainer);
+  for (const auto& made : cards_) {
+    const auto* card = made.card.Get();
+    if (auto* mark = card ? card->chosenMark.Get() : nullptr) {
+      mark->SetActive(made.trainer == trainer);
+    }
   }
   auto* list = rows.Get();
   const auto* prototype = rowPrototype.Get();

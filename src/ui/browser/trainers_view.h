@@ -71,7 +71,7 @@ class TrainersView : public engine::Component {
   /// The rows the list's window shows at once.
   int visibleRows = 4;
   /// "Classes by {0}" in the player's language, "{0} classes", and the count of a trainer with
-  /// one class.
+  /// one class; read again each time the view shows, so its scene may change them in between.
   std::string headingFormat = "{0}";
   std::string countFormat = "{0}";
   std::string countOneFormat = "{0}";
@@ -86,10 +86,13 @@ class TrainersView : public engine::Component {
  private:
   engine::Routine Build();
   void MakeCards();
+  /// The words made of the formats: each card's count and the heading.
+  void Relabel();
 
   struct Made {
     engine::Ref<TrainerCard> card;
     std::string trainer;
+    std::size_t classes = 0;
   };
   std::vector<Made> cards_;
   std::string trainer_;

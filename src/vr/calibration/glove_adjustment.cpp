@@ -68,7 +68,6 @@ void GloveAdjustment_Main::Awake() {
   for (auto* trigger : gameObject.GetComponentsInChildren<GloveTrigger>(true)) {
     gloveTriggers.emplace_back(trigger);
   }
-  if (!controllerSwitch) controllerSwitch = GetComponent<Zentri::ChildSwitch>();
 }
 
 void GloveAdjustment_Main::OnEnable() {
@@ -92,14 +91,12 @@ void GloveAdjustment_Main::StartAdjustment() {
   for (const auto& trigger : gloveTriggers) {
     if (auto* t = trigger.Get()) t->SetEnabled(true);
   }
-  if (auto* groups = controllerSwitch.Get()) groups->Select(kAdjustGroup);
 }
 
 void GloveAdjustment_Main::EndAdjustment() {
   for (const auto& trigger : gloveTriggers) {
     if (auto* t = trigger.Get()) t->SetEnabled(false);
   }
-  if (auto* groups = controllerSwitch.Get()) groups->Select(kLaserGroup);
 }
 
 }  // namespace Vorta

@@ -3,15 +3,14 @@
 // holding its trigger, moving the hand and letting go; Back leaves the mode.
 //
 // `GloveAdjustment_UI` runs the adjustment screen's start button and Back, and
-// `GloveAdjustment_Main`, on the rig, follows the menu state: it enables the glove triggers and
-// shows the adjustment group of its controller switch while the mode lasts. In a class the pause
+// `GloveAdjustment_Main`, on the rig, follows the menu state: it enables the glove triggers while
+// the mode lasts; what the hands show then is the rig's controller state. In a class the pause
 // menu opens the mode by itself.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "core/panels/child_switch.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -49,12 +48,8 @@ class GloveAdjustment_UI : public engine::Component {
 
 class GloveAdjustment_Main : public engine::Component {
  public:
-  static constexpr const char* kAdjustGroup = "GloveAdjustment";
-  static constexpr const char* kLaserGroup = "LaserBeam";
-
   /// Every glove trigger among the children, collected when the component is created.
   std::vector<engine::Ref<GloveTrigger>> gloveTriggers;
-  engine::Ref<Zentri::ChildSwitch> controllerSwitch;
 
   void StartAdjustment();
   void EndAdjustment();

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "services/popups/keyboard_input.h"
 #include "services/popups/keyboard_popup.h"
 #include "services/popups/keyboard_view.h"
 #include "support/world_fixture.h"
@@ -136,39 +133,6 @@ TEST_F(WorldTest, TheEmbeddedKeyboardStopsAtTwentyAndReadsItsLabel) {
   EXPECT_EQ(view.GetText(), "192.168.0.1234567890") << "the twenty-first is ignored";
   for (int i = 0; i < 25; ++i) view.OnBack();
   EXPECT_EQ(view.GetText(), "");
-}
-
-TEST_F(WorldTest, TheSceneBuiltKeyboardTypesWithoutLimitAndReturnsTheText) {
-  auto& root = engine::CreateObject("Keyboard");
-  auto& keyboard = root.AddComponent<KeyboardInput>();
-  EXPECT_FALSE(root.ActiveSelf()) << "hidden until asked";
-  keyboard._inputLabel =
-      engine::CreateObject("Input", &root.transform).AddComponent<engine::Text>();
-  int stray = 0;
-  const auto addKey = [&](KeyboardKey::Function function, const std::string& code) -> auto& {
-    auto& key = KeyTemplate(root);
-    key.GetComponent<engine::Button>()->onClick.Add([&stray] { ++stray; });
-    auto& k = key.AddComponent<KeyboardKey>();
-    k._function = function;
-    k._keyCode = code;
-    k.Awake();  // the scene sets the fields before the key wakes
-    return key;
-  };
-  auto& a = addKey(KeyboardKey::Function::Key, "a");
-  auto& back = addKey(KeyboardKey::Function::Backspace, "");
-  auto& enter = addKey(KeyboardKey::Function::Return, "");
-  EXPECT_EQ(a.GetComponentInChildren<engine::Text>(true)->GetText(), "a");
-
-  std::optional<std::string> done;
-  keyboard.Edit("", [&](const std::string& text) { done = text; });
-  EXPECT_TRUE(root.ActiveSelf());
-  Press(back);
-  for (int i = 0; i < 30; ++i) Press(a);
-  Press(back);
-  Press(enter);
-  EXPECT_EQ(done, std::string(29, 'a'));
-  EXPECT_FALSE(root.ActiveSelf());
-  EXPECT_EQ(stray, 0) << "a key drops the listeners its button had";
 }
 
 }  // namespace

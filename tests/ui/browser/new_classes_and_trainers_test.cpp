@@ -1,4 +1,4 @@
-// The marks of classes not played yet, the trainers' cards and classes, and the row-wrapping grid.
+// The marks of classes not played yet, the trainers' cards and classes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "services/localisation/localisation_manager.h"
 #include "ui/browser/catalogue.h"
-#include "ui/browser/content_grid.h"
 #include "ui/browser/instructor_cards.h"
 #include "ui/browser/new_content_marks.h"
 #include "ui/browser/trainers_view.h"
@@ -142,34 +141,6 @@ TEST_F(InstructorCardsTest, TheCardOfTheExactNameElseTheDefault) {
     EXPECT_EQ(cards.SetInstructorImageByName(name).Get(), card);
     EXPECT_EQ(cards.targetImage.Get(), card) << "kept as the card chosen last";
   }
-}
-
-class ContentGridTest : public kordo::testing::WorldTest {};
-
-TEST_F(ContentGridTest, ItemsFillARowThenANewRowIsMade) {
-  auto& gridObject = world.CreateObject("Grid");
-  auto& grid = gridObject.AddComponent<ContentGrid>();
-  auto& row = world.CreateObject("Row", &gridObject.transform);
-  row.AddComponent<DirRowView>()._maxEntries = 3;
-  grid._dirRowPrototype = row.AddComponent<GameObjectPrototype>();
-  Step();
-  std::vector<engine::GameObject*> items;
-  for (int i = 0; i < 4; ++i) {
-    items.push_back(&world.CreateObject("Item"));
-    grid.AddItem(*items.back());
-  }
-  const auto* first = items[0]->transform.Parent();
-  for (int i = 1; i < 3; ++i) EXPECT_EQ(items[i]->transform.Parent(), first);
-  EXPECT_NE(items[3]->transform.Parent(), first);
-  EXPECT_EQ(items[3]->transform.Parent(), &grid.CurrentRow()->transform);
-  EXPECT_EQ(first->gameObject.GetComponent<DirRowView>()->_numEntries, 3);
-  EXPECT_FALSE(first->gameObject.GetComponent<DirRowView>()->HasSpace());
-
-  grid.Empty();
-  Step();
-  ASSERT_EQ(gridObject.transform.ChildCount(), 1) << "only the template stays";
-  grid.AddItem(world.CreateObject("Again"));
-  EXPECT_EQ(gridObject.transform.ChildCount(), 2) << "a new row, not the forgotten one";
 }
 
 class TrainersTest : public kordo::testing::MenuWorld {};

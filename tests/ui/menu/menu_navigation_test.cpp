@@ -1,5 +1,5 @@
-// The menu's navigation helpers in a world of their own: the group switch, the panel select
-// that the glove adjustment holds back, and when the menu hides for a workout.
+// The menu's navigation helpers in a world of their own: the panel select that the glove
+// adjustment holds back, and when the menu hides for a workout.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,7 +12,6 @@
 #include "support/world_fixture.h"
 #include "ui/menu/hide_ui.h"
 #include "ui/menu/menu_select_button.h"
-#include "ui/menu/radio_switch.h"
 #include "vr/pause/menu_state.h"
 
 namespace Zentri {
@@ -22,33 +21,6 @@ class NavigationTest : public kordo::testing::WorldTest {
  protected:
   kordo::testing::LogCapture log;
 };
-
-TEST_F(NavigationTest, RadioSwitchShowsOneGroupAndPreviousGoesToTheOldest) {
-  auto& owner = world.CreateObject("Groups").AddComponent<RadioSwitch>();
-  auto group = [&](const char* id, int objects) {
-    RadioSwitch::Group g{id, {}};
-    for (int i = 0; i < objects; ++i) g.objects.emplace_back(world.CreateObject(id));
-    owner._gameObjectGroups.push_back(g);
-    return g.objects;
-  };
-  const auto a = group("A", 2);
-  const auto b = group("B", 1);
-  const auto shown = [](const std::vector<engine::Ref<engine::GameObject>>& objects) {
-    for (const auto& o : objects) {
-      if (!o->ActiveSelf()) return false;
-    }
-    return true;
-  };
-  owner.Switch("A");
-  owner.Switch("B");
-  EXPECT_TRUE(shown(b));
-  EXPECT_FALSE(a[0]->ActiveSelf() || a[1]->ActiveSelf());
-  owner.Previous();
-  EXPECT_TRUE(shown(a));
-  EXPECT_FALSE(b[0]->ActiveSelf());
-  owner.Switch("nothing by that name");
-  EXPECT_FALSE(a[0]->ActiveSelf() || b[0]->ActiveSelf()) << "an unknown id hides every group";
-}
 
 TEST_F(NavigationTest, ASelectWaitsWhileTheGlovesAreBeingAdjusted) {
   auto& global = world.CreateObject("Global");

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/panels/child_switch.h"
 #include "engine/core/world.h"
 #include "vr/calibration/glove_adjustment.h"
 #include "vr/input/input_controller.h"
@@ -16,7 +15,7 @@ namespace {
 using States = MenuState::State;
 
 // The menu state under "Global", the input layer, and a rig-like object with two glove
-// triggers and the two groups of its controller switch.
+// triggers.
 class GloveAdjustmentTest : public kordo::testing::VrWorldTest {
  protected:
   GloveAdjustmentTest() {
@@ -31,9 +30,6 @@ class GloveAdjustmentTest : public kordo::testing::VrWorldTest {
     for (const char* hand : {"LeftHandAnchor", "RightHandAnchor"}) {
       triggers.push_back(&engine::CreateObject(hand, &rig.transform).AddComponent<GloveTrigger>());
     }
-    adjustGroup = &engine::CreateObject("GloveAdjustment", &rig.transform);
-    laserGroup = &engine::CreateObject("LaserBeam", &rig.transform);
-    rig.AddComponent<Zentri::ChildSwitch>();
     main = &rig.AddComponent<GloveAdjustment_Main>();
     Step();
   }
@@ -48,8 +44,6 @@ class GloveAdjustmentTest : public kordo::testing::VrWorldTest {
   MenuState* menu = nullptr;
   std::vector<States> changes;
   std::vector<GloveTrigger*> triggers;
-  engine::GameObject* adjustGroup = nullptr;
-  engine::GameObject* laserGroup = nullptr;
   GloveAdjustment_Main* main = nullptr;
 };
 
@@ -57,8 +51,6 @@ TEST_F(GloveAdjustmentTest, TheRigFollowsTheMenuStateInAndOutOfTheMode) {
   ASSERT_EQ(main->gloveTriggers.size(), 2u);
   menu->ChangeState(States::GLOVES);
   EXPECT_TRUE(triggers[0]->IsEnabled() && triggers[1]->IsEnabled());
-  EXPECT_TRUE(adjustGroup->ActiveSelf());
-  EXPECT_FALSE(laserGroup->ActiveSelf());
 
   // Only the way back to the open menu ends the mode.
   menu->ChangeState(States::INACTIVE);
@@ -66,8 +58,6 @@ TEST_F(GloveAdjustmentTest, TheRigFollowsTheMenuStateInAndOutOfTheMode) {
   menu->ChangeState(States::GLOVES);
   menu->ChangeState(States::PAUSED);
   EXPECT_FALSE(triggers[0]->IsEnabled() || triggers[1]->IsEnabled());
-  EXPECT_TRUE(laserGroup->ActiveSelf());
-  EXPECT_FALSE(adjustGroup->ActiveSelf());
 
   main->gameObject.SetActive(false);
   menu->ChangeState(States::GLOVES);
