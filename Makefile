@@ -32,6 +32,7 @@ soak: build
 bench: build
 	build/bin/kordo-bench
 	tools/bench/drive_bench.sh build/bin
+	tools/bench/window_bench.sh build/bin
 
 check:
 	tools/check-floors.sh

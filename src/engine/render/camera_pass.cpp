@@ -19,7 +19,7 @@ namespace {
 
 constexpr glm::vec4 kUnboundedClip{-1e30f, -1e30f, 1e30f, 1e30f};
 
-PassProgram ProgramFor(Shader shader, bool plainLighting) {
+PassProgram ProgramFor(Shader shader, const Pass& pass) {
   switch (shader) {
     case Shader::Unlit:
       return PassProgram::Unlit;
@@ -32,7 +32,8 @@ PassProgram ProgramFor(Shader shader, bool plainLighting) {
     case Shader::Sky:
       return PassProgram::Sky;
     default:
-      return plainLighting ? PassProgram::LitPlain : PassProgram::Lit;
+      if (pass.matte) return PassProgram::LitMatte;
+      return pass.plainLighting ? PassProgram::LitPlain : PassProgram::Lit;
   }
 }
 
@@ -155,7 +156,7 @@ void DrawItems(RendererState& s, const std::vector<DrawItem>& items, const Pass&
            items[end].receiveShadows == first.receiveShadows) {
       ++end;
     }
-    const PassProgram which = ProgramFor(first.material->shader, pass.plainLighting);
+    const PassProgram which = ProgramFor(first.material->shader, pass);
     GpuProgram& program = s.Program(which);
     UsePass(s, program, which, pass, settings);
     UseMaterial(s, program, *first.material, first.receiveShadows, pass);
@@ -188,12 +189,16 @@ void DrawSky(RendererState& s, const Pass& pass, const RenderSettings& settings,
   GpuProgram& program = s.Program(PassProgram::Sky);
   UsePass(s, program, PassProgram::Sky, pass, settings);
   glUniform1f(program.Location("uFullView"), 1);
+  // At the far plane, behind the opaque meshes: only the pixels that nothing covers are shaded,
+  // which indoors are few or none.
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
   glUniform1f(program.Location("uFullView"), 0);
   ++stats.drawCalls;
   stats.triangles += 1;
@@ -240,6 +245,7 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
     pass.shadows = true;
   }
   pass.plainLighting = !pass.shadows && s.lights.local.size() <= 1;
+  pass.matte = pass.plainLighting && !quality.highlights;
 
   // Kept from frame to frame, so that listing what to draw allocates nothing once grown.
   static thread_local std::vector<DrawItem> opaque;
@@ -279,9 +285,8 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   switch (camera.clear) {
-    case CameraClear::Sky:
+    case CameraClear::Sky:  // drawn once the opaque meshes stand
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(s, pass, settings, stats);
       break;
     case CameraClear::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
@@ -295,6 +300,7 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
       break;
   }
   DrawItems(s, GroupOpaque(opaque), pass, settings, false, stats);
+  if (camera.clear == CameraClear::Sky) DrawSky(s, pass, settings, stats);
   StableSort(transparent, [](const DrawItem& a, const DrawItem& b) {
     if (a.material->renderQueue != b.material->renderQueue) {
       return a.material->renderQueue < b.material->renderQueue;

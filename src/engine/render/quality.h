@@ -14,6 +14,7 @@ struct QualityLevel {
   float shadowDistance = 20;  // metres from the eye that the sun's shadow covers
   float renderScale = 1;      // of the window's pixels
   int maxLights = 4;          // point and spot lights, at most four
+  bool highlights = true;     // the glints of lights on smooth surfaces
 };
 
 /// "Low", "Medium" and "High", in that order.

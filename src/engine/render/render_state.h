@@ -48,6 +48,8 @@ struct Pass {
   bool shadows = false;
   /// No shadows and at most one light: lit meshes take the plain program.
   bool plainLighting = false;
+  /// Plain, and without the lights' glints on smooth surfaces.
+  bool matte = false;
   glm::mat4 shadowMatrix{1};
 };
 
@@ -73,6 +75,9 @@ struct RendererState {
   unsigned shadowTexture = 0;
   unsigned shadowFramebuffer = 0;
   int shadowResolution = 0;
+  /// The driver can read an sRGB texture's bytes as they stand, so that the finished picture
+  /// reaches the window as a plain copy rather than decoded and encoded again.
+  bool copiesEncoded = false;
   RenderTarget screen;
   std::unordered_map<const Texture*, std::pair<Ref<Texture>, RenderTarget>> textureTargets;
   std::unordered_map<unsigned, RenderTarget> eyes;

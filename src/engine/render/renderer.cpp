@@ -84,6 +84,7 @@ bool Renderer::Attach(platform::GlContext& context, std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenFramebuffers(1, &s.shadowFramebuffer);
   if (context.Dialect() == platform::GlDialect::Core33) glEnable(GL_FRAMEBUFFER_SRGB);
+  s.copiesEncoded = epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode");
   s.context = &context;
   platform::Log::Info("Renderer on {}", context.Describe());
   return true;
@@ -171,8 +172,15 @@ void Renderer::Render() {
       glUseProgram(s.Program(PassProgram::Present).Id());
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, s.screen.resolveTexture);
+      // The picture is sRGB already: copied as it stands, it costs a software renderer less
+      // than decoding each pixel and encoding it again.
+      if (s.copiesEncoded) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SRGB_DECODE_EXT, GL_SKIP_DECODE_EXT);
+        glDisable(GL_FRAMEBUFFER_SRGB);
+      }
       glBindVertexArray(s.emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
+      if (s.copiesEncoded) glEnable(GL_FRAMEBUFFER_SRGB);
     }
   }
   glBindVertexArray(0);

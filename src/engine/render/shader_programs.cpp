@@ -108,6 +108,9 @@ float Shadow(vec3 normal) {
 
 vec3 Light(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo, float smoothness) {
   float diffuse = max(dot(n, l), 0.0);
+#ifdef MATTE
+  return radiance * diffuse * albedo;
+#endif
   vec3 h = normalize(l + v);
   float power = exp2(10.0 * smoothness + 1.0);
   float specular = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.0 * smoothness * 0.25;
@@ -341,6 +344,8 @@ std::string_view FragmentSource(PassProgram program) {
   // shadows and with one light, those branches are not compiled at all.
   static const std::string litPlain =
       Joined({"#define PLAIN_LIGHTING\n", kSurface, kFog, kLitFragment});
+  static const std::string litMatte =
+      Joined({"#define PLAIN_LIGHTING\n#define MATTE\n", kSurface, kFog, kLitFragment});
   static const std::string unlit = Joined({kSurface, kFog, kUnlitFragment});
   static const std::string additive = Joined({kSurface, kFog, kAdditiveFragment});
   static const std::string ui = Joined({kSurface, kClip, kUiFragment});
@@ -350,6 +355,8 @@ std::string_view FragmentSource(PassProgram program) {
       return lit;
     case PassProgram::LitPlain:
       return litPlain;
+    case PassProgram::LitMatte:
+      return litMatte;
     case PassProgram::Unlit:
       return unlit;
     case PassProgram::Additive:

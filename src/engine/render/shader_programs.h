@@ -38,10 +38,12 @@ class GpuProgram {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
-/// `LitPlain` is `Lit` without shadows and with at most one light, for the lowest quality.
+/// `LitPlain` is `Lit` without shadows and with at most one light, for the lowest quality;
+/// `LitMatte` is `LitPlain` without the lights' glints.
 enum class PassProgram {
   Lit,
   LitPlain,
+  LitMatte,
   Unlit,
   Additive,
   UI,

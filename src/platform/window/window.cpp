@@ -12,15 +12,18 @@ SDL_Window* AsWindow(void* w) {
   return static_cast<SDL_Window*>(w);
 }
 
-void SetContextAttributes(int samples) {
+// The renderer draws into its own targets, multisampled as the quality asks, and only copies the
+// finished picture into the window: the window's own buffer needs no samples and no depth. (On a
+// software renderer a multisampled window alone costs more than the rest of the frame.)
+void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 1);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 int MouseIndex(Uint8 button) {
@@ -54,27 +57,19 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  // Multisampled visuals are not offered everywhere; a plain one still shows the game.
-  for (int samples : {4, 0}) {
-    SetContextAttributes(samples);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
-    if (!window) continue;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-      SDL_DestroyWindow(window);
-      continue;
+  SetContextAttributes();
+  if (SDL_Window* window =
+          SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           options.width, options.height, flags)) {
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+      auto result = std::unique_ptr<Window>(new Window());
+      result->window_ = window;
+      result->context_ = context;
+      result->SetVsync(options.vsync);
+      SDL_StartTextInput();
+      return result;
     }
-    auto result = std::unique_ptr<Window>(new Window());
-    result->window_ = window;
-    result->context_ = context;
-    int gotSamples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &gotSamples);
-    result->samples_ = gotSamples;
-    result->SetVsync(options.vsync);
-    SDL_StartTextInput();
-    return result;
+    SDL_DestroyWindow(window);
   }
   error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

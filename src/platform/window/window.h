@@ -1,4 +1,4 @@
-// The desktop window: an OpenGL 3.3 core context with 4x multisampling and sRGB output, and the
+// The desktop window: an OpenGL 3.3 core context with sRGB output, and the
 // keyboard and mouse that reach it. Without a display it refuses to open and says why.
 #pragma once
 
@@ -41,15 +41,12 @@ class Window : public GlContext {
 
   void MakeCurrent() override;
   GlDialect Dialect() const override { return GlDialect::Core33; }
-  /// Whether the default framebuffer has the 4x multisampling that was asked for.
-  int Samples() const { return samples_; }
 
  private:
   Window() = default;
 
   void* window_ = nullptr;   // SDL_Window
   void* context_ = nullptr;  // SDL_GLContext
-  int samples_ = 0;
   bool closeRequested_ = false;
 };
 

@@ -107,5 +107,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LocalLightCase{"Spot", engine::LightType::Spot, {0.2f, 0, 0}, {1.2f, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
+class Glints : public RenderTest {};
+
+// A smooth dark floor under a lamp, seen where the lamp's reflection reaches the eye: the glint
+// brightens it at High; Low leaves the glint out, yet the lamp still lights the floor.
+TEST_F(Glints, ShowAtHighAndNotAtLowWhereTheLampStillLights) {
+  auto& settings = world.GetService<engine::RenderSettings>();
+  settings.ambientSky = settings.ambientEquator = settings.ambientGround = glm::vec3(0);
+  auto floor = world.Own(std::make_unique<engine::Mesh>());
+  engine::shapes::Plane(*floor, {20, 20});
+  auto material = world.Own(std::make_unique<engine::Material>(engine::Shader::Lit));
+  material->SetColor("_Color", glm::vec4(0.2f, 0.2f, 0.2f, 1));
+  material->SetFloat("_Smoothness", 0.5f);
+  auto& floorRenderer = world.CreateObject("Floor").AddComponent<engine::MeshRenderer>();
+  floorRenderer.mesh = floor;
+  floorRenderer.material = material;
+  AddLight(world, engine::LightType::Point, {0, 1, 0}, 3).range = 3;
+
+  auto& eye = world.CreateObject("Eye");
+  eye.transform.SetPosition({0, 6, -6});
+  eye.transform.SetLocalEulerAngles({45, 0, 0});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.clear = engine::CameraClear::Color;
+  auto target = world.Own(std::make_unique<engine::Texture>(96, 96));
+  camera.targetTexture = target;
+  // Where the lamp, mirrored in the floor, lines up with the eye.
+  const glm::vec3 mirrorPoint{0, 0, -6.0f / 7.0f};
+  auto brightness = [&](int quality) {
+    renderer->SetQualityLevel(quality);
+    Step();
+    Image image{{96, 96}, renderer->ReadTexture(*target)};
+    const glm::vec3 s = camera.WorldToScreenPoint(mirrorPoint, {96, 96});
+    const int x = static_cast<int>(s.x);
+    const int y = static_cast<int>(s.y);
+    return Luminance(image.Mean(x - 1, y - 1, x + 1, y + 1));
+  };
+  ASSERT_EQ(renderer->qualityLevels.front().name, "Low");
+  const float high = brightness(2);
+  const float low = brightness(0);
+  EXPECT_GT(low, 0.05f);
+  EXPECT_GT(high, low * 1.3f) << "High " << high << ", Low " << low;
+}
+
 }  // namespace
 }  // namespace kordo::testing
