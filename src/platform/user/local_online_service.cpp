@@ -7,11 +7,15 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -40,14 +44,10 @@ std::string LoginName() {
   throw std::runtime_error("the machine's user has no login name");
 }
 
-// The file's object, an empty one when the file does not exist yet. A file that is not a JSON
-// object is an error, and stays as it is.
-json ReadObject(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return json::object();
-  std::stringstream text;
-  text << in.rdbuf();
-  json value = json::parse(text.str(), nullptr, false);
+// The object in a file's text, an empty one for a file that does not exist yet. A file that is
+// not a JSON object is an error, and stays as it is.
+json ParseObject(const fs::path& path, const std::string& text) {
+  json value = json::parse(text, nullptr, false);
   if (value.is_discarded() || !value.is_object()) {
     throw std::runtime_error(
         fmt::format("{} is not a JSON object; it is left as it is", path.filename().string()));
@@ -55,15 +55,91 @@ json ReadObject(const fs::path& path) {
   return value;
 }
 
-void WriteObject(const fs::path& path, const json& value) {
-  if (auto written = WriteFileAtomic(path, value.dump(2) + "\n"); !written) {
-    throw std::runtime_error(written.ErrorMessage());
-  }
-}
-
 }  // namespace
 
-LocalOnlineService::LocalOnlineService(Config config) : config_(std::move(config)) {}
+struct LocalOnlineService::Files {
+  struct Write {
+    fs::path path;
+    std::string text;
+    std::function<void(const std::string&)> written;
+    std::string error;
+  };
+
+  Files() : thread([this] { Run(); }) {}
+  ~Files() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+
+  json Read(const fs::path& path) {
+    {
+      std::lock_guard lock(mutex);
+      if (auto newest = unwritten.find(path); newest != unwritten.end()) {
+        return ParseObject(path, newest->second);
+      }
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return json::object();
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseObject(path, text.str());
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+      if (waiting.empty()) return;  // stopping, with everything written
+      Write write = std::move(waiting.front());
+      waiting.pop_front();
+      writing = true;
+      lock.unlock();
+      if (auto status = WriteFileAtomic(write.path, write.text); !status) {
+        write.error = status.ErrorMessage();
+      }
+      lock.lock();
+      writing = false;
+      // Reads go back to the disk unless a newer text of the file waits; after a failed write
+      // they see what the disk kept.
+      if (std::none_of(waiting.begin(), waiting.end(),
+                       [&](const Write& next) { return next.path == write.path; })) {
+        unwritten.erase(write.path);
+      }
+      done.push_back(std::move(write));
+      idle.notify_all();
+    }
+  }
+
+  std::mutex mutex;  // guards what follows
+  std::condition_variable wake;
+  std::condition_variable idle;  // a write finished
+  bool writing = false;          // the thread holds a write taken from `waiting`
+  std::deque<Write> waiting;
+  std::deque<Write> done;
+  std::map<fs::path, std::string> unwritten;  // the newest text of a file not yet on the disk
+  bool stopping = false;
+  std::thread thread;  // last, so that it starts with the members above made
+};
+
+LocalOnlineService::LocalOnlineService(Config config)
+    : config_(std::move(config)), files_(std::make_unique<Files>()) {}
+
+LocalOnlineService::~LocalOnlineService() = default;
+LocalOnlineService::LocalOnlineService(LocalOnlineService&&) noexcept = default;
+
+void LocalOnlineService::Store(const fs::path& path, std::string text,
+                               std::function<void(const std::string& error)> written) {
+  {
+    std::lock_guard lock(files_->mutex);
+    files_->unwritten[path] = text;
+    files_->waiting.push_back({path, std::move(text), std::move(written), {}});
+  }
+  files_->wake.notify_one();
+}
 
 std::uint64_t LocalOnlineService::UserIdFor(const std::string& loginName) {
   // FNV-1a: the same name gives the same id on every machine and in every run.
@@ -136,19 +212,28 @@ void LocalOnlineService::GetPicture(const std::string& url, Callback<UserPicture
 
 void LocalOnlineService::WriteLeaderboardEntry(const std::string& leaderboard, std::int64_t score,
                                                Callback<bool> done) {
-  Answer<bool>(std::move(done), [this, leaderboard, score] {
-    const OnlineUser& user = SignedIn();
-    if (leaderboard.empty()) throw std::invalid_argument("a leaderboard needs a name");
+  Enqueue([this, done = std::move(done), leaderboard, score] {
     const fs::path path = config_.folder / kLeaderboardsFile;
-    json boards = ReadObject(path);
-    json& entry = boards[leaderboard][std::to_string(user.id)];
-    if (entry.is_object() && entry.value("score", std::int64_t{0}) >= score) return false;
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    entry = {{"name", user.name}, {"score", score}, {"time", now}};
-    WriteObject(path, boards);
-    return true;
+    OnlineResult<bool> kept;
+    try {
+      const OnlineUser& user = SignedIn();
+      if (leaderboard.empty()) throw std::invalid_argument("a leaderboard needs a name");
+      json boards = files_->Read(path);
+      json& entry = boards[leaderboard][std::to_string(user.id)];
+      if (!entry.is_object() || entry.value("score", std::int64_t{0}) < score) {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        entry = {{"name", user.name}, {"score", score}, {"time", now}};
+        Store(path, boards.dump(2) + "\n", [done](const std::string& error) {
+          if (done) done(error.empty() ? OnlineResult<bool>{{}, true} : OnlineResult<bool>{error});
+        });
+        return;
+      }
+    } catch (const std::exception& error) {
+      kept.error = error.what();
+    }
+    if (done) done(kept);
   });
 }
 
@@ -157,7 +242,7 @@ void LocalOnlineService::GetLeaderboardEntries(const std::string& leaderboard, i
                                                Callback<std::vector<LeaderboardEntry>> done) {
   Answer<std::vector<LeaderboardEntry>>(std::move(done), [this, leaderboard, count, start] {
     const std::uint64_t viewer = SignedIn().id;
-    const json boards = ReadObject(config_.folder / kLeaderboardsFile);
+    const json boards = files_->Read(config_.folder / kLeaderboardsFile);
     std::vector<LeaderboardEntry> entries;
     if (auto board = boards.find(leaderboard); board != boards.end() && board->is_object()) {
       for (const auto& [id, entry] : board->items()) {
@@ -193,7 +278,7 @@ void LocalOnlineService::GetLeaderboardEntries(const std::string& leaderboard, i
 void LocalOnlineService::GetFriends(Callback<std::vector<OnlineUser>> done) {
   Answer<std::vector<OnlineUser>>(std::move(done), [this] {
     const OnlineUser& user = SignedIn();
-    const json all = ReadObject(config_.folder / kFriendsFile);
+    const json all = files_->Read(config_.folder / kFriendsFile);
     std::vector<OnlineUser> friends;
     const auto mine = all.find(std::to_string(user.id));
     if (mine == all.end() || !mine->is_array()) return friends;
@@ -210,24 +295,33 @@ void LocalOnlineService::GetFriends(Callback<std::vector<OnlineUser>> done) {
 }
 
 void LocalOnlineService::UnlockAchievement(const std::string& name, Callback<bool> done) {
-  Answer<bool>(std::move(done), [this, name] {
-    const OnlineUser& user = SignedIn();
-    if (name.empty()) throw std::invalid_argument("an achievement needs a name");
+  Enqueue([this, done = std::move(done), name] {
     const fs::path path = config_.folder / kAchievementsFile;
-    json all = ReadObject(path);
-    json& unlocked = all[std::to_string(user.id)];
-    if (!unlocked.is_array()) unlocked = json::array();
-    if (std::find(unlocked.begin(), unlocked.end(), name) != unlocked.end()) return false;
-    unlocked.push_back(name);
-    WriteObject(path, all);
-    return true;
+    OnlineResult<bool> kept;
+    try {
+      const OnlineUser& user = SignedIn();
+      if (name.empty()) throw std::invalid_argument("an achievement needs a name");
+      json all = files_->Read(path);
+      json& unlocked = all[std::to_string(user.id)];
+      if (!unlocked.is_array()) unlocked = json::array();
+      if (std::find(unlocked.begin(), unlocked.end(), name) == unlocked.end()) {
+        unlocked.push_back(name);
+        Store(path, all.dump(2) + "\n", [done](const std::string& error) {
+          if (done) done(error.empty() ? OnlineResult<bool>{{}, true} : OnlineResult<bool>{error});
+        });
+        return;
+      }
+    } catch (const std::exception& error) {
+      kept.error = error.what();
+    }
+    if (done) done(kept);
   });
 }
 
 void LocalOnlineService::GetUnlockedAchievements(Callback<std::vector<std::string>> done) {
   Answer<std::vector<std::string>>(std::move(done), [this] {
     const OnlineUser& user = SignedIn();
-    const json all = ReadObject(config_.folder / kAchievementsFile);
+    const json all = files_->Read(config_.folder / kAchievementsFile);
     std::vector<std::string> names;
     if (auto mine = all.find(std::to_string(user.id)); mine != all.end() && mine->is_array()) {
       for (const auto& name : *mine) {
@@ -238,7 +332,28 @@ void LocalOnlineService::GetUnlockedAchievements(Callback<std::vector<std::strin
   });
 }
 
+void LocalOnlineService::WaitForWrites() {
+  std::unique_lock lock(files_->mutex);
+  files_->idle.wait(lock, [this] { return files_->waiting.empty() && !files_->writing; });
+}
+
 void LocalOnlineService::Pump() {
+  // Writes that reached the disk answer first, in the order they were asked.
+  std::unique_lock lock(files_->mutex);
+  if (!files_->done.empty()) {
+    std::deque<Files::Write> written;
+    written.swap(files_->done);
+    lock.unlock();
+    for (auto& write : written) {
+      try {
+        if (write.written) write.written(write.error);
+      } catch (...) {
+        Log::Exception(std::current_exception(), "an online service callback");
+      }
+    }
+  } else {
+    lock.unlock();
+  }
   // Most frames have nothing to answer; a new queue would allocate even empty.
   if (jobs_.empty()) return;
   // Only what was asked before this call; a callback's own requests wait for the next one.

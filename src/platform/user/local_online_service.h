@@ -1,12 +1,16 @@
 // The online service kept on this machine, for builds without a headset platform: the signed-in
 // user is the machine's user (login name, an id derived from it, a generated picture), and
 // leaderboards, achievements and friends live as JSON files in a folder given at start. Files
-// are replaced atomically, and one that cannot be read is reported and left untouched.
+// are replaced atomically, and one that cannot be read is reported and left untouched. Files are
+// written on a thread of the service's own, so that a score kept never waits on the disk in a
+// frame: a write answers on the first pump after its file is on the disk, and reads made after
+// it see it at once.
 #pragma once
 
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +27,9 @@ class LocalOnlineService final : public OnlineService {
   };
 
   explicit LocalOnlineService(Config config);
+  /// Waits for the files still being written.
+  ~LocalOnlineService() override;
+  LocalOnlineService(LocalOnlineService&&) noexcept;
 
   void Initialize(const std::string& appId, Callback<Done> done) override;
   void GetLoggedInUser(Callback<OnlineUser> done) override;
@@ -36,6 +43,9 @@ class LocalOnlineService final : public OnlineService {
   void UnlockAchievement(const std::string& name, Callback<bool> done) override;
   void GetUnlockedAchievements(Callback<std::vector<std::string>> done) override;
   void Pump() override;
+  /// Waits until every file asked for so far is on the disk, so that the next pump answers
+  /// its writes.
+  void WaitForWrites();
 
   /// The id a login name always gets; never 0.
   static std::uint64_t UserIdFor(const std::string& loginName);
@@ -50,11 +60,17 @@ class LocalOnlineService final : public OnlineService {
   template <class T>
   void Answer(Callback<T> done, const std::function<T()>& work);
   const OnlineUser& SignedIn() const;  // throws when not started
+  // Hands a file's new text to the writer; `written` is called from Pump with the error, empty
+  // once the file is on the disk.
+  void Store(const std::filesystem::path& path, std::string text,
+             std::function<void(const std::string& error)> written);
 
   Config config_;
   bool started_ = false;
   OnlineUser user_;
   std::deque<std::function<void()>> jobs_;
+  struct Files;  // the writer's thread and what it has still to write
+  std::unique_ptr<Files> files_;
 };
 
 }  // namespace platform

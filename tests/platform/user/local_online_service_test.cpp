@@ -42,6 +42,10 @@ class LocalOnlineServiceTest : public ::testing::Test {
     std::optional<OnlineResult<T>> answer;
     request([&](const OnlineResult<T>& result) { answer = result; });
     service.Pump();
+    if (!answer) {  // a write answers once its file is on the disk
+      dynamic_cast<LocalOnlineService&>(service).WaitForWrites();
+      service.Pump();
+    }
     EXPECT_TRUE(answer.has_value());
     return answer.value_or(OnlineResult<T>{"no answer"});
   }
@@ -62,9 +66,11 @@ TEST_F(LocalOnlineServiceTest, AnswersOnlyOnALaterPumpInOrder) {
   });
   EXPECT_TRUE(order.empty()) << "nothing answers inside the request";
   service.Pump();
-  EXPECT_EQ(order, (std::vector<std::string>{"started", "unlocked"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"started"}))
+      << "a write answers once its file is on the disk, a callback's request on the next pump";
+  service.WaitForWrites();
   service.Pump();
-  EXPECT_EQ(order.back(), "ana") << "a callback's request waits for the next pump";
+  EXPECT_EQ(order, (std::vector<std::string>{"started", "unlocked", "ana"}));
   EXPECT_TRUE(fs::is_directory(folder));
 }
 

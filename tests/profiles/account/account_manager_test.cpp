@@ -239,6 +239,8 @@ TEST_F(AccountManagerTest, OnlyCompletedWorkoutsOfTheUsersOwnProfileReachTheLead
   accounts.CreateProfile("Guest", "en-EN");
   accounts.SaveWorkoutResults(session);
   online.service.Pump();
+  online.service.WaitForWrites();
+  online.service.Pump();
 
   const auto board = online.Read("LB_DYNAMITE");
   ASSERT_EQ(board.size(), 1u);

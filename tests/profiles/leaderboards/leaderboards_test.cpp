@@ -47,6 +47,7 @@ class LeaderboardsTest : public kordo::testing::WorldTest {
   /// Lets the service answer and the world run what follows from it.
   void Settle() {
     for (int i = 0; i < 6; ++i) {
+      online->service.WaitForWrites();
       online->service.Pump();
       Step();
     }

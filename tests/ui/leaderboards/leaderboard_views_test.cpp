@@ -45,6 +45,7 @@ class LeaderboardViews : public kordo::testing::MenuWorld {
   }
   void Settle(kordo::testing::OnlineBoards& online) {
     for (int i = 0; i < 4; ++i) {
+      online.service.WaitForWrites();
       online.service.Pump();
       Step();
     }
