@@ -145,6 +145,9 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
   } else {
     Zentri::WantRailButtons(panel, {.back = true, .profile = true, .settings = true});
   }
+  // Its captions are laid out once now, behind the loading screen, so that the frame that opens
+  // the results renders none of their glyphs.
+  for (auto* text : panel.Object().GetComponentsInChildren<engine::Text>(true)) text->Layout();
   return view;
 }
 
