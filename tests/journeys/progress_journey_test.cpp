@@ -12,9 +12,11 @@
 #include "core/tools/system_time.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
+#include "platform/user/local_online_service.h"
 #include "profiles/account/profile.h"
 #include "profiles/achievements/achievement_definitions.h"
 #include "profiles/achievements/achievement_manager.h"
+#include "profiles/leaderboards/online_link.h"
 #include "profiles/results/file_time.h"
 #include "scenes/kit/charts.h"
 #include "ui/leaderboards/leaderboard_view.h"
@@ -38,6 +40,11 @@ class ProgressJourney : public JourneyFromMenu {
     return nullptr;
   }
   std::string Unlocked() {
+    // The service writes its files beside the game; what it was given is read once written.
+    if (auto* local =
+            dynamic_cast<platform::LocalOnlineService*>(Zentri::Profiles::OnlineLink::Service())) {
+      local->WaitForWrites();
+    }
     std::ifstream in(home.Path() / "data" / "online" / "achievements.json");
     return {std::istreambuf_iterator<char>(in), {}};
   }

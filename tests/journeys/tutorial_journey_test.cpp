@@ -6,6 +6,8 @@
 #include <set>
 
 #include "journeys/journey_fixture.h"
+#include "platform/user/local_online_service.h"
+#include "profiles/leaderboards/online_link.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_controller_base.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
@@ -87,6 +89,11 @@ TEST_F(TutorialJourney, ANewPlayerIsOfferedItAndACleanBoxerFinishesItTwice) {
   // Taken once, it has earned its achievement, is no longer offered as to a newcomer, but stays
   // on the home panel.
   ASSERT_TRUE(player->Wait(2));
+  // The service writes its files beside the game; what it was given is read once written.
+  if (auto* local =
+          dynamic_cast<platform::LocalOnlineService*>(Zentri::Profiles::OnlineLink::Service())) {
+    local->WaitForWrites();
+  }
   std::ifstream unlocked(home.Path() / "data" / "online" / "achievements.json");
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(unlocked), {}).find("ACHIEVEMENT_01"),
             std::string::npos);

@@ -38,6 +38,13 @@ struct OnlineBoards {
   }
   ~OnlineBoards() { Zentri::Profiles::OnlineLink::current = nullptr; }
 
+  /// Lets the service answer once, the files it was given written first: a request that writes
+  /// answers on the pump after the one that took it up.
+  void Pump() {
+    service.WaitForWrites();
+    service.Pump();
+  }
+
   /// The whole board, best first, as the service holds it.
   std::vector<platform::LeaderboardEntry> Read(const std::string& board) {
     std::optional<std::vector<platform::LeaderboardEntry>> entries;

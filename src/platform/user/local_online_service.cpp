@@ -332,7 +332,7 @@ void LocalOnlineService::GetUnlockedAchievements(Callback<std::vector<std::strin
   });
 }
 
-void LocalOnlineService::WaitForWrites() {
+void LocalOnlineService::WaitForWrites() const {
   std::unique_lock lock(files_->mutex);
   files_->idle.wait(lock, [this] { return files_->waiting.empty() && !files_->writing; });
 }

@@ -45,7 +45,7 @@ class LocalOnlineService final : public OnlineService {
   void Pump() override;
   /// Waits until every file asked for so far is on the disk, so that the next pump answers
   /// its writes.
-  void WaitForWrites();
+  void WaitForWrites() const;
 
   /// The id a login name always gets; never 0.
   static std::uint64_t UserIdFor(const std::string& loginName);

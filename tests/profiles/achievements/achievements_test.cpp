@@ -171,6 +171,7 @@ class AchievementManagerTest : public kordo::testing::AccountWorld {
   }
   /// What the service keeps as unlocked, read from its file without asking it.
   std::vector<std::string> Unlocked() const {
+    online->service.WaitForWrites();  // the service writes its files beside the game
     std::ifstream in(folders.writable / "online" / "achievements.json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     std::vector<std::string> names;
@@ -217,11 +218,10 @@ TEST_F(AchievementManagerTest, OneWorkoutUnlocksInTableOrderOneAtATimeAndStoresO
   Play(4, 30, 30, 30);  // Punch Perfect, Streak Beginner, Streak Novice
   auto& profile = *manager->CurrentProfile();
   EXPECT_TRUE(StoredAchieved(profile).empty()) << "nothing is stored before the platform answers";
-  online->service.Pump();
+  online->Pump();
   EXPECT_EQ(Unlocked(), std::vector<std::string>{"ACHIEVEMENT_04"}) << "one request at a time";
   EXPECT_TRUE(StoredAchieved(profile).empty());
-  online->service.Pump();
-  online->service.Pump();
+  for (int i = 0; i < 5; ++i) online->Pump();
   EXPECT_EQ(Unlocked(),
             (std::vector<std::string>{"ACHIEVEMENT_04", "ACHIEVEMENT_07", "ACHIEVEMENT_08"}));
   EXPECT_EQ(StoredAchieved(profile), (std::vector<int>{4, 7, 8}));
@@ -230,7 +230,7 @@ TEST_F(AchievementManagerTest, OneWorkoutUnlocksInTableOrderOneAtATimeAndStoresO
   // The tutorial is reached once.
   achievements->CompleteTutorialAchievement();
   achievements->CompleteTutorialAchievement();
-  for (int i = 0; i < 3; ++i) online->service.Pump();
+  for (int i = 0; i < 3; ++i) online->Pump();
   EXPECT_EQ(Unlocked().size(), 4u);
   EXPECT_EQ(StoredAchieved(profile), (std::vector<int>{1, 4, 7, 8}));
 }
@@ -238,7 +238,7 @@ TEST_F(AchievementManagerTest, OneWorkoutUnlocksInTableOrderOneAtATimeAndStoresO
 TEST_F(AchievementManagerTest, RefusedUnlocksStillMoveTheQueueOnAndKeepWhatWasReached) {
   std::ofstream(folders.writable / "online" / "achievements.json") << "not json";
   Play(4, 30, 30, 30);
-  for (int i = 0; i < 4; ++i) online->service.Pump();
+  for (int i = 0; i < 4; ++i) online->Pump();
   EXPECT_TRUE(achievements->completedAchievements.empty());
   EXPECT_EQ(StoredAchieved(*manager->CurrentProfile()), (std::vector<int>{4, 7, 8}));
   EXPECT_TRUE(log.Contains("Error: achievements.json is not a JSON object"));
@@ -251,7 +251,7 @@ TEST_F(AchievementManagerTest, UnlocksInFlightGoToTheProfileThatEarnedThem) {
   Play(4, 10, 10, 10, "b");
   manager->CreateProfile("Guest", "en-EN");
   Step();
-  for (int i = 0; i < 6; ++i) online->service.Pump();
+  for (int i = 0; i < 12; ++i) online->Pump();
   Profiles::Profile* own = nullptr;
   for (auto& p : manager->GetAccount()->profiles) {
     if (p.profileId == first) own = &p;
@@ -264,7 +264,7 @@ TEST_F(AchievementManagerTest, UnlocksInFlightGoToTheProfileThatEarnedThem) {
   // Back on the first profile, its list holds what it reached.
   manager->SelectProfile(*own);
   Play(4, 30, 30, 50);
-  for (int i = 0; i < 3; ++i) online->service.Pump();
+  for (int i = 0; i < 3; ++i) online->Pump();
   EXPECT_EQ(StoredAchieved(*own), (std::vector<int>{4, 7, 8, 9}));
 }
 
@@ -285,7 +285,7 @@ TEST_F(AchievementManagerTest, CalorieGoalsAreReachedByWeeksOfClassesOnTheirOwnD
     for (const float minutes : classes) {
       Play(minutes, 8, 10, 5, "day" + std::to_string(day) + "-" + std::to_string(n++));
       total += minutes * 8;
-      for (int i = 0; i < 8; ++i) online->service.Pump();
+      for (int i = 0; i < 16; ++i) online->Pump();
     }
   };
 
