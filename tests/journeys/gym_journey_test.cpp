@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "journeys/journey_fixture.h"
 #include "session/environments/environment_manager.h"
-#include "session/environments/environment_picker.h"
+#include "ui/menu/environment_picker.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
 #include "vr/startup/camera_rig_link.h"
 

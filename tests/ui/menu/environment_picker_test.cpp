@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "session/environments/environment_picker.h"
+#include "ui/menu/environment_picker.h"
 #include "session/states/game_state_manager.h"
 #include "support/world_fixture.h"
 
