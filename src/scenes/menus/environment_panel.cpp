@@ -21,7 +21,7 @@ namespace {
 
 /// One row of places, three in sight at a time; the arrows or the laser bring on the others.
 constexpr int kTilesInView = 3;
-constexpr glm::vec2 kTileSize{470, 390};
+constexpr glm::vec2 kTileSize{470, 430};
 
 /// The tiles are made once, the first time the list shows; each time it shows again they take
 /// their place's words anew, so a language chosen in between is the one they speak.
@@ -87,7 +87,7 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   auto& band = Child("Caption", tile);
   // Tall enough for four lines of description in the longest language.
-  Band(band, 0, 0.6f, 0);
+  Band(band, 0, 0.66f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -95,10 +95,11 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.74f, 0.97f, pad);
+  Band(title, 0.76f, 0.97f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.02f, 0.74f, pad);
+  // Clear of the chosen mark along the bottom edge.
+  Band(description, 0.08f, 0.76f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 
