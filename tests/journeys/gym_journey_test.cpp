@@ -9,10 +9,11 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "journeys/journey_fixture.h"
 #include "session/environments/environment_manager.h"
-#include "ui/menu/environment_picker.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
+#include "ui/menu/environment_picker.h"
 #include "vr/startup/camera_rig_link.h"
 
 namespace kordo::testing {
@@ -103,7 +104,14 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
   EXPECT_FALSE(offered("Start class"));
+  // The night gym is last in the row, out of sight under the list's mask: aimed at where it
+  // hides, the laser does not take it; the player steps the list on to it and presses it then.
+  auto& nightButton = *night->gameObject.GetComponent<engine::Button>();
+  const auto corners = night->gameObject.GetComponent<engine::RectTransform>()->GetWorldCorners();
+  ASSERT_TRUE(player->Point(platform::VrHand::Right, (corners[0] + corners[2]) / 2.0f));
+  EXPECT_FALSE(nightButton.IsPointerInside()) << "a tile under the mask is out of reach";
   ASSERT_TRUE(player->Click(night->gameObject.name)) << player->Failure();
+  EXPECT_TRUE(nightButton.IsPointerInside());
   EXPECT_TRUE(start->GetComponent<engine::Button>()->Interactable());
   Look("environment-picker");
   ASSERT_TRUE(player->Click("Start class")) << player->Failure();

@@ -409,7 +409,8 @@ bool Player::BringIntoView(engine::Selectable& target, const std::string& called
     if (!held || !stepped || !shown) return Fail(called + " went away");
     const Sight sight = SightOf(held->gameObject, *shown);
     if (sight == Sight::InView) return true;
-    auto* arrow = (sight == Sight::Before ? stepped->_scrollArrowPrev : stepped->_scrollArrowNext).Get();
+    auto* arrow =
+        (sight == Sight::Before ? stepped->_scrollArrowPrev : stepped->_scrollArrowNext).Get();
     if (!arrow || !arrow->gameObject.ActiveInHierarchy() || !arrow->IsInteractable()) break;
     if (!Press(*arrow, sight == Sight::Before ? "the previous arrow" : "the next arrow")) {
       return false;
