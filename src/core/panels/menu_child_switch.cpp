@@ -21,7 +21,19 @@ void MenuChildSwitch::OnDestroy() {
 void MenuChildSwitch::Select(const std::string& id) {
   if (id == kRootPanel) history.clear();
   history.push_back(id);
-  if (auto* animator = menuAnimator.Get()) animator->SetTrigger(id);
+  auto* animator = menuAnimator.Get();
+  if (!animator) return;
+  // The panel asked for last is the one that shows, as the history says: a panel asked for
+  // earlier in the same frame (a press that reached two controls at once) no longer waits its
+  // turn to show over it.
+  if (const auto* controller = animator->Controller()) {
+    for (const auto& parameter : controller->Parameters()) {
+      if (parameter.type == engine::ParameterType::Trigger && parameter.name != id) {
+        animator->ResetTrigger(parameter.name);
+      }
+    }
+  }
+  animator->SetTrigger(id);
 }
 
 void MenuChildSwitch::SelectPrevious() {

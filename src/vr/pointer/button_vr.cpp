@@ -18,6 +18,16 @@ bool IsController(const engine::Collider& other) {
          other.gameObject.CompareTag(ButtonVr::kLeftControllerTag);
 }
 
+unsigned HandBit(platform::VrHand hand) {
+  return 1u << static_cast<unsigned>(hand);
+}
+
+unsigned HandBit(const engine::Collider& other) {
+  return HandBit(other.gameObject.CompareTag(ButtonVr::kLeftControllerTag)
+                     ? platform::VrHand::Left
+                     : platform::VrHand::Right);
+}
+
 }  // namespace
 
 bool TrackedController::TriggerReleasedThisFrame() const {
@@ -28,16 +38,26 @@ bool TrackedController::TriggerReleasedThisFrame() const {
   return runtime->WentUp(platform::VrButton::PrimaryIndexTrigger, device);
 }
 
+bool ButtonVr::Touched(platform::VrHand hand) {
+  for (const auto* button : engine::World::Current().FindObjectsOfType<ButtonVr>()) {
+    if (button->touching_ & HandBit(hand)) return true;
+  }
+  return false;
+}
+
 void ButtonVr::Awake() {
   _originalScale = transform.LocalScale();
 }
 
 void ButtonVr::OnDisable() {
+  touching_ = 0;
   Show(false);
 }
 
 void ButtonVr::OnTriggerEnter(engine::Collider& other) {
-  if (IsController(other)) Show(true);
+  if (!IsController(other)) return;
+  touching_ |= HandBit(other);
+  Show(true);
 }
 
 void ButtonVr::OnTriggerStay(engine::Collider& other) {
@@ -49,7 +69,8 @@ void ButtonVr::OnTriggerStay(engine::Collider& other) {
   }
 }
 
-void ButtonVr::OnTriggerExit(engine::Collider& /*other*/) {
+void ButtonVr::OnTriggerExit(engine::Collider& other) {
+  if (IsController(other)) touching_ &= ~HandBit(other);
   Show(false);
 }
 

@@ -38,6 +38,10 @@ class ButtonVr : public engine::Component {
   float _enteredScale = 1.2f;
   glm::vec3 _originalScale{1};
 
+  /// Whether a controller of that hand is inside a room button: its trigger then presses the
+  /// button, and not also what its laser points at.
+  static bool Touched(platform::VrHand hand);
+
   void Awake() override;
   void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
@@ -46,6 +50,9 @@ class ButtonVr : public engine::Component {
 
  private:
   void Show(bool selected);
+
+  /// The hands whose controllers are inside, a bit each.
+  unsigned touching_ = 0;
 };
 
 }  // namespace Vorta

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_handlers.h"
 #include "vr/input/input_controller.h"
+#include "vr/pointer/button_vr.h"
 #include "vr/pointer/ui_raycaster.h"
 
 namespace Vorta {
@@ -14,6 +15,11 @@ namespace {
 bool IsPointingDevice(Device device) {
   return device == Device::LHand || device == Device::RHand || device == Device::LTrackedRemote ||
          device == Device::RTrackedRemote;
+}
+
+platform::VrHand HandOf(Device device) {
+  return device == Device::LHand || device == Device::LTrackedRemote ? platform::VrHand::Left
+                                                                     : platform::VrHand::Right;
 }
 
 constexpr float kDegreesToRadians = 0.017453292f;
@@ -108,7 +114,14 @@ engine::FramePressState CPUIInputModule::GetGazeButtonState() {
     keyPressed = false;
     return engine::FramePressState::Released;
   }
-  if (!held) return engine::FramePressState::NotChanged;
+  if (!held) {
+    pressOnRoomButton = false;
+    return engine::FramePressState::NotChanged;
+  }
+  if (pressOnRoomButton || ButtonVr::Touched(HandOf(activeController))) {
+    pressOnRoomButton = true;
+    return engine::FramePressState::NotChanged;
+  }
   keyPressed = true;
   return engine::FramePressState::Pressed;
 }

@@ -38,6 +38,9 @@ class CPUIInputModule : public engine::PointerInputModule {
   engine::Ray worldSpaceRay;
   /// The trigger was held at the last tick.
   bool keyPressed = false;
+  /// The trigger went down with the hand inside a room button, which the press is for; the
+  /// panels take no press until it comes up.
+  bool pressOnRoomButton = false;
 
   static inline engine::Static<CPUIInputModule*> instance;
 
