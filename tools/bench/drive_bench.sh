@@ -14,6 +14,10 @@ trap 'rm -rf "$work"' EXIT
 
 # Memory of a process from /proc, in MB: VmRSS now, VmHWM at its peak.
 memory() { awk -v key="$2:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# CPU seconds of a process over all its threads so far (user and system), start-up included.
+# On a machine that other work shares, this is the steadier figure: the wall time also holds
+# the time the process waits for a core.
+cpu() { awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.1f", ($12 + $13) / tick }' "/proc/$1/stat"; }
 
 # Starts the driver with its standard input and output on this shell's descriptors.
 start_drive() {
@@ -43,9 +47,11 @@ ask "until state GameStateExerciseResults 7200" >/dev/null
 end=$(date +%s.%N)
 status=$(ask status)
 awk -v game="$(seconds_of "$status")" -v from="$game_begin" -v begin="$begin" -v end="$end" \
-  -v peak="$(memory "$DRIVE_PID" VmHWM)" 'BEGIN {
+  -v peak="$(memory "$DRIVE_PID" VmHWM)" -v cpu="$(cpu "$DRIVE_PID")" 'BEGIN {
     printf "game %.0f s in %.1f s of wall time: %.0f times real time; peak %s MB resident\n",
-      game - from, end - begin, (game - from) / (end - begin), peak }'
+      game - from, end - begin, (game - from) / (end - begin), peak
+    printf "CPU of all its threads: %.1f s, start-up included: %.0f times real time by CPU\n",
+      cpu, (game - from) / cpu }'
 echo "$status"
 eval "exec ${DRIVE[1]}>&-"
 wait "$DRIVE_PID" || true

@@ -77,6 +77,10 @@ struct Frames {
   std::uint64_t quietAllocations = 0;
   std::uint64_t mostInQuiet = 0;
   std::uint64_t drawn = 0;  // frames in which the eye was drawn
+  // The frame in which the game's state changed (a class opening its results), kept apart from
+  // the frames of play: the most it took, and its allocations.
+  double changeMs = -1;
+  std::uint64_t changeAllocations = 0;
   int drawCalls = 0;
   std::int64_t triangles = 0;
 
@@ -94,6 +98,10 @@ struct Frames {
     state.counters["allocs_per_quiet"] =
         quiet ? static_cast<double>(quietAllocations) / static_cast<double>(quiet) : 0;
     state.counters["allocs_most"] = static_cast<double>(mostInQuiet);
+    if (changeMs >= 0) {
+      state.counters["change_ms"] = changeMs;
+      state.counters["change_allocs"] = static_cast<double>(changeAllocations);
+    }
     state.counters["draws"] = drawCalls;
     state.counters["triangles"] = static_cast<double>(triangles);
   }
@@ -165,6 +173,12 @@ class Meter {
     if (work > 4) {
       std::fprintf(stderr, "frame of %.2f ms at %.2f s of game in %s\n", work, after.seconds,
                    after.state.c_str());
+    }
+    if (after.state != before.state) {
+      frames.changeMs = std::max(frames.changeMs, work);
+      frames.changeAllocations += made;
+      kordo::bench::ForgetTraces();
+      return true;
     }
     frames.workMs.push_back(work);
     frames.drawMs.push_back(drawMs_);
@@ -244,7 +258,8 @@ void PlayingTheDensestClass(benchmark::State& state) {
     auto player = OpenGame(home, state);
     if (!player) return;
     const std::string name = DensestClass();
-    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) + " frames");
+    state.SetLabel(name + ", drawn every " + std::to_string(DrawEvery()) +
+                   " frames; times are the main thread's CPU");
     player->Box(kordo::BoxerStyle::Clean);
     if (!player->StartClass(name)) {
       state.SkipWithError(player->Failure().c_str());

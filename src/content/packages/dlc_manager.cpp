@@ -158,8 +158,9 @@ engine::Routine DLCManager::LoadDLCIndex(std::string packName) {
   reference.packageName = packName;
   bool opened = false;
   try {
-    reference.tovrel = std::make_shared<Tabrix::IO::Tovrel>(dataPath / packName,
-                                                            Tabrix::IO::FileAccess::ReadWrite);
+    reference.file = dataPath / packName;
+    reference.tovrel =
+        std::make_shared<Tabrix::IO::Tovrel>(reference.file, Tabrix::IO::FileAccess::ReadWrite);
     reference.entries = reference.tovrel->ListFiles();
     opened = true;
   } catch (...) {
@@ -315,6 +316,38 @@ bool DLCManager::LoadOggFile(const std::string& trackName, std::vector<std::uint
   audioData.assign(bytes ? bytes->begin() : std::string::const_iterator(),
                    bytes ? bytes->end() : std::string::const_iterator());
   return bytes.has_value() && !bytes->empty();
+}
+
+std::optional<DLCManager::EntryPlace> DLCManager::FindOggEntry(std::string_view trackName) const {
+  std::optional<EntryPlace> found;
+  for (const auto& package : dlcReferences) {
+    for (const auto& entry : package.entries) {
+      if (IsOggEntryOf(entry.FileName, trackName)) found = EntryPlace{package.file, entry.ID};
+    }
+  }
+  return found;
+}
+
+std::vector<std::uint8_t> DLCManager::ReadEntryApart(const EntryPlace& place, std::string& error) {
+  std::string content;
+  try {
+    // Opening a store creates a missing file; a package gone meanwhile is only an error.
+    if (!platform::Exists(place.file)) {
+      error = "the package is gone";
+      return {};
+    }
+    Tabrix::IO::Tovrel store(place.file, Tabrix::IO::FileAccess::Read);
+    if (!store.Read(place.id, content)) {
+      error = "the entry is listed but not found";
+      return {};
+    }
+  } catch (...) {
+    error = WhyFailed(std::current_exception());
+    return {};
+  }
+  const auto bytes = WorkoutDefinition::WithoutBom(content);
+  if (bytes.empty()) error = "the entry is empty";
+  return {bytes.begin(), bytes.end()};
 }
 
 bool DLCManager::GetIntroVoiceOver(const std::string& workoutName,

@@ -37,6 +37,7 @@ using TrackDefinitionList = std::vector<std::shared_ptr<WorkoutDefinition::Track
 struct DLCFileReference {
   DLCPackage dlcPackage;
   std::string packageName;
+  std::filesystem::path file;
   std::shared_ptr<Tabrix::IO::Tovrel> tovrel;
   /// The listing taken when the package was opened.
   std::vector<Tabrix::IO::EntryInfo> entries;
@@ -100,6 +101,17 @@ class DLCManager : public engine::Component {
   bool DoesTrackDataExist(const std::string& trackId);
   /// The bytes of the last music entry of the track; false, `audioData` empty, when none.
   bool LoadOggFile(const std::string& trackName, std::vector<std::uint8_t>& audioData);
+  /// Where an entry lies: its package's file and its id.
+  struct EntryPlace {
+    std::filesystem::path file;
+    Tabrix::IO::Guid id;
+  };
+  /// The place of the last music entry of the track; nothing when no package holds one.
+  std::optional<EntryPlace> FindOggEntry(std::string_view trackName) const;
+  /// The entry's bytes, a byte-order mark dropped, read through a store of their own opened for
+  /// reading, so that it may run on a thread beside the game (packages are not written while
+  /// they are open). Empty, with `error` told, when it cannot be read.
+  static std::vector<std::uint8_t> ReadEntryApart(const EntryPlace& place, std::string& error);
   /// The bytes of the last voice-over entry of the workout; its name spells "'" as "_".
   bool GetIntroVoiceOver(const std::string& workoutName, std::vector<std::uint8_t>& audioData);
   std::vector<DLCFileReference>& GetDLCList() { return dlcReferences; }

@@ -1,7 +1,10 @@
 #include "content/tracks/track_definition.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "content/packages/dlc_manager.h"
 #include "content/paths/packed_resources.h"
@@ -11,6 +14,7 @@
 #include "platform/audio_files/sound_file.h"
 #include "platform/files/file_system.h"
 #include "platform/log/log.h"
+#include "platform/threads/work_tracker.h"
 
 namespace Zentri::WorkoutDefinition {
 
@@ -136,8 +140,30 @@ engine::Routine TrackDefinition::LoadAudioClip() {
     SetStatus(audioClip ? AudioClipStatus::Loaded : AudioClipStatus::Failed);
   } else if (locationMode == LocationMode::Downloadable) {
     auto* packages = *DLC::DLCManager::instance;
-    std::vector<std::uint8_t> bytes;
-    if (!packages || !packages->LoadOggFile(id, bytes)) {
+    auto place = packages ? packages->FindOggEntry(id) : std::nullopt;
+    if (!place) {
+      SetStatus(AudioClipStatus::Failed);
+      co_return;
+    }
+    // A song's few megabytes are read beside the game, which goes on drawing frames meanwhile
+    // (the read alone would hold up a frame for many milliseconds).
+    struct Reading {
+      std::atomic<bool> done{false};
+      std::vector<std::uint8_t> bytes;
+      std::string error;
+    };
+    auto reading = std::make_shared<Reading>();
+    std::thread([reading, place = std::move(*place),
+                 busy = std::make_unique<platform::WorkTracker::Busy>()] {
+      reading->bytes = DLC::DLCManager::ReadEntryApart(place, reading->error);
+      reading->done.store(true, std::memory_order_release);
+    }).detach();
+    const std::weak_ptr<const bool> alive = alive_;
+    co_await engine::Until([reading] { return reading->done.load(std::memory_order_acquire); });
+    if (alive.expired()) co_return;  // the definition went while its music was read
+    auto bytes = std::move(reading->bytes);
+    if (bytes.empty()) {
+      platform::Log::Error("The music of {} cannot be read: {}", id, reading->error);
       SetStatus(AudioClipStatus::Failed);
       co_return;
     }

@@ -91,6 +91,9 @@ class TrackDefinition {
 
  private:
   std::atomic<AudioClipStatus> audioClipStatus_{AudioClipStatus::Pending};
+  /// Expires with the definition: a load that waits on a thread beside the game looks at it
+  /// before touching the definition again.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 /// The waveform of `samples` in `bins` bytes: each bin's largest absolute sample over a window

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -25,6 +27,18 @@ AudioClip::AudioClip(std::string clipName, int channels, int frequency,
   }
   frames_ = static_cast<std::int64_t>(interleaved.size()) / channels;
   samples_ = std::make_shared<const std::vector<float>>(std::move(interleaved));
+}
+
+AudioClip::~AudioClip() {
+  // Below this the release is quicker than starting a thread.
+  constexpr std::size_t kReleasedBeside = std::size_t{1} << 20;
+  if (samples_ && samples_.use_count() == 1 && samples_->size() >= kReleasedBeside) {
+    try {
+      std::thread([samples = std::move(samples_)] {}).detach();
+    } catch (const std::system_error&) {
+      // No thread to spare: released here, as any smaller clip is.
+    }
+  }
 }
 
 bool AudioClip::GetData(std::span<float> out, std::int64_t offsetFrames) const {

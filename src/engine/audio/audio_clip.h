@@ -22,6 +22,9 @@ class AudioClip : public Object {
   /// `interleaved` holds frames of `channels` values each; throws std::invalid_argument when the
   /// channel count, the rate or the number of values does not fit.
   AudioClip(std::string name, int channels, int frequency, std::vector<float> interleaved);
+  /// A song's samples are handed back to the system beside the game: giving back tens of
+  /// megabytes takes milliseconds.
+  ~AudioClip() override;
 
   std::string name;
   int Channels() const { return channels_; }

@@ -1,7 +1,5 @@
 #include "engine/core/clock.h"
 
-#include <thread>
-
 #include "platform/threads/work_tracker.h"
 
 namespace engine {
@@ -24,9 +22,7 @@ Clock::WallTime VirtualClock::Wall() const {
 }
 
 void VirtualClock::Advance(double seconds) {
-  while (platform::WorkTracker::Running() > 0) {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  platform::WorkTracker::WaitUntilIdle();
   now_ += seconds;
 }
 

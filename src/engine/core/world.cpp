@@ -163,6 +163,33 @@ struct RunningSystem {
   RunningSystem* outer;
 };
 thread_local RunningSystem* runningSystem = nullptr;
+
+/// A list lent for one walk over a subtree and given back after it, so that switching objects
+/// on and off (which nests when an OnDisable switches another) allocates only at first.
+template <class T>
+class SpareList {
+ public:
+  SpareList() {
+    if (!Spares().empty()) {
+      list_ = std::move(Spares().back());
+      Spares().pop_back();
+    }
+  }
+  ~SpareList() {
+    list_.clear();
+    Spares().push_back(std::move(list_));
+  }
+  SpareList(const SpareList&) = delete;
+  SpareList& operator=(const SpareList&) = delete;
+  std::vector<T>& operator*() { return list_; }
+
+ private:
+  static std::vector<std::vector<T>>& Spares() {
+    thread_local std::vector<std::vector<T>> spares;
+    return spares;
+  }
+  std::vector<T> list_;
+};
 }  // namespace
 
 World::SystemId World::AddSystem(Phase phase, int order, std::function<void()> fn) {
@@ -298,8 +325,10 @@ void World::ActivationChanged(GameObject& object) {
     return;
   }
   // Activate the subtree top-down, queueing each component's Awake and OnEnable in order.
-  std::vector<GameObject*> stack{&object};
-  std::vector<GameObject*> order;
+  SpareList<GameObject*> stackList, orderList;
+  auto& stack = *stackList;
+  auto& order = *orderList;
+  stack.push_back(&object);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -326,7 +355,10 @@ void World::Deactivate(GameObject& object) {
     routines_.StopAll(c);
     if (c.live_) GoDormant(c);
   }
-  const auto children = object.transform.children_;
+  // A copy: a component's OnDisable may change the children.
+  SpareList<Transform*> childList;
+  auto& children = *childList;
+  children.assign(object.transform.children_.begin(), object.transform.children_.end());
   for (auto* child : children) Deactivate(child->gameObject);
 }
 

@@ -88,17 +88,26 @@ FontLibrary::Face* FontLibrary::Load(FontFace which) {
   FT_Set_Pixel_Sizes(face->ft, 0, kBaseSize);
   face->hb = hb_ft_font_create_referenced(face->ft);
   faces_[index] = std::move(face);
-  return faces_[index].get();
+  // The figures of the counters that change while a song plays are rendered with the face, so
+  // that a score or a clock reaching a new digit does not render it in the middle of a song.
+  Face* loaded = faces_[index].get();
+  for (const char c : std::string_view("0123456789%:+-x/.,")) {
+    if (const auto glyph = FT_Get_Char_Index(loaded->ft, static_cast<FT_ULong>(c)); glyph != 0) {
+      Glyph(which, glyph);
+    }
+  }
+  return loaded;
 }
 
-std::vector<FontFace> FontLibrary::Chain(FontFamily family, bool bold) const {
+FontLibrary::FaceChain FontLibrary::Chain(FontFamily family, bool bold) const {
   const FontFace first = family == FontFamily::Display ? FontFace::Display
                          : bold                        ? FontFace::Bold
                                                        : FontFace::Regular;
-  std::vector<FontFace> chain{first};
-  if (first != FontFace::Regular) chain.push_back(FontFace::Regular);
-  chain.push_back(FontFace::Japanese);
-  chain.push_back(FontFace::Fallback);
+  FaceChain chain;
+  chain.faces[chain.count++] = first;
+  if (first != FontFace::Regular) chain.faces[chain.count++] = FontFace::Regular;
+  chain.faces[chain.count++] = FontFace::Japanese;
+  chain.faces[chain.count++] = FontFace::Fallback;
   return chain;
 }
 

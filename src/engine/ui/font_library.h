@@ -75,7 +75,16 @@ class FontLibrary : public Service {
  private:
   struct Face;
   Face* Load(FontFace face);
-  std::vector<FontFace> Chain(FontFamily family, bool bold) const;
+  /// The faces a family looks in, first to last; held in place, as text is shaped every frame
+  /// that a label changes.
+  struct FaceChain {
+    FontFace faces[4];
+    int count = 0;
+    const FontFace* begin() const { return faces; }
+    const FontFace* end() const { return faces + count; }
+    FontFace back() const { return faces[count - 1]; }
+  };
+  FaceChain Chain(FontFamily family, bool bold) const;
   bool Place(int width, int height, int& x, int& y);
 
   World& world_;

@@ -21,13 +21,13 @@ RectTransform& LayoutGroup::Rect() const {
   return gameObject.AddComponent<RectTransform>();
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+  children_.clear();
   for (Transform* child : transform.Children()) {
     auto* rect = child->gameObject.GetComponent<RectTransform>();
-    if (rect && !LayoutUtility::Ignored(*rect)) out.push_back(rect);
+    if (rect && !LayoutUtility::Ignored(*rect)) children_.push_back(rect);
   }
-  return out;
+  return children_;
 }
 
 float LayoutGroup::StartOffset(int axis, float size) const {
@@ -71,7 +71,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
   const bool across = vertical_ != (axis == 1);
   LayoutSizes total{pad, pad, 0};
-  const auto children = Children();
+  const auto& children = Children();
   for (const RectTransform* child : children) {
     const LayoutSizes c = ChildSizes(*child, axis);
     if (across) {
@@ -98,7 +98,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   const float alignment = AlignmentOnAxis(childAlignment, axis);
   const bool across = vertical_ != (axis == 1);
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
-  const auto children = Children();
+  const auto& children = Children();
   if (across) {
     const float inner = size - pad;
     for (RectTransform* child : children) {
@@ -184,7 +184,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-  const auto children = Children();
+  const auto& children = Children();
   const glm::ivec2 cells = CellCount();
   const glm::vec2 used(cells.x * cellSize.x + (cells.x - 1) * spacing.x,
                        cells.y * cellSize.y + (cells.y - 1) * spacing.y);

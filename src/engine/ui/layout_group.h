@@ -31,8 +31,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   void OnDisable() override;
 
  protected:
-  /// The children that take part, in order.
-  std::vector<RectTransform*> Children() const;
+  /// The children that take part, in order; listed afresh on each call, into a list that the
+  /// group keeps so that a layout pass does not allocate.
+  const std::vector<RectTransform*>& Children() const;
   RectTransform& Rect() const;
   /// Where content of `size` (without padding) starts along the axis, from the left or top.
   float StartOffset(int axis, float size) const;
@@ -40,6 +41,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1);
 
   LayoutSizes totals_[2];
+
+ private:
+  mutable std::vector<RectTransform*> children_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -12,12 +12,20 @@ class WorkTracker {
   class Busy {
    public:
     Busy() { count_.fetch_add(1); }
-    ~Busy() { count_.fetch_sub(1); }
+    ~Busy() {
+      if (count_.fetch_sub(1) == 1) count_.notify_all();
+    }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
   };
 
   static int Running() { return count_.load(); }
+  /// Blocks until no outside work runs (sleeping, not polling).
+  static void WaitUntilIdle() {
+    for (int running = count_.load(); running > 0; running = count_.load()) {
+      count_.wait(running);
+    }
+  }
 
  private:
   static inline std::atomic<int> count_{0};

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "rhythm/cues/cue_session.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
+#include "rhythm/scoring/glove_gates.h"
 #include "services/sound/sound_effect_manager.h"
 #include "vr/input/input_controller.h"
 
@@ -26,7 +27,7 @@ void MoveCueBlock::AddHitScore(engine::Collider& other, float /*score*/) {
 void MoveCueBlock::OnCueEnter(engine::Collider& other) {
   // Once the flight is decided (a miss counted), fists that meet the passing shield add nothing.
   if (isHit || triggered) return;
-  auto* tracker = other.gameObject.GetComponentInChildren<Vorta::ControllerMotionTracker>(true);
+  auto* tracker = TrackerOf(other.gameObject);
   if (!tracker) return;
   const int slot = static_cast<int>(tracker->_hand);
   if (slot < 0 || slot > 1) return;
@@ -35,7 +36,7 @@ void MoveCueBlock::OnCueEnter(engine::Collider& other) {
 }
 
 void MoveCueBlock::OnCueExit(engine::Collider& other) {
-  auto* tracker = other.gameObject.GetComponentInChildren<Vorta::ControllerMotionTracker>(true);
+  auto* tracker = TrackerOf(other.gameObject);
   if (!tracker) return;
   const int slot = static_cast<int>(tracker->_hand);
   if (slot >= 0 && slot <= 1) _motionTrackerPerHand[static_cast<std::size_t>(slot)] = nullptr;

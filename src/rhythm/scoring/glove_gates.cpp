@@ -6,9 +6,18 @@
 #include "engine/render/material.h"
 #include "vr/input/controller_motion_tracker.h"
 
+Vorta::ControllerMotionTracker* TrackerOf(const engine::GameObject& toucher) {
+  // In the order of a search through the children: the object's own first, then depth first.
+  if (auto* tracker = toucher.GetComponent<Vorta::ControllerMotionTracker>()) return tracker;
+  for (const auto* child : toucher.transform.Children()) {
+    if (auto* tracker = TrackerOf(child->gameObject)) return tracker;
+  }
+  return nullptr;
+}
+
 namespace {
 bool CarriesTracker(const engine::Collider& other) {
-  return other.gameObject.GetComponentInChildren<Vorta::ControllerMotionTracker>(true) != nullptr;
+  return TrackerOf(other.gameObject) != nullptr;
 }
 }  // namespace
 

@@ -8,6 +8,14 @@
 #include "engine/core/object.h"
 #include "engine/render/mesh_renderer.h"
 
+namespace Vorta {
+class ControllerMotionTracker;
+}
+
+/// The hand's tracker on the object that touched a gate or a cue, or below it; none for anything
+/// else. It looks without making a list: a fist touches something every few frames.
+Vorta::ControllerMotionTracker* TrackerOf(const engine::GameObject& toucher);
+
 /// A trigger below each punch cue; times are seconds of game time.
 class MotionCheckGate : public engine::Component {
  public:

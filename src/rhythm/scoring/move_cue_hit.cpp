@@ -60,7 +60,7 @@ void MoveCueHit::AddHitScore(engine::Collider& other, float baseScore) {
 void MoveCueHit::OnCueEnter(engine::Collider& other) {
   if (triggered || (hitOnlyWhenPaused && !_paused)) return;
   cueEntered = true;
-  auto* tracker = other.gameObject.GetComponentInChildren<Vorta::ControllerMotionTracker>(true);
+  auto* tracker = TrackerOf(other.gameObject);
   if (!tracker) {
     platform::Log::Info("no motion controller on {}", other.gameObject.name);
     return;

@@ -199,7 +199,10 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
   song.locationMode = LocationMode::Downloadable;
   host->StartRoutine(song.LoadAudioClip());
   EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
-  Step();  // the clock stands still until the worker is done
+  // The clock stands still until the reader is done, and in the next frame until the decoder is.
+  Step();
+  EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
+  Step();
   EXPECT_EQ(song.Status(), AudioClipStatus::WaitForOgg);
   host->StartRoutine(song.WaitAndConvertOgg());
   EXPECT_EQ(song.Status(), AudioClipStatus::WaitForOgg) << "the clip comes a frame later";
@@ -216,13 +219,18 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
     EXPECT_EQ(LoadAudio(failing), AudioClipStatus::Failed) << id;
   }
 
-  // A definition dropped while its music is being decoded takes the worker down with it.
-  auto dropped = std::make_unique<TrackDefinition>();
-  dropped->trackId = TrackData::TrackId("song");
-  dropped->locationMode = LocationMode::Downloadable;
-  host->StartRoutine(dropped->LoadAudioClip());
-  dropped.reset();
-  Step();
+  // A definition dropped while its music is read is left alone by its load; dropped while the
+  // music is decoded, it takes the decoder down with it.
+  for (const int framesBefore : {0, 1}) {
+    auto dropped = std::make_unique<TrackDefinition>();
+    dropped->trackId = TrackData::TrackId("song");
+    dropped->locationMode = LocationMode::Downloadable;
+    host->StartRoutine(dropped->LoadAudioClip());
+    for (int frame = 0; frame < framesBefore; ++frame) Step();
+    dropped.reset();
+    Step();
+    Step();
+  }
 }
 
 TEST_F(TrackDefinitionTest, ResourceAndPlayerAudioLoadInTheirRoutine) {
