@@ -144,8 +144,13 @@ void TrackSelectView::PreviewTrack(const Track& track) {
     StopPreviewTrack();
     return;
   }
+  // The song heard before is let go: a decoded song is tens of megabytes.
   if (previewTrack) {
-    if (auto* source = previewAudioSource.Get()) source->Stop();
+    if (auto* source = previewAudioSource.Get()) {
+      source->Stop();
+      source->clip = nullptr;
+    }
+    previewTrack->FreeTrackData();
   }
   previewTrack = track;
   if (track->audioClip && track->Status() == AudioClipStatus::Loaded) {
@@ -164,6 +169,9 @@ engine::Routine TrackSelectView::WaitAndPlay(Track track) {
   } else if (track == previewTrack) {
     previewTrack.reset();
     SetPage(0);
+  } else {
+    // Stopped or replaced while it loaded: nobody will play it.
+    track->FreeTrackData();
   }
 }
 
