@@ -144,13 +144,8 @@ void TrackSelectView::PreviewTrack(const Track& track) {
     StopPreviewTrack();
     return;
   }
-  // The song heard before is let go: a decoded song is tens of megabytes.
   if (previewTrack) {
-    if (auto* source = previewAudioSource.Get()) {
-      source->Stop();
-      source->clip = nullptr;
-    }
-    previewTrack->FreeTrackData();
+    if (auto* source = previewAudioSource.Get()) source->Stop();
   }
   previewTrack = track;
   if (track->audioClip && track->Status() == AudioClipStatus::Loaded) {
@@ -169,9 +164,6 @@ engine::Routine TrackSelectView::WaitAndPlay(Track track) {
   } else if (track == previewTrack) {
     previewTrack.reset();
     SetPage(0);
-  } else {
-    // Stopped or replaced while it loaded: nobody will play it.
-    track->FreeTrackData();
   }
 }
 
