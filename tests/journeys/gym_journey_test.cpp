@@ -9,10 +9,11 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "journeys/journey_fixture.h"
 #include "session/environments/environment_manager.h"
-#include "session/environments/environment_picker.h"
 #include "session/pause_menu/in_game_pause_menu_controller.h"
+#include "ui/menu/environment_picker.h"
 #include "vr/startup/camera_rig_link.h"
 
 namespace kordo::testing {
@@ -103,7 +104,31 @@ TEST_F(GymJourney, AClassChosenInThePickerIsBoxedInTheGymAndBackOpensThePauseMen
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->GetComponent<engine::Button>()->Interactable()) << "nothing chosen yet";
   EXPECT_FALSE(offered("Start class"));
+  // Dragged with the laser by most of a tile, the row comes to rest a whole place on.
+  auto* list = picker->GetComponentInChildren<Zentri::ScrollRectSnap>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->CurrentIndex(), 0);
+  const auto first = tiles[0]->gameObject.GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const glm::vec3 from = (first[0] + first[2]) / 2.0f;
+  const glm::vec3 across = first[3] - first[0];
+  ASSERT_TRUE(player->Point(platform::VrHand::Right, from));
+  ASSERT_TRUE(player->Pull(platform::VrHand::Right, 1));
+  for (int step = 1; step <= 6; ++step) {
+    ASSERT_TRUE(player->Point(platform::VrHand::Right, from - across * (0.15f * step)));
+  }
+  ASSERT_TRUE(player->Pull(platform::VrHand::Right, 0));
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_EQ(list->CurrentIndex(), 1);
+  EXPECT_EQ(list->state(), Zentri::ScrollRectSnap::State::Idle);
+
+  // The night gym is last in the row, out of sight under the list's mask: aimed at where it
+  // hides, the laser does not take it; the player steps the list on to it and presses it then.
+  auto& nightButton = *night->gameObject.GetComponent<engine::Button>();
+  const auto corners = night->gameObject.GetComponent<engine::RectTransform>()->GetWorldCorners();
+  ASSERT_TRUE(player->Point(platform::VrHand::Right, (corners[0] + corners[2]) / 2.0f));
+  EXPECT_FALSE(nightButton.IsPointerInside()) << "a tile under the mask is out of reach";
   ASSERT_TRUE(player->Click(night->gameObject.name)) << player->Failure();
+  EXPECT_TRUE(nightButton.IsPointerInside());
   EXPECT_TRUE(start->GetComponent<engine::Button>()->Interactable());
   Look("environment-picker");
   ASSERT_TRUE(player->Click("Start class")) << player->Failure();

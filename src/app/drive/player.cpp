@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/base_input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,8 @@
 #include "session/counters/lives.h"
 #include "session/counters/score.h"
 #include "session/states/game_state_manager.h"
+#include "ui/menu/global_ui_settings.h"
+#include "ui/menu/scroll_rect_snap.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/setup_manager_quest.h"
 
@@ -354,7 +357,8 @@ bool Player::Press(engine::Selectable& target, const std::string& called) {
     if (!MouseClick({centre.x, engine::Canvas::ScreenSize().y - centre.y})) return false;
     return ended_ ? Fail("the game ended") : true;
   }
-  if (!Point(platform::VrHand::Right, CentreOf(target.gameObject))) return false;
+  if (!BringIntoView(target, called)) return false;
+  if (!Point(platform::VrHand::Right, CentreOf(held->gameObject))) return false;
   auto* still = held.Get();
   // A control clicked before stays the selection, which its look shows over the hover.
   if (!still || !still->IsInteractable() || !still->IsPointerInside()) {
@@ -363,6 +367,57 @@ bool Player::Press(engine::Selectable& target, const std::string& called) {
   Pull(platform::VrHand::Right, 1, kPressFrames);
   Pull(platform::VrHand::Right, 0, 1);
   return ended_ ? Fail("the game ended") : true;
+}
+
+namespace {
+
+/// Where a control lies against the mask of the list it scrolls in: in sight whole, or hidden
+/// (wholly or in part) before or after the part that shows.
+enum class Sight { InView, Before, After };
+
+Sight SightOf(const engine::GameObject& control, const engine::RectTransform& mask) {
+  const auto* rect = control.GetComponent<engine::RectTransform>();
+  if (!rect) return Sight::InView;
+  const engine::Rect shown = mask.GetRect();
+  constexpr float kSlack = 1;
+  glm::vec2 low(INFINITY);
+  glm::vec2 high(-INFINITY);
+  for (const auto& corner : rect->GetWorldCorners()) {
+    const glm::vec2 at(mask.transform.InverseTransformPoint(corner));
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  // Sideways lists run left to right, upright ones top to bottom.
+  if (low.x < shown.x - kSlack) return Sight::Before;
+  if (high.x > shown.x + shown.width + kSlack) return Sight::After;
+  if (high.y > shown.y + shown.height + kSlack) return Sight::Before;
+  if (low.y < shown.y - kSlack) return Sight::After;
+  return Sight::InView;
+}
+
+}  // namespace
+
+bool Player::BringIntoView(engine::Selectable& target, const std::string& called) {
+  engine::Ref<engine::Selectable> held(target);
+  auto* list = target.gameObject.GetComponentInParent<Zentri::ScrollRectSnap>();
+  auto* mask = target.gameObject.GetComponentInParent<engine::RectMask>();
+  if (!list || !mask) return true;
+  engine::Ref<Zentri::ScrollRectSnap> stepped(*list);
+  engine::Ref<engine::RectTransform> shown(*mask->gameObject.GetComponent<engine::RectTransform>());
+  // Never more steps than the list has elements, and a step's scroll time to watch each one.
+  for (int step = 0; step <= list->ElementCount(); ++step) {
+    if (!held || !stepped || !shown) return Fail(called + " went away");
+    const Sight sight = SightOf(held->gameObject, *shown);
+    if (sight == Sight::InView) return true;
+    auto* arrow =
+        (sight == Sight::Before ? stepped->_scrollArrowPrev : stepped->_scrollArrowNext).Get();
+    if (!arrow || !arrow->gameObject.ActiveInHierarchy() || !arrow->IsInteractable()) break;
+    if (!Press(*arrow, sight == Sight::Before ? "the previous arrow" : "the next arrow")) {
+      return false;
+    }
+    if (!Wait(Zentri::GlobalUISettings::ScrollTime() + kPanelSeconds / 5)) return false;
+  }
+  return Fail("the list does not bring " + called + " into sight");
 }
 
 bool Player::Point(platform::VrHand hand, const glm::vec3& target) {

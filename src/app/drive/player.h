@@ -154,6 +154,9 @@ class Player {
   bool ClickOn(engine::Selectable& target, const std::string& called);
   /// Aims at the control and pulls the trigger, and no more.
   bool Press(engine::Selectable& target, const std::string& called);
+  /// A control in a list that scrolls under a mask: steps the list with its arrows, as a
+  /// person would, until the control is wholly in sight.
+  bool BringIntoView(engine::Selectable& target, const std::string& called);
   /// One frame, with the body posed for it; false once the game has ended.
   bool Step();
   /// Steps until `done` or `seconds` of game time have passed.

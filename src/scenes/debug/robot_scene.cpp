@@ -17,9 +17,9 @@
 #include "scenes/debug/debug_scenes.h"
 #include "scenes/menus/class_browser_panel.h"
 #include "scenes/menus/home_panel.h"
-#include "session/environments/environment_picker.h"
 #include "session/states/game_state_manager.h"
 #include "session/states/game_state_menu.h"
+#include "ui/menu/environment_picker.h"
 #include "vr/rig/kordo_camera_rig.h"
 #include "vr/startup/setup_manager_quest.h"
 

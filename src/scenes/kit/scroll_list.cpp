@@ -37,6 +37,9 @@ ScrollList Panel::ScrollList(const std::string& name, glm::vec2 itemSize, int vi
   fit.horizontalFit = fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
   auto& next = ArrowButton(row.Object(), Icon::Next);
+  // Named for what they do, so that a script can step the list as a player does.
+  previous.gameObject.name = "Previous";
+  next.gameObject.name = "Next";
   auto& snap = viewport.AddComponent<Zentri::ScrollRectDragSnap>();
   snap._contentRect = engine::Ref<engine::RectTransform>(rect);
   snap._scrollArrowPrev = engine::Ref<engine::Button>(previous);

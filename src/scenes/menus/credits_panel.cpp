@@ -9,6 +9,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 
@@ -60,7 +61,7 @@ void BuildCreditsPanel(engine::Transform& menu) {
   auto& thanks = panel.Label("", Kit::TextRole::Body);
   Localise(thanks, "CREDITS_THANKS", "Thank you for boxing with us.");
   auto footer = panel.Row("Footer");
-  auto& back = footer.Button(MenuString("GENERIC_BACK", "Back"), Kit::Icon::Back);
+  auto& back = footer.Button(Kit::Localised("GENERIC_BACK", "Back"), Kit::Icon::Back);
   Localise(*back.gameObject.GetComponentInChildren<engine::Text>(), "GENERIC_BACK", "Back");
   back.onClick.Add(back, [] {
     if (auto* menus = *MenuChildSwitch::instance) menus->SelectPrevious();

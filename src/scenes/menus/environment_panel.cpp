@@ -10,17 +10,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/scroll_list.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
 #include "session/environments/environment_manager.h"
-#include "session/environments/environment_picker.h"
+#include "ui/menu/environment_picker.h"
 
 namespace Kit {
 namespace {
 
-/// Three to a row, in two rows: every place in sight at once.
-constexpr int kTileColumns = 3;
-constexpr glm::vec2 kTileSize{560, 420};
+/// One row of places, three in sight at a time; the arrows or the laser bring on the others.
+constexpr int kTilesInView = 3;
+constexpr glm::vec2 kTileSize{470, 430};
 
 /// The tiles are made once, the first time the list shows; each time it shows again they take
 /// their place's words anew, so a language chosen in between is the one they speak.
@@ -82,10 +83,11 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
   button.colors = theme.Tints(Colour(0xc8c2ba), glm::vec4(1));
   auto& view = tile.AddComponent<Zentri::EnvironmentButton>();
   view.backgroundImage = face;
+  tile.AddComponent<Zentri::SnapCenter>();
 
   auto& band = Child("Caption", tile);
   // Tall enough for four lines of description in the longest language.
-  Band(band, 0, 0.6f, 0);
+  Band(band, 0, 0.66f, 0);
   auto& shade = band.AddComponent<engine::Image>();
   shade.SetColor(glm::vec4(glm::vec3(theme.palette.panel), 0.86f));
   shade.SetCornerRadius(theme.radii.control);
@@ -93,10 +95,11 @@ engine::GameObject& BuildTileTemplate(engine::GameObject& list) {
 
   const float pad = theme.spacing.loose;
   auto& title = Child("Title", band);
-  Band(title, 0.74f, 0.97f, pad);
+  Band(title, 0.76f, 0.97f, pad);
   view.displayNameText = TileText(title, TextRole::Headline);
   auto& description = Child("Description", band);
-  Band(description, 0.02f, 0.74f, pad);
+  // Clear of the chosen mark along the bottom edge.
+  Band(description, 0.08f, 0.76f, pad);
   view.descriptionText = TileText(description, TextRole::Caption);
   view.descriptionText->SetAlignment(engine::TextAnchor::UpperLeft);
 
@@ -123,10 +126,11 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
                            TextRole::Body);
   hint.SetColor(Theme::Current().palette.mutedText);
 
-  auto tiles = panel.Grid("Environments", kTileColumns, kTileSize);
-  auto& list = tiles.Add<Zentri::EnvironmentButtonContainer>();
-  list._envirionmentButtonProto = BuildTileTemplate(tiles.Object());
-  tiles.Add<TileWords>();
+  auto places = panel.ScrollList("Environments", kTileSize, kTilesInView);
+  auto& list = places.content.Add<Zentri::EnvironmentButtonContainer>();
+  list._envirionmentButtonProto = BuildTileTemplate(places.content.Object());
+  list._scrollRect = engine::Ref<Zentri::ScrollRectSnap>(*places.snap);
+  places.content.Add<TileWords>();
 
   auto actions = panel.Row("Actions");
   Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back")), "ENVIRONMENT_BACK", "Back")

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "ui/menu/menu_select_button.h"
@@ -118,8 +119,8 @@ void BuildHelpPanel(engine::Transform& menu) {
   for (std::size_t i = 0; i < std::size(kPointer); ++i) {
     const auto& control = kPointer[i];
     KeyRow(pointerColumns[i < kFirstColumn ? 0 : 1],
-           MenuString(control.keyName, control.keyEnglish), control.keyName, kPointerCap,
-           MenuString(control.whatName, control.whatEnglish), control.whatName);
+           Kit::Localised(control.keyName, control.keyEnglish), control.keyName, kPointerCap,
+           Kit::Localised(control.whatName, control.whatEnglish), control.whatName);
   }
   // Named by its key, and told in the words of the controllers in use.
   auto& hands = panel.Label("In the headset, pull the other hand's trigger to take the laser.",
@@ -144,12 +145,12 @@ void BuildHelpPanel(engine::Transform& menu) {
     const auto& key = keys[i];
     KeyRow(columns[std::min<std::size_t>(i / kPerHand, 2)], std::string(key.key), "",
            key.key.size() > 1 ? kWordCap : kLetterCap,
-           MenuString(std::string(key.stringKey), std::string(key.english)),
+           Kit::Localised(std::string(key.stringKey), std::string(key.english)),
            std::string(key.stringKey));
   }
 
   auto footer = panel.Row("Footer");
-  auto& back = footer.Button(MenuString("GENERIC_BACK", "Back"), Kit::Icon::Back);
+  auto& back = footer.Button(Kit::Localised("GENERIC_BACK", "Back"), Kit::Icon::Back);
   Localise(*back.gameObject.GetComponentInChildren<engine::Text>(), "GENERIC_BACK", "Back");
   engine::Ref<engine::GameObject> root(menu.gameObject);
   back.onClick.Add(back, [root] {

@@ -12,6 +12,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/menu_text.h"
 #include "scenes/menus/multiplayer_panels.h"
@@ -68,14 +69,14 @@ void BuildHomePanel(engine::Transform& menu) {
   Banner(panel);
 
   auto actions = panel.Row("Actions");
-  auto& classes = actions.Button(MenuString("HOME_CLASSES", "Classes"), Kit::Icon::Play,
+  auto& classes = actions.Button(Kit::Localised("HOME_CLASSES", "Classes"), Kit::Icon::Play,
                                  Kit::ButtonStyle::Primary);
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
   Kit::CountNewClasses(classes);
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   // Training to the player's own music, beside the classes.
-  auto& music = actions.Button(MenuString("HOME_MYMUSIC", "My music"), Kit::Icon::Music);
+  auto& music = actions.Button(Kit::Localised("HOME_MYMUSIC", "My music"), Kit::Icon::Music);
   Localise(*music.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MYMUSIC", "My music");
   music.gameObject.name = "TrainingButton";
   music.onClick.Add(music, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
@@ -86,7 +87,7 @@ void BuildHomePanel(engine::Transform& menu) {
   // Boxing with others has a row of its own, with the news beside it when there is a feed.
   auto togetherRow = panel.Row("Together");
   auto& together =
-      togetherRow.Button(MenuString("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
+      togetherRow.Button(Kit::Localised("HOME_MULTIPLAYER", "Box together"), Kit::Icon::Person);
   Localise(*together.gameObject.GetComponentInChildren<engine::Text>(), "HOME_MULTIPLAYER",
            "Box together");
   together.onClick.Add(together, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
@@ -97,7 +98,7 @@ void BuildHomePanel(engine::Transform& menu) {
   together.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   Kit::MarkRoomsOpen(together);
   if (!Web::settings->newsEndpoint.empty()) {
-    auto& news = togetherRow.Button(MenuString("HOME_NEWS", "News"), Kit::Icon::Star);
+    auto& news = togetherRow.Button(Kit::Localised("HOME_NEWS", "News"), Kit::Icon::Star);
     news.gameObject.name = "NewsButton";
     Localise(*news.gameObject.GetComponentInChildren<engine::Text>(), "HOME_NEWS", "News");
     news.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
@@ -108,16 +109,16 @@ void BuildHomePanel(engine::Transform& menu) {
   }
   // The rest share the two rows below, each as wide as the others.
   auto more = panel.Row("More");
-  auto& help = more.Button(MenuString("HOME_HELP", "Help"), Kit::Icon::Help);
+  auto& help = more.Button(Kit::Localised("HOME_HELP", "Help"), Kit::Icon::Help);
   Localise(*help.gameObject.GetComponentInChildren<engine::Text>(), "HOME_HELP", "Help");
-  auto& profile = more.Button(MenuString("HOME_PROFILE", "Profile"), Kit::Icon::Person);
+  auto& profile = more.Button(Kit::Localised("HOME_PROFILE", "Profile"), Kit::Icon::Person);
   Localise(*profile.gameObject.GetComponentInChildren<engine::Text>(), "HOME_PROFILE", "Profile");
   profile.onClick.Add(profile, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
     if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) {
       s->Select("Panel_PROFILE");
     }
   });
-  auto& settings = more.Button(MenuString("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
+  auto& settings = more.Button(Kit::Localised("HOME_SETTINGS", "Settings"), Kit::Icon::Settings);
   Localise(*settings.gameObject.GetComponentInChildren<engine::Text>(), "HOME_SETTINGS",
            "Settings");
   settings.onClick.Add(settings, [root = engine::Ref<engine::GameObject>(menu.gameObject)] {
@@ -145,14 +146,14 @@ void BuildHomePanel(engine::Transform& menu) {
   for (const auto& [id, key, english, icon] :
        {std::tuple{"Panel_SHOWCASE", "HOME_PACKS", "Class packs", Kit::Icon::Play},
         std::tuple{"Panel_CREDITS", "HOME_CREDITS", "Credits", Kit::Icon::Person}}) {
-    auto& button = extras.Button(MenuString(key, english), icon);
+    auto& button = extras.Button(Kit::Localised(key, english), icon);
     Localise(*button.gameObject.GetComponentInChildren<engine::Text>(), key, english);
     button.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
     button.onClick.Add(button, [root, target = std::string(id)] {
       if (auto* s = root ? root->GetComponent<MenuSelectButton>() : nullptr) s->Select(target);
     });
   }
-  auto& exit = extras.Button(MenuString("HOME_EXIT", "Exit"), Kit::Icon::Exit);
+  auto& exit = extras.Button(Kit::Localised("HOME_EXIT", "Exit"), Kit::Icon::Exit);
   exit.gameObject.name = "Exit";
   Localise(*exit.gameObject.GetComponentInChildren<engine::Text>(), "HOME_EXIT", "Exit");
   exit.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;

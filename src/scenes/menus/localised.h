@@ -18,9 +18,10 @@ namespace Kit {
 
 class Panel;
 
+/// The text for `key` in the current language, once; `english` while the table is not loaded.
 inline std::string Localised(std::string_view key, const std::string& english) {
   if (auto* table = *Zentri::Localisation::LocalisationManager::instance) {
-    return table->GetLocalisedString(key, english);
+    return table->GetLocalisedString(key, english, "MainMenu");
   }
   return english;
 }

@@ -1,18 +1,13 @@
 #include "scenes/menus/menu_text.h"
 
 #include "engine/core/game_object.h"
-#include "services/localisation/localisation_manager.h"
+#include "scenes/menus/localised.h"
 
 namespace Zentri {
 
-std::string MenuString(const std::string& key, const std::string& english) {
-  auto* strings = *Localisation::LocalisationManager::instance;
-  return strings ? strings->GetLocalisedString(key, english, "MainMenu") : english;
-}
-
 engine::Text& Localise(engine::Text& label, const std::string& key, const std::string& english) {
   // Right at once, for a label built in a hidden panel that measures its words before it shows.
-  label.SetText(MenuString(key, english));
+  label.SetText(Kit::Localised(key, english));
   auto* text = label.gameObject.GetComponent<MenuText>();
   if (!text) text = &label.gameObject.AddComponent<MenuText>();
   text->key = key;

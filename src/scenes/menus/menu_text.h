@@ -9,9 +9,6 @@
 
 namespace Zentri {
 
-/// The text for `key` in the current language; `english` while the table is not loaded.
-std::string MenuString(const std::string& key, const std::string& english);
-
 /// A translating label whose key is given by the panel that builds it rather than by the name
 /// of its object; otherwise it refreshes as every translating label does.
 class MenuText : public Localisation::LocalisationItemUpdate {

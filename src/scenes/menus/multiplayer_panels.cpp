@@ -294,9 +294,11 @@ namespace Kit {
 void BuildArcadeServerPanel(engine::Transform* menu) {
   auto panel = Panel::Create(kArcadeServerPanel, {1100, 0},
                              Localised("ARCADE_TABLE_TITLE", "Best scores"), menu);
+  KeepTitle(panel, "ARCADE_TABLE_TITLE", "Best scores");
   auto& view = panel.Add<Zentri::Arcade::ArcadeScoreView>();
-  view.emptyText = engine::Ref<engine::Text>(panel.EmptyMessage(
-      Localised("ARCADE_TABLE_EMPTY", "No turns yet. Each finished survival turn lands here.")));
+  view.emptyText =
+      engine::Ref<engine::Text>(Keep(panel.EmptyMessage(""), "ARCADE_TABLE_EMPTY",
+                                     "No turns yet. Each finished survival turn lands here."));
   // Three columns of ten: the whole table in sight.
   auto columns = panel.Row("Columns");
   for (int c = 0; c < 3; ++c) {
@@ -324,16 +326,15 @@ void BuildArcadeClientPanel(engine::Transform* menu) {
   auto panel = Panel::Create(Zentri::Arcade::ArcadeClientView::kPanel,
                              {10 * (key + theme.spacing.tight) + 80, 0},
                              Localised("ARCADE_CLIENT_TITLE", "Survival"), menu);
+  KeepTitle(panel, "ARCADE_CLIENT_TITLE", "Survival");
   auto& view = panel.Add<Zentri::Arcade::ArcadeClientView>();
-  auto& waiting =
-      panel.Label(Localised("ARCADE_CLIENT_WAITING", "Looking for the scoreboard on this network…"),
-                  TextRole::Body);
+  auto& waiting = Keep(panel.Label("", TextRole::Body), "ARCADE_CLIENT_WAITING",
+                       "Looking for the scoreboard on this network…");
   waiting.SetColor(theme.palette.mutedText);
   waiting.SetAlignment(engine::TextAnchor::MiddleCenter);
   view.waitingPanel = engine::Ref<engine::GameObject>(waiting.gameObject);
-  panel
-      .Label(Localised("ARCADE_CLIENT_NAME", "Type your name, then start your turn."),
-             TextRole::Caption)
+  Keep(panel.Label("", TextRole::Caption), "ARCADE_CLIENT_NAME",
+       "Type your name, then start your turn.")
       .SetAlignment(engine::TextAnchor::MiddleCenter);
   auto& keyboard = panel.Add<KeyboardView>();
   auto& field = panel.Label("", TextRole::Headline);
@@ -343,10 +344,12 @@ void BuildArcadeClientPanel(engine::Transform* menu) {
   keyboard.keyProtoype = engine::Ref<engine::GameObject>(keys.Button("").gameObject);
   view.keyboard = engine::Ref<KeyboardView>(keyboard);
   auto actions = panel.Row("Actions");
-  auto& erase = actions.Button(Localised("KEYBOARD_BACK", "Delete"));
+  auto& erase =
+      Keep(actions.Button(Localised("KEYBOARD_BACK", "Delete")), "KEYBOARD_BACK", "Delete");
   erase.onClick.Add(keyboard, &KeyboardView::OnBack);
-  auto& start = actions.Button(Localised("ARCADE_CLIENT_START", "Start my turn"), Icon::Play,
-                               ButtonStyle::Primary);
+  auto& start = Keep(actions.Button(Localised("ARCADE_CLIENT_START", "Start my turn"), Icon::Play,
+                                    ButtonStyle::Primary),
+                     "ARCADE_CLIENT_START", "Start my turn");
   start.gameObject.name = "StartButton";
   start.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
   start.onClick.Add(view, &Zentri::Arcade::ArcadeClientView::StartArcadeWorkout);

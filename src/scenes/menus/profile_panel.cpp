@@ -14,6 +14,7 @@
 #include "scenes/kit/panel.h"
 #include "scenes/kit/parts.h"
 #include "scenes/kit/portraits.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
 #include "scenes/popups/popup_panels.h"
 #include "services/popups/keyboard_popup.h"
@@ -23,7 +24,6 @@ namespace Kit {
 namespace {
 
 using Zentri::Localise;
-using Zentri::MenuString;
 using Zentri::Profiles::KordoProfileView;
 
 constexpr glm::vec2 kPanelSize{1340, 0};
@@ -42,13 +42,6 @@ constexpr int kKeyboardSortingOrder = 9;
 
 engine::Text& LabelOf(engine::Button& button) {
   return *button.gameObject.GetComponentInChildren<engine::Text>();
-}
-
-engine::Button& LocalisedButton(const Panel& row, const std::string& key,
-                                const std::string& english, ButtonStyle style) {
-  auto& button = row.Button(MenuString(key, english), style);
-  Localise(LabelOf(button), key, english);
-  return button;
 }
 
 void FixWidth(engine::Component& part, float width) {
@@ -76,7 +69,7 @@ engine::Text& Stepper(const Panel& column, engine::Text*& caption, const std::st
                       const std::string& english, KordoProfileView& view,
                       void (KordoProfileView::*down)(), void (KordoProfileView::*up)()) {
   auto row = column.Row("Stepper " + english);
-  caption = &row.Label(MenuString(key, english), TextRole::Caption);
+  caption = &row.Label(Localised(key, english), TextRole::Caption);
   caption->SetAlignment(engine::TextAnchor::MiddleLeft);
   Lead(*caption);
   auto* size = caption->gameObject.GetComponent<engine::LayoutElement>();
@@ -142,9 +135,9 @@ void BuildKeyboard(engine::Transform* menu) {
   constexpr Key kKeys[] = {{"KeyboardBack", "KEYBOARD_BACK", "Delete"},
                            {"KeyboardCancel", "KEYBOARD_CANCEL", "Cancel"},
                            {"KeyboardDone", "KEYBOARD_DONE", "Done"}};
-  KeyboardLabels labels{MenuString(kKeys[0].key, kKeys[0].english),
-                        MenuString(kKeys[1].key, kKeys[1].english),
-                        MenuString(kKeys[2].key, kKeys[2].english)};
+  KeyboardLabels labels{Localised(kKeys[0].key, kKeys[0].english),
+                        Localised(kKeys[1].key, kKeys[1].english),
+                        Localised(kKeys[2].key, kKeys[2].english)};
   auto& keyboard = BuildKeyboardPopup(menu, labels);
   keyboard.transform.SetLocalPosition(kKeyboardOffset);
   // Named apart from the panels' own Back and Cancel; built once with the lobby, their words
@@ -174,7 +167,7 @@ void BuildKeyboard(engine::Transform* menu) {
 engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   // The library is built first, so the chooser's tiles find their pictures.
   auto panel =
-      Panel::Create(kProfilePanel, kPanelSize, MenuString("PROFILE_TITLE", "Profile"), menu);
+      Panel::Create(kProfilePanel, kPanelSize, Localised("PROFILE_TITLE", "Profile"), menu);
   if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
     Localise(*title, "PROFILE_TITLE", "Profile");
   }
@@ -211,8 +204,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   auto body = panel.Column("Body");
   // One line each, so that each switch stands beside its own word.
   auto genders = body.Column("Gender");
-  auto& male = genders.Toggle(MenuString("PROFILE_MALE", "Male"), false);
-  auto& female = genders.Toggle(MenuString("PROFILE_FEMALE", "Female"), false);
+  auto& male = genders.Toggle(Localised("PROFILE_MALE", "Male"), false);
+  auto& female = genders.Toggle(Localised("PROFILE_FEMALE", "Female"), false);
   // Each toggle's own label, kept in the player's language.
   for (const auto& [toggle, key, english] : {std::tuple{&male, "PROFILE_MALE", "Male"},
                                              std::tuple{&female, "PROFILE_FEMALE", "Female"}}) {
@@ -271,17 +264,21 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   // Room for a full account and the button that adds one, three to a row.
   auto list = panel.Grid("Profiles", kListColumns, {kListCellWidth, Parts::T().ControlHeight()});
   ProfileButtonTemplate(list, view);
-  auto& create = LocalisedButton(list, "PROFILE_NEW", "New profile", ButtonStyle::Secondary);
+  auto& create = Keep(list.Button(Localised("PROFILE_NEW", "New profile"), ButtonStyle::Secondary),
+                      "PROFILE_NEW", "New profile");
   create.gameObject.name = "NewProfile";
   view.newProfileButton = create;
   create.onClick.Add(view, &KordoProfileView::OnCreateProfile);
 
   auto actions = panel.Row("Actions");
-  LocalisedButton(actions, "GENERIC_BACK", "Back", ButtonStyle::Secondary).onClick.Add(view, [] {
+  auto& back = Keep(actions.Button(Localised("GENERIC_BACK", "Back"), ButtonStyle::Secondary),
+                    "GENERIC_BACK", "Back");
+  back.onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
   auto& remove =
-      LocalisedButton(actions, "PROFILE_DELETE", "Delete profile", ButtonStyle::Secondary);
+      Keep(actions.Button(Localised("PROFILE_DELETE", "Delete profile"), ButtonStyle::Secondary),
+           "PROFILE_DELETE", "Delete profile");
   remove.gameObject.name = "DeleteProfile";
   remove.onClick.Add(view, &KordoProfileView::OnDeleteProfile);
   view.deletePanel = remove.gameObject;

@@ -261,16 +261,6 @@ void Graphics(const Panel& column, Zentri::GraphicsOptionsView& view) {
   column.Add<Zentri::GameSettingUISwitch>()._LightingMode = dark;
 }
 
-/// A button whose label follows the player's language.
-engine::Button& LocalisedButton(const Panel& column, const char* key, const char* english,
-                                Icon icon, ButtonStyle style = ButtonStyle::Secondary) {
-  auto& button = column.Button(Zentri::MenuString(key, english), icon, style);
-  if (auto* label = button.gameObject.GetComponentInChildren<engine::Text>()) {
-    Zentri::Localise(*label, key, english);
-  }
-  return button;
-}
-
 /// Where the gloves sit on the hands. In the lobby the player re-seats them here; during a class
 /// that is the pause menu's own button, and this section only puts them back as a new profile
 /// has them.
@@ -281,14 +271,17 @@ void Gloves(const Panel& column, SettingsPlace place) {
   if (place == SettingsPlace::Lobby) {
     Zentri::Localise(hint, "SETTINGS_GLOVES_ADJUST_HINT",
                      "Seat each glove where it feels right on your hand.");
-    adjust = &LocalisedButton(resting, "SETTINGS_GLOVES_ADJUST", "Adjust gloves", Icon::Glove,
-                              ButtonStyle::Primary);
+    adjust = &Keep(resting.Button(Localised("SETTINGS_GLOVES_ADJUST", "Adjust gloves"), Icon::Glove,
+                                  ButtonStyle::Primary),
+                   "SETTINGS_GLOVES_ADJUST", "Adjust gloves");
     adjust->gameObject.name = "AdjustGloves";
   } else {
     Zentri::Localise(hint, "SETTINGS_GLOVES_HINT",
                      "Adjust the gloves on your hands from the pause menu during a class.");
   }
-  auto& reset = LocalisedButton(resting, "SETTINGS_GLOVES_RESET", "Reset gloves", Icon::Glove);
+  auto& reset = Keep(resting.Button(Localised("SETTINGS_GLOVES_RESET", "Reset gloves"), Icon::Glove,
+                                    ButtonStyle::Secondary),
+                     "SETTINGS_GLOVES_RESET", "Reset gloves");
   reset.gameObject.name = "ResetGloves";
   reset.onClick.Add(reset, [] {
     auto* accounts = *Zentri::Profiles::AccountManager::instance;
@@ -402,8 +395,8 @@ Panel SectionView(const Panel& panel, const Section& section) {
 
 engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace place,
                                        std::function<void()> leave) {
-  auto panel = Panel::Create(kSettingsPanel, kSettingsSize,
-                             Zentri::MenuString("SETTINGS_TITLE", "Settings"), parent);
+  auto panel =
+      Panel::Create(kSettingsPanel, kSettingsSize, Localised("SETTINGS_TITLE", "Settings"), parent);
   // The title is the panel's only text so far.
   if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*title, "SETTINGS_TITLE", "Settings");
@@ -481,16 +474,14 @@ engine::GameObject& BuildSettingsPanel(engine::Transform* parent, SettingsPlace 
   auto actions = panel.Row("Actions");
   actions.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
       engine::TextAnchor::MiddleCenter;
-  auto& recentre =
-      actions.Button(Zentri::MenuString("SETTINGS_RECENTRE", "Recentre"), Icon::Person);
+  auto& recentre = actions.Button(Localised("SETTINGS_RECENTRE", "Recentre"), Icon::Person);
   if (auto* label = recentre.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "SETTINGS_RECENTRE", "Recentre");
   }
   recentre.gameObject.name = "RecentreButton";
   auto& room = recentre.gameObject.AddComponent<Vorta::RecenterRoomUI>();
   recentre.onClick.Add(room, &Vorta::RecenterRoomUI::OnRecenterRoom);
-  auto& done =
-      actions.Button(Zentri::MenuString("GENERIC_OK", "OK"), Icon::Check, ButtonStyle::Primary);
+  auto& done = actions.Button(Localised("GENERIC_OK", "OK"), Icon::Check, ButtonStyle::Primary);
   if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "GENERIC_OK", "OK");
   }
@@ -522,7 +513,7 @@ namespace Kit {
 
 engine::GameObject& BuildFirstRunPanel(engine::Transform* parent) {
   auto panel = Panel::Create(kFirstRunPanel, {kColumnWidth + 2 * T().spacing.panelPadding, 0},
-                             Zentri::MenuString("FIRSTRUN_TITLE", "Welcome to the gym"), parent);
+                             Localised("FIRSTRUN_TITLE", "Welcome to the gym"), parent);
   if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*title, "FIRSTRUN_TITLE", "Welcome to the gym");
   }
@@ -533,8 +524,7 @@ engine::GameObject& BuildFirstRunPanel(engine::Transform* parent) {
   auto column = FixedColumn(panel, "Body");
   Body(column);
   auto actions = panel.Row("Actions");
-  auto& done =
-      actions.Button(Zentri::MenuString("FIRSTRUN_DONE", "Let's box"), ButtonStyle::Primary);
+  auto& done = actions.Button(Localised("FIRSTRUN_DONE", "Let's box"), ButtonStyle::Primary);
   if (auto* label = done.gameObject.GetComponentInChildren<engine::Text>()) {
     Zentri::Localise(*label, "FIRSTRUN_DONE", "Let's box");
   }

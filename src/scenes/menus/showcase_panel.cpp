@@ -14,6 +14,7 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/tile.h"
 #include "scenes/menus/class_browser_panel.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
 #include "scenes/menus/trainer_cards.h"
 #include "ui/browser/instructor_cards.h"
@@ -110,8 +111,8 @@ WorkoutTile& ClassCell(const Panel& grid, int index, Zentri::Kordo::UI::Instruct
 }  // namespace
 
 engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
-  auto panel = Panel::Create(kShowcasePanel, {0, 0},
-                             Zentri::MenuString("SHOWCASE_TITLE", "Class packs"), parent);
+  auto panel =
+      Panel::Create(kShowcasePanel, {0, 0}, Localised("SHOWCASE_TITLE", "Class packs"), parent);
   panel.Object().GetComponent<engine::ContentSizeFitter>()->horizontalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   if (auto* title = panel.Object().GetComponentInChildren<engine::Text>()) {
@@ -159,13 +160,13 @@ engine::GameObject& BuildShowcasePanel(engine::Transform* parent) {
   }
 
   auto actions = panel.Row("Actions");
-  auto& back = actions.Button(Zentri::MenuString("GENERIC_BACK", "Back"), Icon::Back);
+  auto& back = actions.Button(Localised("GENERIC_BACK", "Back"), Icon::Back);
   Zentri::Localise(*back.gameObject.GetComponentInChildren<engine::Text>(), "GENERIC_BACK", "Back");
   back.onClick.Add(back, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });
-  auto& toClasses = actions.Button(Zentri::MenuString("SHOWCASE_GOTOCLASSES", "To the classes"),
-                                   Icon::Play, ButtonStyle::Primary);
+  auto& toClasses = actions.Button(Localised("SHOWCASE_GOTOCLASSES", "To the classes"), Icon::Play,
+                                   ButtonStyle::Primary);
   Zentri::Localise(*toClasses.gameObject.GetComponentInChildren<engine::Text>(),
                    "SHOWCASE_GOTOCLASSES", "To the classes");
   toClasses.gameObject.name = "ShowcaseToClasses";

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
+#include "scenes/menus/localised.h"
 #include "scenes/menus/menu_text.h"
 #include "session/states/game_state_button.h"
 #include "session/tutorial/game_state_tutorial.h"
@@ -31,7 +32,7 @@ void BuildTutorialRow(const Kit::Panel& home) {
   offer.firstPlay = invite.gameObject;
   offer.returning = remind.gameObject;
 
-  auto& start = row.Button(MenuString("HOME_TUTORIAL", "Tutorial"), Kit::Icon::Help,
+  auto& start = row.Button(Kit::Localised("HOME_TUTORIAL", "Tutorial"), Kit::Icon::Help,
                            Kit::ButtonStyle::Primary);
   start.gameObject.name = "TutorialButton";
   Localise(*start.gameObject.GetComponentInChildren<engine::Text>(), "HOME_TUTORIAL", "Tutorial");

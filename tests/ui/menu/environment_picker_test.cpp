@@ -8,9 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "session/environments/environment_picker.h"
 #include "session/states/game_state_manager.h"
 #include "support/world_fixture.h"
+#include "ui/menu/environment_picker.h"
 
 namespace Zentri {
 namespace {
@@ -76,6 +76,31 @@ TEST_F(EnvironmentPickerTest, MakesOneButtonPerSelectableEnvironmentOnItsFirstEn
   EXPECT_EQ(manager->selectedEnvironment, 11);
   EXPECT_TRUE(buttons[1]->IsSelected());
   EXPECT_FALSE(buttons[0]->IsSelected());
+}
+
+TEST_F(EnvironmentPickerTest, EachShowingLaysTheSnappingListOutAgainOnTheFirstEnvironment) {
+  // The list scrolls the container's buttons from outside it, as the panel's viewport does.
+  auto& viewport = engine::CreateObject("Viewport");
+  viewport.AddComponent<engine::RectTransform>();
+  container->transform.SetParent(&viewport.transform);
+  container->gameObject.AddComponent<engine::RectTransform>();
+  auto& snap = viewport.AddComponent<ScrollRectSnap>();
+  snap._contentRect = *container->gameObject.GetComponent<engine::RectTransform>();
+  container->_scrollRect = snap;
+  container->_envirionmentButtonProto->AddComponent<SnapCenter>();
+  container->gameObject.SetActive(true);
+  Step(2);
+  ASSERT_EQ(snap.ElementCount(), 2);
+  snap.NextSnap();
+  EXPECT_EQ(snap.CurrentIndex(), 1);
+
+  auto* gym = Buttons()[0];
+  container->gameObject.SetActive(false);
+  gym->gameObject.SetActive(false);
+  container->gameObject.SetActive(true);
+  Step(2);
+  EXPECT_EQ(snap.ElementCount(), 1) << "collected anew";
+  EXPECT_EQ(snap.CurrentIndex(), 0);
 }
 
 TEST_F(EnvironmentPickerTest, GoingOnPostsTheStateTheMenuLeft) {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "session/environments/environment_manager.h"
+#include "ui/menu/scroll_rect_snap.h"
 
 namespace Zentri {
 
@@ -35,12 +36,17 @@ class EnvironmentButton : public engine::Component {
 
 /// The chooser's list: on its first enabling it clones its hidden template button once for each
 /// selectable environment, in id order, and wires each copy's click to its own environment.
+/// Each time it shows, its snapping list lays out again and rests on the first environment.
 class EnvironmentButtonContainer : public engine::Component {
  public:
   engine::Ref<engine::GameObject> _envirionmentButtonProto;
+  engine::Ref<ScrollRectSnap> _scrollRect;
   bool populated = false;
 
   void OnEnable() override;
+
+ private:
+  void Populate();
 };
 
 /// Whether the panel can go on to the class: a selectable environment is chosen and the menu

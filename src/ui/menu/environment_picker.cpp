@@ -1,4 +1,4 @@
-#include "session/environments/environment_picker.h"
+#include "ui/menu/environment_picker.h"
 
 #include "core/events/event_hub.h"
 #include "engine/core/transform.h"
@@ -35,6 +35,11 @@ void EnvironmentButton::Update() {
 }
 
 void EnvironmentButtonContainer::OnEnable() {
+  Populate();
+  if (auto* list = _scrollRect.Get()) list->UpdateLayout();
+}
+
+void EnvironmentButtonContainer::Populate() {
   if (populated) return;
   auto* manager = *EnvironmentManager::instance;
   auto* proto = _envirionmentButtonProto.Get();
