@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/tracks/track_definition.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
@@ -290,6 +292,33 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
 
 // The headset taken off as a paused class is quit pauses the game again on its way out; the
 // lobby ends that pause, so the menu takes the laser and the next class runs.
+TEST_F(ClassJourney, AClassLeftInItsSongsLetsGoOfThemEveryTime) {
+  // A decoded song is tens of megabytes: the songs library keeps none for a class that was left.
+  const auto held = [] {
+    int count = 0;
+    if (auto* library = *Zentri::WorkoutDefinition::TrackDataManager::instance) {
+      for (const auto& track : library->GetTrackDefinitionList())
+        count += track && track->audioClip;
+    }
+    return count;
+  };
+  auto& quit = World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
+  std::vector<int> after;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Choose(2);
+    spawned = 0;
+    Start();
+    ASSERT_TRUE(Until([this] { return spawned > 3; }, 900));
+    EXPECT_GT(held(), 0) << "the class plays a decoded song";
+    quit.EndWorkout();
+    ASSERT_TRUE(Reach("GameStateMenu", 10));
+    StepFor(1);
+    after.push_back(held());
+  }
+  EXPECT_EQ(after, std::vector<int>(3, 0));
+}
+
 TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   ASSERT_TRUE(player->Wait(5));

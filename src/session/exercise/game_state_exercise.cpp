@@ -306,6 +306,8 @@ void GameStateExercise::OnDisableGameState() {
     source->clip = nullptr;
   }
   oggConverter_.reset();
+  // A class left before its end lets go of its decoded songs as one played through does.
+  if (workout) workout->ClearAllAudioClips();
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
   if (workout && workout->definition) Log("Ending Workout " + workout->definition->workoutName);

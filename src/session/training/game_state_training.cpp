@@ -203,6 +203,8 @@ void GameStateTraining::OnDisableGameState() {
   }
   actionsEndListener_ = sequenceEndListener_ = 0;
   EndSession(isPaused);
+  // A playlist left before its end lets go of its decoded songs as one played through does.
+  if (playlist) playlist->ClearAllAudioClips();
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
   if (auto* factory = Factory()) factory->DisableActiveCues();
