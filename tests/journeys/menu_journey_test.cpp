@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/workouts/playlist_manager.h"
+#include "core/fade/screen_fade.h"
 #include "core/panels/menu_child_switch.h"
 #include "engine/core/application.h"
 #include "engine/ui/button.h"
@@ -221,6 +222,30 @@ TEST_F(MenuJourney, TheOtherHandsTriggerTakesTheLaser) {
   EXPECT_EQ(exit.CurrentSelectionState(), engine::SelectionState::Highlighted);
   EXPECT_NE(help.CurrentSelectionState(), engine::SelectionState::Highlighted);
   EXPECT_TRUE(log.Contains("Controller changover"));
+}
+
+TEST_F(MenuJourney, APullWhileTheScreenIsStillDarkPressesNothing) {
+  using Fade = Zentri::ScreenFade;
+  const auto state = [](Fade::FadeState wanted) {
+    return [=] { return *Fade::fadeState == wanted; };
+  };
+  auto& help = Control("Panel_HOME", "Help");
+  Fade::FadeOut(0.2f);
+  ASSERT_TRUE(Until(state(Fade::FadeState::faded), 5));
+  ClickWith(VrHand::Right, help);
+  EXPECT_FALSE(Shown("Panel_HELP")) << "a click in the dark";
+
+  // A pull begun as the view clears is not a press when the menu shows, even held through it.
+  Fade::FadeIn(0.5f);
+  ASSERT_TRUE(Until(state(Fade::FadeState::fadeIn), 5));
+  ASSERT_TRUE(player->Point(VrHand::Right, Centre(help)) && player->Pull(VrHand::Right, 1));
+  ASSERT_TRUE(Until(state(Fade::FadeState::off), 5));
+  player->Pull(VrHand::Right, 0);
+  Frames(3);
+  EXPECT_FALSE(Shown("Panel_HELP")) << "a click begun while the screen was covered";
+
+  ClickWith(VrHand::Right, help);
+  EXPECT_TRUE(Shown("Panel_HELP")) << "once the menu shows, it takes the click";
 }
 
 TEST_F(MenuJourney, ASliderOfTheKitDragsWithTheLaser) {

@@ -48,6 +48,11 @@ TEST_F(WayHomeJourney, TheTutorialChosenAsAQuitClassFadesOutRunsInItsGym) {
   ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(Until([this] { return Offered("TutorialButton"); }, 5));
   ASSERT_FALSE((*Zentri::EnvironmentSwitch::current)->IsReady()) << "the lobby is already there";
+  // A pull while the screen is still dark presses nothing; the lobby takes it once it shows.
+  ASSERT_TRUE(player->Click("TutorialButton")) << player->Failure();
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_EQ(StateName(), "GameStateMenu");
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
   ASSERT_TRUE(player->Click("TutorialButton")) << player->Failure();
 
   ASSERT_TRUE(Until(
@@ -64,32 +69,34 @@ TEST_F(WayHomeJourney, TheTutorialChosenAsAQuitClassFadesOutRunsInItsGym) {
   QuitToHome();
 }
 
-// A class restarted while the headset's dashboard is up gets ready under the menu that the
-// dashboard's pause keeps open; the menu keeps the laser, so it can be quit there.
-TEST_F(WayHomeJourney, AClassRestartedUnderTheDashboardKeepsItsMenuWithinReach) {
+// Under the headset's dashboard the hands and their laser stay hidden, even when the window's
+// focus comes back; once it goes, the pause menu is within reach, and so is the restarted class's.
+TEST_F(WayHomeJourney, AClassRestartedAfterTheDashboardKeepsItsMenuWithinReach) {
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
   ASSERT_TRUE(player->PressBack());
   ASSERT_TRUE(player->Wait(1));
-  // The window's focus coming back brings the hands back while the dashboard is still up.
   auto& headset = *player->Host().Scripted();
   for (const auto event : {platform::VrEvent::OverlayShown, platform::VrEvent::FocusLost,
                            platform::VrEvent::FocusGained}) {
     headset.Raise(event);
     ASSERT_TRUE(player->Wait(0.2));
   }
-  ASSERT_TRUE(player->Click("RestartButton")) << player->Failure();
-  ASSERT_TRUE(Reach("GameStateExercisePrepare", 5));
-  ASSERT_TRUE(player->Wait(2));
-  ASSERT_TRUE(Vorta::GlobalPauseController::IsPaused());
   auto* rig = *Vorta::KordoCameraRig::instance;
   ASSERT_TRUE(rig);
-  EXPECT_EQ(rig->controllerState(), Vorta::KordoCameraRig::ControllerState::showLaser);
-  Look("restart-under-dashboard");
-  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
-  ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
+  EXPECT_FALSE(rig->rightHandAnchor->gameObject.ActiveSelf()) << "the dashboard is still up";
+  EXPECT_FALSE(player->Click("RestartButton"));
   headset.Raise(platform::VrEvent::OverlayHidden);
   ASSERT_TRUE(player->Wait(0.5));
+  ASSERT_TRUE(player->Click("RestartButton")) << player->Failure();
+  ASSERT_TRUE(Reach("GameStateExercisePrepare", 5));
+  ASSERT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
+  ASSERT_TRUE(player->PressBack());
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_EQ(rig->controllerState(), Vorta::KordoCameraRig::ControllerState::showLaser);
+  Look("restart-after-dashboard");
+  ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
+  ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
   ASSERT_TRUE(Until([this] { return MenuReady() && Shown("Panel_HOME"); }, 30));
   EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());
 }

@@ -186,7 +186,8 @@ bool Run(Player& player, std::unique_ptr<kordo::RandomPlayer>& wanderer, const s
     error = wanderer->Failure() + "\n" + wanderer->Story();
     return false;
   } else if (command == "home") {
-    // The scripted tutorial cannot be left half-way: it is played to its end.
+    // The way a player goes home: the headset back on, then Back and Quit out of whatever plays
+    // (a tutorial too, half-way or not), Continue past the results, the lobby's home button.
     double seconds = 600;
     if (!rest.empty() && !ParseSeconds(rest, seconds)) {
       error = "usage: home [SECONDS]";

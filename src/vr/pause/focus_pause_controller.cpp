@@ -66,13 +66,16 @@ void FocusPauseController::OnVrEvent(platform::VrEvent event) {
   }
 }
 
-void FocusPauseController::PauseStep() {
+void FocusPauseController::PauseStep(Trouble trouble) {
+  troubles |= trouble;
   GPC::Pause(GPC::PlayerPaused);
   Show(leftHand, false);
   Show(rightHand, false);
 }
 
-void FocusPauseController::ResumeStep() {
+void FocusPauseController::ResumeStep(Trouble trouble) {
+  troubles &= ~static_cast<unsigned>(trouble);
+  if (troubles != 0) return;
   Show(leftHand, true);
   Show(rightHand, true);
 }
@@ -81,27 +84,27 @@ void FocusPauseController::OnHmdUnmounted() {
   GPC::Pause(GPC::HmdRemoved);
   Show(canvasUnmounted, true);
   platform::Log::Info("HMD removed");
-  PauseStep();
+  PauseStep(Unmounted);
 }
 
 void FocusPauseController::OnHmdMounted() {
   GPC::UnPause(GPC::HmdRemoved);
   Show(canvasUnmounted, false);
   platform::Log::Info("HMD worn");
-  ResumeStep();
+  ResumeStep(Unmounted);
 }
 
 void FocusPauseController::OnHmdDetached() {
   GPC::Pause(GPC::HmdLost);
   Show(canvasDetached, true);
   platform::Log::Info("HMD detached");
-  PauseStep();
+  PauseStep(Detached);
 }
 
 void FocusPauseController::OnHmdAttached() {
   GPC::UnPause(GPC::HmdLost);
   Show(canvasDetached, false);
-  ResumeStep();
+  ResumeStep(Detached);
   platform::Log::Info("HMD attached");
 }
 
@@ -110,7 +113,7 @@ void FocusPauseController::OnInputFocusAcquired() {
   platform::Log::Info(
       "Input Focus Acquired, the application is the foreground application and should receive "
       "input");
-  ResumeStep();
+  ResumeStep(NoInputFocus);
 }
 
 void FocusPauseController::OnInputFocusLost() {
@@ -118,7 +121,7 @@ void FocusPauseController::OnInputFocusLost() {
   platform::Log::Info(
       "Input Focus Lost,  the application is in the background, should hide any input "
       "representations such as hands");
-  PauseStep();
+  PauseStep(NoInputFocus);
 }
 
 void FocusPauseController::OnSystemOverlayPresented() {
@@ -127,32 +130,32 @@ void FocusPauseController::OnSystemOverlayPresented() {
       "System Overlay Presented, such as a dashboard. In this case the application  should pause "
       "while still drawing, avoid drawing near-field graphics so they do not visually fight with "
       "the system overlay, and consume fewer CPU and GPU resources.");
-  PauseStep();
+  PauseStep(Overlay);
 }
 
 void FocusPauseController::OnSystemOverlayHide() {
   GPC::UnPause(GPC::HmdOverlay);
   platform::Log::Info("System Overlay is invisible, resume the game");
-  ResumeStep();
+  ResumeStep(Overlay);
 }
 
 void FocusPauseController::OnApplicationFocus(bool hasFocus) {
   platform::Log::Info("OnApplicationFocus {}", hasFocus);
   if (hasFocus) {
-    ResumeStep();
+    ResumeStep(Background);
     return;
   }
-  PauseStep();
+  PauseStep(Background);
   PauseLinks::ForceAccountSave();
 }
 
 void FocusPauseController::OnApplicationPause(bool isPaused) {
   platform::Log::Info("OnApplicationPause {}", isPaused);
   if (!isPaused) {
-    ResumeStep();
+    ResumeStep(Suspended);
     return;
   }
-  PauseStep();
+  PauseStep(Suspended);
   PauseLinks::ForceAccountSave();
 }
 

@@ -1,7 +1,7 @@
 // On the camera rig: turns the headset's notifications (taken off, lost, input focus, system
-// overlay) and the application's focus and pause into pause conditions, hides the hands while
-// paused and shows a canvas while the headset is off or lost. Going to the background also saves
-// the account at once.
+// overlay) and the application's focus and pause into pause conditions, hides the hands (and so
+// the laser) while any of them is on and shows a canvas while the headset is off or lost. Going to
+// the background also saves the account at once.
 #pragma once
 
 #include "engine/core/component.h"
@@ -37,9 +37,21 @@ class FocusPauseController : public engine::Component {
   void Start() override;
 
  private:
+  /// The troubles still on, one bit each; the hands come back only once none is left.
+  enum Trouble : unsigned {
+    Unmounted = 1,
+    Detached = 2,
+    NoInputFocus = 4,
+    Overlay = 8,
+    Background = 16,
+    Suspended = 32,
+  };
+
   void OnVrEvent(platform::VrEvent event);
-  void PauseStep();
-  void ResumeStep();
+  void PauseStep(Trouble trouble);
+  void ResumeStep(Trouble trouble);
+
+  unsigned troubles = 0;
 };
 
 }  // namespace Vorta

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/fade/screen_fade.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_handlers.h"
@@ -118,7 +119,8 @@ engine::FramePressState CPUIInputModule::GetGazeButtonState() {
     pressOnRoomButton = false;
     return engine::FramePressState::NotChanged;
   }
-  if (pressOnRoomButton || ButtonVr::Touched(HandOf(activeController))) {
+  const bool covered = *Zentri::ScreenFade::fadeState != Zentri::ScreenFade::FadeState::off;
+  if (pressOnRoomButton || covered || ButtonVr::Touched(HandOf(activeController))) {
     pressOnRoomButton = true;
     return engine::FramePressState::NotChanged;
   }

@@ -38,8 +38,9 @@ class CPUIInputModule : public engine::PointerInputModule {
   engine::Ray worldSpaceRay;
   /// The trigger was held at the last tick.
   bool keyPressed = false;
-  /// The trigger went down with the hand inside a room button, which the press is for; the
-  /// panels take no press until it comes up.
+  /// The trigger went down with the hand inside a room button, which the press is for, or while
+  /// a screen fade still covered the view, when the player could not see what they pointed at;
+  /// the panels take no press until it comes up.
   bool pressOnRoomButton = false;
 
   static inline engine::Static<CPUIInputModule*> instance;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/constants/constants.h"
@@ -205,6 +206,39 @@ TEST_F(PauseTest, EachNotificationSetsItsConditionAndLogs) {
   }
 }
 
+// The hands (and the laser on them) stay hidden while any trouble is still on, whichever ends
+// first.
+TEST_F(PauseTest, HandsComeBackOnlyWhenTheLastTroubleEnds) {
+  const std::pair<VrEvent, VrEvent> troubles[] = {
+      {VrEvent::HeadsetRemoved, VrEvent::HeadsetMounted},
+      {VrEvent::TrackingLost, VrEvent::TrackingAcquired},
+      {VrEvent::InputFocusLost, VrEvent::InputFocusGained},
+      {VrEvent::OverlayShown, VrEvent::OverlayHidden},
+      {VrEvent::FocusLost, VrEvent::FocusGained},
+  };
+  AddRig();
+  EnterWorkout();
+  Step();
+  for (const auto& [firstOn, firstOff] : troubles) {
+    for (const auto& [secondOn, secondOff] : troubles) {
+      if (firstOn == secondOn) continue;
+      runtime.Raise(firstOn);
+      runtime.Raise(secondOn);
+      Step();
+      runtime.Raise(firstOff);
+      Step();
+      EXPECT_FALSE(left->ActiveSelf() || right->ActiveSelf())
+          << static_cast<int>(firstOn) << " ended, " << static_cast<int>(secondOn) << " still on";
+      runtime.Raise(secondOff);
+      Step();
+      EXPECT_TRUE(left->ActiveSelf() && right->ActiveSelf())
+          << static_cast<int>(firstOn) << " and " << static_cast<int>(secondOn) << " ended";
+      GPC::FullUnPause();
+      Step();
+    }
+  }
+}
+
 TEST_F(PauseTest, BackgroundingSavesTheAccountWhenThereIsOne) {
   auto& focus = AddRig();
   EnterWorkout();
@@ -220,6 +254,8 @@ TEST_F(PauseTest, BackgroundingSavesTheAccountWhenThereIsOne) {
   focus.OnApplicationFocus(false);
   focus.OnApplicationPause(false);
   EXPECT_EQ(saves, 2);
+  EXPECT_FALSE(right->ActiveSelf()) << "still in the background";
+  focus.OnApplicationFocus(true);
   EXPECT_TRUE(right->ActiveSelf());
 }
 
