@@ -31,6 +31,14 @@ bool WithinReach(const Shape& a, const Shape& b, float extra) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+  // The step's working lists, sized for the colliders of a class (the cues of its pools, the
+  // gloves, the room), so that a step with more cues in flight than before takes no storage.
+  constexpr std::size_t kExpectedColliders = 512;
+  shapes_.reserve(kExpectedColliders);
+  owners_.reserve(kExpectedColliders);
+  touching_.reserve(kExpectedColliders);
+  contacts_.reserve(kExpectedColliders);
+  events_.reserve(kExpectedColliders);
   system_ = world_.AddSystem(Phase::FixedStep, kSystemOrder, [this] { Step(); });
 }
 
