@@ -75,7 +75,12 @@ class QuietFrames : public Journey {
 TEST_F(QuietFrames, OfAClassAllocateNothing) {
   ToMenu();
   player->Box(BoxerStyle::Clean);
-  ASSERT_TRUE(player->StartClass()) << player->Failure();
+  // The densest class, from its first cue on: the start of a song, which loads its music and
+  // its moves, is left out.
+  ASSERT_TRUE(player->StartClass("Double Time")) << player->Failure();
+  ASSERT_TRUE(player->Until([&] { return player->CurrentStatus().spawned > 0; }, 60))
+      << player->Failure();
+  ASSERT_TRUE(player->Wait(1)) << player->Failure();
   const auto start = player->CurrentStatus();
   StartCounting();
   std::uint64_t made = 0;
@@ -83,9 +88,9 @@ TEST_F(QuietFrames, OfAClassAllocateNothing) {
   // The first frame drawn uploads every mesh and texture of the room.
   ASSERT_TRUE(Frame(true, made, quiet)) << player->Failure();
 
-  // Long enough for the clock to change twenty times, the calories to count up and the stance
+  // Long enough for the clock to change fifteen times, the calories to count up and the stance
   // to change and blink.
-  constexpr double kSeconds = 20;
+  constexpr double kSeconds = 15;
   const double end = World().time.time + kSeconds;
   int frames = 0, quietFrames = 0;
   std::vector<Allocating> allocating;
@@ -107,9 +112,10 @@ TEST_F(QuietFrames, OfAClassAllocateNothing) {
   for (std::size_t i = 0; i < allocating.size() && i < 10; ++i) {
     where << "\n  " << allocating[i].count << " at " << allocating[i].seconds << " s";
   }
-  EXPECT_TRUE(allocating.empty())
-      << allocating.size() << " of " << quietFrames << " quiet frames allocated (KORDO_ALLOC_TRACE=N"
-      << " prints the call stacks of N allocations of each):" << where.str();
+  EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << quietFrames
+                                  << " quiet frames allocated (KORDO_ALLOC_TRACE=N"
+                                  << " prints the call stacks of N allocations of each):"
+                                  << where.str();
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ void FontLibrary::Shape(std::string_view utf8, FontFamily family, bool bold,
   }
 }
 
+void FontLibrary::Prepare(std::string_view utf8, FontFamily family, bool bold) {
+  Shape(utf8, family, bold, prepared_);
+  for (const ShapedGlyph& g : prepared_) Glyph(g.face, g.glyph);
+}
+
 bool FontLibrary::Place(int width, int height, int& x, int& y) {
   Texture& atlas = *atlas_;
   if (shelfX_ + width + 1 > atlas.Width()) {

@@ -64,6 +64,8 @@ class FontLibrary : public Service {
   /// Shapes one line of text (no line breaks) with the family, bold or not, into `out` (its
   /// storage is kept, so that a label shaped again every second allocates nothing).
   void Shape(std::string_view utf8, FontFamily family, bool bold, std::vector<ShapedGlyph>& out);
+  /// Renders the glyphs of `utf8` into the atlas now, so that showing it later renders none.
+  void Prepare(std::string_view utf8, FontFamily family, bool bold);
   LineMetrics Metrics(FontFamily family, bool bold);
   /// The glyph's place in the atlas, rendering it on first use.
   const AtlasGlyph& Glyph(FontFace face, std::uint32_t glyph);
@@ -107,6 +109,7 @@ class FontLibrary : public Service {
   std::uint64_t generation_ = 1;
   // Kept from one shaping to the next.
   std::vector<Run> runs_;
+  std::vector<ShapedGlyph> prepared_;
   void* buffer_ = nullptr;  // hb_buffer_t
 };
 

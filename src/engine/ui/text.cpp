@@ -12,6 +12,10 @@ void Text::SetText(std::string_view text) {
   Changed();
 }
 
+void Text::Prepare(std::string_view text) const {
+  World::Current().GetService<FontLibrary>().Prepare(text, settings_.font, settings_.bold);
+}
+
 TextSettings& Text::EditSettings() {
   Changed();
   return settings_;
@@ -39,6 +43,13 @@ const TextLayout& Text::Layout() {
   auto& fonts = World::Current().GetService<FontLibrary>();
   const glm::vec2 box = GetRectTransform().Size();
   if (!laidOut_ || box != layoutBox_ || fonts.AtlasGeneration() != layoutGeneration_) {
+    // Room for a counter to gain a few figures without growing its lists.
+    constexpr std::size_t kRoom = 16;
+    if (layout_.quads.capacity() < kRoom) {
+      layout_.quads.reserve(kRoom);
+      layout_.carets.reserve(kRoom);
+      layout_.lines.reserve(2);
+    }
     LayoutText(fonts, text_, settings_, box, layout_);
     laidOut_ = true;
     layoutBox_ = box;

@@ -19,6 +19,8 @@ class Text : public Graphic, public ILayoutElement {
   const std::string& GetText() const { return text_; }
   /// Copies into the text already held, keeping its storage; an equal text changes nothing.
   void SetText(std::string_view text);
+  /// Renders the glyphs of a text this label will show, in its font, ahead of showing it.
+  void Prepare(std::string_view text) const;
   const TextSettings& Settings() const { return settings_; }
   /// Changes settings; the text is laid out again.
   TextSettings& EditSettings();

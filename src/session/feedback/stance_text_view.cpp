@@ -51,6 +51,10 @@ void StanceTextView::LookUpTexts() {
                                                    "StanceTextView", "Stance change label");
     }
   }
+  // A stance first taken in the middle of a song then renders no glyph.
+  if (auto* label = _label.Get()) {
+    for (const auto& text : texts_) label->Prepare(text);
+  }
   // Without the localisation manager the English texts stand in until it comes.
   textsLookedUp_ = localisation != nullptr;
 }
