@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/kit/scroll_list.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
@@ -144,6 +145,7 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
   start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);
   start.gameObject.name = "StartButton";
+  Parts::PressSound(start.gameObject, Zentri::SoundEffects::SoundEffectId::Kordo_UISelectPlay);
   // The picker serves every mode: its words name the one it starts.
   auto& words = panel.Add<ModeWords>();
   words.entries.push_back(

@@ -1,5 +1,7 @@
 #include "scenes/kit/panel.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/toggle.h"
 #include "platform/files/file_system.h"
 #include "platform/image/png.h"
+#include "scenes/kit/parts.h"
+#include "services/sound/ui_sound_effect_manager.h"
 #include "support/world_fixture.h"
 
 namespace Kit {
@@ -102,6 +106,27 @@ TEST_F(PanelTest, ButtonsCarryTheThemesTintsForEveryState) {
   secondary.SetInteractable(false);
   Step();
   EXPECT_EQ(secondary.CurrentSelectionState(), engine::SelectionState::Disabled);
+}
+
+TEST_F(PanelTest, GoingBackAndTurningPagesSoundTheirOwnPress) {
+  using Zentri::SoundEffects::SoundEffectId;
+  using Zentri::SoundEffects::UISoundEffectOverride;
+  auto panel = Panel::Create("Menu", {600, 400}, "");
+  const struct {
+    engine::Button& button;
+    std::optional<SoundEffectId> press;
+  } cases[] = {
+      {panel.Button("Back", Icon::Back), SoundEffectId::Kordo_UISelectBack},
+      {panel.Button("Help", Icon::Help), std::nullopt},
+      {panel.Button("Save"), std::nullopt},
+      {Parts::ArrowButton(panel.Object(), Icon::Next), SoundEffectId::Kordo_UINavigateForward},
+      {Parts::ArrowButton(panel.Object(), Icon::Previous), SoundEffectId::Kordo_UINavigateBackward},
+  };
+  for (const auto& c : cases) {
+    const auto* own = c.button.gameObject.GetComponent<UISoundEffectOverride>();
+    ASSERT_EQ(own != nullptr, c.press.has_value()) << c.button.gameObject.name;
+    if (own) EXPECT_EQ(own->buttonPressOverride, *c.press) << c.button.gameObject.name;
+  }
 }
 
 TEST_F(PanelTest, ASwitchShowsItsKnobOnEitherSideAndSlidesWhenSwitched) {
