@@ -443,6 +443,8 @@ Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
   auto& up = row.Button(">");
   down.onClick.Add(pager, &Kit::Pager::Down);
   up.onClick.Add(pager, &Kit::Pager::Up);
+  PressSound(down.gameObject, SoundEffectId::Kordo_UINavigateBackward);
+  PressSound(up.gameObject, SoundEffectId::Kordo_UINavigateForward);
   pager.rows = std::move(rows);
   pager.SetItemCount(0);
   return pager;

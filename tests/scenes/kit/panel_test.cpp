@@ -1,6 +1,7 @@
 #include "scenes/kit/panel.h"
 
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "platform/files/file_system.h"
 #include "platform/image/png.h"
+#include "scenes/kit/pager.h"
 #include "scenes/kit/parts.h"
 #include "services/sound/ui_sound_effect_manager.h"
 #include "support/world_fixture.h"
@@ -112,20 +114,25 @@ TEST_F(PanelTest, GoingBackAndTurningPagesSoundTheirOwnPress) {
   using Zentri::SoundEffects::SoundEffectId;
   using Zentri::SoundEffects::UISoundEffectOverride;
   auto panel = Panel::Create("Menu", {600, 400}, "");
-  const struct {
-    engine::Button& button;
-    std::optional<SoundEffectId> press;
-  } cases[] = {
-      {panel.Button("Back", Icon::Back), SoundEffectId::Kordo_UISelectBack},
-      {panel.Button("Help", Icon::Help), std::nullopt},
-      {panel.Button("Save"), std::nullopt},
-      {Parts::ArrowButton(panel.Object(), Icon::Next), SoundEffectId::Kordo_UINavigateForward},
-      {Parts::ArrowButton(panel.Object(), Icon::Previous), SoundEffectId::Kordo_UINavigateBackward},
+  const auto& pager = panel.Pager({});
+  const auto pagerButton = [&](const char* name) {
+    return pager.transform.Find(name)->gameObject.GetComponent<engine::Button>();
   };
-  for (const auto& c : cases) {
-    const auto* own = c.button.gameObject.GetComponent<UISoundEffectOverride>();
-    ASSERT_EQ(own != nullptr, c.press.has_value()) << c.button.gameObject.name;
-    if (own) EXPECT_EQ(own->buttonPressOverride, *c.press) << c.button.gameObject.name;
+  const std::pair<engine::Button*, std::optional<SoundEffectId>> cases[] = {
+      {&panel.Button("Back", Icon::Back), SoundEffectId::Kordo_UISelectBack},
+      {&panel.Button("Help", Icon::Help), std::nullopt},
+      {&panel.Button("Save"), std::nullopt},
+      {&Parts::ArrowButton(panel.Object(), Icon::Next), SoundEffectId::Kordo_UINavigateForward},
+      {&Parts::ArrowButton(panel.Object(), Icon::Previous),
+       SoundEffectId::Kordo_UINavigateBackward},
+      {pagerButton(">"), SoundEffectId::Kordo_UINavigateForward},
+      {pagerButton("<"), SoundEffectId::Kordo_UINavigateBackward},
+  };
+  for (const auto& [button, press] : cases) {
+    ASSERT_NE(button, nullptr);
+    const auto* own = button->gameObject.GetComponent<UISoundEffectOverride>();
+    ASSERT_EQ(own != nullptr, press.has_value()) << button->gameObject.name;
+    if (own) EXPECT_EQ(own->buttonPressOverride, *press) << button->gameObject.name;
   }
 }
 
