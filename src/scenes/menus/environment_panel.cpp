@@ -134,7 +134,8 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   places.content.Add<TileWords>();
 
   auto actions = panel.Row("Actions");
-  Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back")), "ENVIRONMENT_BACK", "Back")
+  Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back"), Icon::Back), "ENVIRONMENT_BACK",
+       "Back")
       .onClick.Add(selector, [] {
         if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
       });
