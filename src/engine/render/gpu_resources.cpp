@@ -52,10 +52,6 @@ void ApplySampling(const Texture& texture, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
 }
 
-}  // namespace
-
-namespace {
-
 // Room for the meshes and textures of a room, its panels and its cues (a class draws some
 // hundreds), so that the lookups take no storage while a class plays: a pooled cue's bursts are
 // first drawn at its first hit, which may come long after the pool grew.
