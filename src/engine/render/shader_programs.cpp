@@ -188,7 +188,10 @@ void main() {
   Clip(vObject);
   float d = texture(_MainTex, vUv).r;
   float w = max(fwidth(d) * 0.75, 1e-3);
-  float alpha = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a * _Color.a;
+  // Every stroke is drawn a third of a pixel wider on each side: nothing beside a heading's, but
+  // enough that the stems of small text, near a pixel wide, do not break up.
+  float edge = 0.5 - w * 0.45;
+  float alpha = smoothstep(edge - w, edge + w, d) * vColor.a * _Color.a;
   fragColor = vec4(vColor.rgb * _Color.rgb, alpha);
 }
 )";

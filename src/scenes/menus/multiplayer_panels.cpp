@@ -33,7 +33,7 @@ constexpr int kJoinRows = 5;
 constexpr int kFriendChips = 4;
 constexpr float kFriendNameWidth = 180;
 constexpr float kColumnWidth = 620;
-constexpr float kRowTextWidth = 400;
+constexpr float kRowTextWidth = 350;
 /// A player's picture beside their name: as tall as the headline and caption together.
 constexpr float kPictureSide = 72;
 constexpr float kScoreWidth = 220;
