@@ -75,10 +75,10 @@ MultiplayerRow Row(const Panel& list, const std::string& name, const std::string
   face.raycastTarget = false;
   engine::Image* shown = picture ? &Picture(row) : nullptr;
   auto words = row.Column("Words");
-  // The words take what the button leaves: the button keeps its label's width and room on either
-  // side, in every language.
+  // The words take nearly all that the button leaves (the row widens every child a little): the
+  // button keeps its label's width and room on either side, in every language.
   Widen(words.Object(), kRowTextWidth);
-  words.Object().GetComponent<engine::LayoutElement>()->flexibleWidth = 1;
+  words.Object().GetComponent<engine::LayoutElement>()->flexibleWidth = 20;
   auto& title = words.Label("", TextRole::Headline);
   auto& detail = RowCaption(words.Label("", TextRole::Caption));
   MultiplayerRow made;
