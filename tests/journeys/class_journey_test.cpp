@@ -4,6 +4,7 @@
 // the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
 #include "core/tools/objects.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -288,23 +290,34 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   EXPECT_GT(spawned, thrown);
 }
 
-// A decoded song is tens of megabytes: the songs library keeps none for a class that was left.
+// A decoded song is tens of megabytes: the songs library keeps none for a class that was left,
+// and the trainer's introduction, decoded afresh for each class, goes with its class.
 TEST_F(ClassJourney, AClassLeftInItsSongsLetsGoOfThemEveryTime) {
   auto& quit = World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
+  const auto clips = [this] {
+    return std::ranges::count_if(World().Assets(), [](const auto& asset) {
+      return dynamic_cast<const engine::AudioClip*>(asset.get()) != nullptr;
+    });
+  };
   std::vector<int> after;
+  std::vector<std::ptrdiff_t> clipsAfter;
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Choose(2);
     spawned = 0;
     Start();
+    ASSERT_TRUE(Until([] { return Exercise() && Exercise()->introAudioSource->clip; }, 60))
+        << "the class begins with its introduction";
     ASSERT_TRUE(Until([this] { return spawned > 3; }, 900));
     EXPECT_GT(SongsHeld(), 0) << "the class plays a decoded song";
     quit.EndWorkout();
     ASSERT_TRUE(Reach("GameStateMenu", 10));
     StepFor(1);
     after.push_back(SongsHeld());
+    clipsAfter.push_back(clips());
   }
   EXPECT_EQ(after, std::vector<int>(3, 0));
+  EXPECT_EQ(clipsAfter, std::vector<std::ptrdiff_t>(3, clipsAfter.front()));
 }
 
 // The change of surroundings loads the chosen class's first song; a class quit in its get-ready,
