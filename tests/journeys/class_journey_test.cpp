@@ -4,18 +4,18 @@
 // the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/game_host.h"
-#include "content/tracks/track_data_manager.h"
-#include "content/tracks/track_definition.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/registry/global.h"
 #include "core/tools/objects.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -290,35 +290,62 @@ TEST_F(ClassJourney, APauseHoldsTheIntroductionAndThenTheClockCaloriesAndCues) {
   EXPECT_GT(spawned, thrown);
 }
 
-// The headset taken off as a paused class is quit pauses the game again on its way out; the
-// lobby ends that pause, so the menu takes the laser and the next class runs.
+// A decoded song is tens of megabytes: the songs library keeps none for a class that was left,
+// and the trainer's introduction, decoded afresh for each class, goes with its class.
 TEST_F(ClassJourney, AClassLeftInItsSongsLetsGoOfThemEveryTime) {
-  // A decoded song is tens of megabytes: the songs library keeps none for a class that was left.
-  const auto held = [] {
-    int count = 0;
-    if (auto* library = *Zentri::WorkoutDefinition::TrackDataManager::instance) {
-      for (const auto& track : library->GetTrackDefinitionList())
-        count += track && track->audioClip;
-    }
-    return count;
-  };
   auto& quit = World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
+  const auto clips = [this] {
+    return std::ranges::count_if(World().Assets(), [](const auto& asset) {
+      return dynamic_cast<const engine::AudioClip*>(asset.get()) != nullptr;
+    });
+  };
   std::vector<int> after;
+  std::vector<std::ptrdiff_t> clipsAfter;
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Choose(2);
     spawned = 0;
     Start();
+    ASSERT_TRUE(Until([] { return Exercise() && Exercise()->introAudioSource->clip; }, 60))
+        << "the class begins with its introduction";
     ASSERT_TRUE(Until([this] { return spawned > 3; }, 900));
-    EXPECT_GT(held(), 0) << "the class plays a decoded song";
+    EXPECT_GT(SongsHeld(), 0) << "the class plays a decoded song";
     quit.EndWorkout();
     ASSERT_TRUE(Reach("GameStateMenu", 10));
     StepFor(1);
-    after.push_back(held());
+    after.push_back(SongsHeld());
+    clipsAfter.push_back(clips());
+  }
+  EXPECT_EQ(after, std::vector<int>(3, 0));
+  EXPECT_EQ(clipsAfter, std::vector<std::ptrdiff_t>(3, clipsAfter.front()));
+}
+
+// The change of surroundings loads the chosen class's first song; a class quit in its get-ready,
+// before it plays, lets go of it too, so that classes given up one after another pile up none.
+TEST_F(ClassJourney, AClassQuitInItsGetReadyLetsGoOfTheSongLoadedForIt) {
+  auto& quit = World().CreateObject("QuitButton").AddComponent<Zentri::EndWorkoutButton>();
+  const auto settled = [] {
+    auto* places = *Zentri::EnvironmentManager::instance;
+    return MenuReady() && places && places->isReady();
+  };
+  std::vector<int> after;
+  for (std::size_t songs = 1; songs <= 3; ++songs) {
+    SCOPED_TRACE(songs);
+    Choose(songs);
+    Start();
+    ASSERT_TRUE(Reach("GameStateExercisePrepare", 10));
+    ASSERT_TRUE(Until([] { return SongsHeld() > 0; }, 30)) << "the first song is loaded ahead";
+    ASSERT_EQ(StateName(), "GameStateExercisePrepare");
+    quit.EndWorkout();
+    ASSERT_TRUE(Reach("GameStateMenu", 10));
+    ASSERT_TRUE(Until(settled, 30));
+    after.push_back(SongsHeld());
   }
   EXPECT_EQ(after, std::vector<int>(3, 0));
 }
 
+// The headset taken off as a paused class is quit pauses the game again on its way out; the
+// lobby ends that pause, so the menu takes the laser and the next class runs.
 TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
   ASSERT_TRUE(player->StartClass()) << player->Failure();
   ASSERT_TRUE(player->Wait(5));

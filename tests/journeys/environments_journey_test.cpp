@@ -3,11 +3,13 @@
 // drawing budget, and brings its own cues; the match gym has a spawn point for every mat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "journeys/journey_fixture.h"
 #include "music/moves/move_action.h"
@@ -114,6 +116,31 @@ TEST_F(EnvironmentsJourney, EveryPlaceLoadsAloneLooksLikeAPlaceAndBringsItsCues)
   ASSERT_TRUE(Until([&] { return manager->isReady(); }, 15));
   EXPECT_TRUE(Loaded("LockerRoom_Android"));
   EXPECT_FALSE(Loaded("DarAva_Multiplayer_Android"));
+}
+
+// A place's meshes and textures are made on its first visit and kept; what it makes for a visit
+// alone goes with it. Round after round of visits leaves the world owning as much as after one.
+TEST_F(EnvironmentsJourney, VisitsToEveryPlaceLeaveNoArtBehind) {
+  auto* manager = *EnvironmentManager::instance;
+  ASSERT_NE(manager, nullptr);
+  const auto materials = [this] {
+    return std::ranges::count_if(World().Assets(), [](const auto& asset) {
+      return dynamic_cast<const engine::Material*>(asset.get()) != nullptr;
+    });
+  };
+  std::vector<std::ptrdiff_t> after;
+  for (int round = 0; round < 3; ++round) {
+    for (const int place : {EnvironmentManager::Gym, EnvironmentManager::DarkTunnel,
+                            EnvironmentManager::Spooky, EnvironmentManager::Winter,
+                            EnvironmentManager::Future, EnvironmentManager::Multiplayer}) {
+      ASSERT_TRUE(SwitchTo(place)) << place;
+    }
+    manager->ToLobby();
+    ASSERT_TRUE(Until([&] { return manager->isReady(); }, 15));
+    ASSERT_TRUE(Frames(2));
+    after.push_back(materials());
+  }
+  EXPECT_EQ(after, std::vector<std::ptrdiff_t>(3, after.front()));
 }
 
 // A class chosen in the picker is boxed in the place chosen, with that place's cues, and a

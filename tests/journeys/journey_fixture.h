@@ -13,6 +13,8 @@
 
 #include "app/drive/player.h"
 #include "app/game_host.h"
+#include "content/tracks/track_data_manager.h"
+#include "content/tracks/track_definition.h"
 #include "content/workouts/workout_definition_manager.h"
 #include "core/fade/screen_fade.h"
 #include "engine/core/world.h"
@@ -113,6 +115,16 @@ class Journey : public ::testing::Test {
                  *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
         },
         15);
+  }
+
+  /// How many songs the song library holds decoded: each is tens of megabytes.
+  static int SongsHeld() {
+    int count = 0;
+    if (auto* library = *Zentri::WorkoutDefinition::TrackDataManager::instance) {
+      for (const auto& track : library->GetTrackDefinitionList())
+        count += track && track->audioClip;
+    }
+    return count;
   }
 
   /// Whether the object at that path is there and shows.

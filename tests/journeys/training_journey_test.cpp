@@ -335,6 +335,57 @@ TEST_F(TrainingJourney, ASongAddedWhileThePlayerIsElsewhereIsThereOnTheirReturn)
   EXPECT_TRUE(Offered("RemoveSong 1"));
 }
 
+// The summary decodes the first song to draw its waveform. A player who goes back, even before
+// the song has loaded, leaves the library holding none; one who goes on to choose a room keeps
+// it for the class.
+TEST_F(TrainingJourney, TheSummaryLetsGoOfItsSongWhenThePlayerGoesBack) {
+  Click("TrainingButton");
+  ASSERT_TRUE(Until([&] { return Offered("NewPlaylistButton"); }, 30));
+  Click("NewPlaylistButton");
+  Click("AddTrackButton");
+  ASSERT_TRUE(Until([&] { return Offered("PickTrack 1"); }, 30));
+  Click("PickTrack 1");
+  ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 30));
+  ASSERT_EQ(SongsHeld(), 0);
+  const auto back = [&] {
+    ASSERT_TRUE(player->PressBack());
+    ASSERT_TRUE(Until([&] { return Offered("TrainingMusicPickedButton"); }, 10));
+  };
+
+  std::vector<int> after;
+  for (int round = 0; round < 3; ++round) {
+    Click("TrainingMusicPickedButton");
+    ASSERT_TRUE(Until([] { return SongsHeld() == 1; }, 60)) << "the summary draws the song";
+    back();
+    if (HasFatalFailure()) return;
+    after.push_back(SongsHeld());
+  }
+  EXPECT_EQ(after, std::vector<int>(3, 0));
+
+  const auto first = Store().workoutPlaylists.front()->songs->front().trackDefinition;
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(player->Click("TrainingMusicPickedButton")) << player->Failure();
+  ASSERT_TRUE(Frames(1));
+  ASSERT_EQ(first->Status(), Zentri::WorkoutDefinition::AudioClipStatus::Loading);
+  back();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Until(
+      [&] { return first->Status() != Zentri::WorkoutDefinition::AudioClipStatus::Loading; }, 60));
+  ASSERT_TRUE(Frames(2));
+  EXPECT_EQ(SongsHeld(), 0) << "a song that loaded after the player left is let go";
+
+  Click("TrainingMusicPickedButton");
+  ASSERT_TRUE(Until([] { return SongsHeld() == 1; }, 60));
+  Click("TrainingStartButton");
+  EXPECT_EQ(SongsHeld(), 1) << "the class about to start keeps its first song";
+  ASSERT_TRUE(player->PressBack());  // from the rooms to the summary, which draws it again
+  ASSERT_TRUE(Until([&] { return Offered("TrainingStartButton"); }, 10));
+  EXPECT_EQ(SongsHeld(), 1);
+  back();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(SongsHeld(), 0);
+}
+
 /// A player whose beat tracker setting names no program.
 class TrainingWithoutTracker : public TrainingJourney {
  protected:

@@ -79,6 +79,8 @@ class World {
     assets_.push_back(std::move(asset));
     return Ref<T>(raw);
   }
+  /// The assets the world owns now, oldest first.
+  const std::vector<std::unique_ptr<Object>>& Assets() const { return assets_; }
 
   /// The first active object with this name; a "/" path walks down from a root.
   GameObject* Find(std::string_view nameOrPath) const;

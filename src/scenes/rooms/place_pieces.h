@@ -19,11 +19,14 @@
 
 namespace Zentri {
 
-/// A place's meshes and textures, made by `make` on its first visit in a world and shared by every
-/// later one, so that coming back to the place builds no new art.
+/// A place's meshes, textures and materials, made by `make` on its first visit in a world and
+/// shared by every later one, so that coming back to the place builds no new art.
 template <class Assets, class Make>
 const Assets& MadeOnce(engine::Static<std::optional<Assets>>& made, Make&& make) {
-  if (!*made) made = std::optional<Assets>(make());
+  if (!*made) {
+    const SharedRoomArt shared;
+    made = std::optional<Assets>(make());
+  }
   return **made;
 }
 

@@ -33,7 +33,22 @@ void TiledFloor(engine::Mesh& mesh, glm::vec2 size, int subdivisions, float repe
   mesh.MarkChanged();
 }
 
+void RoomVisitArt::OnDestroy() {
+  for (const auto& material : materials) {
+    if (auto* made = material.Get()) engine::World::Current().DestroyAsset(*made);
+  }
+  materials.clear();
+}
+
 RoomBuilder::RoomBuilder(engine::Transform& root) : world_(engine::World::Current()), root_(root) {}
+
+engine::Ref<engine::Material> RoomBuilder::ForThisVisit(engine::Ref<engine::Material> material) {
+  if (SharedRoomArt::Making()) return material;
+  auto* art = root_.gameObject.GetComponent<RoomVisitArt>();
+  if (!art) art = &root_.gameObject.AddComponent<RoomVisitArt>();
+  art->materials.push_back(material);
+  return material;
+}
 
 engine::Ref<engine::Material> RoomBuilder::Lit(glm::vec4 color, float smoothness,
                                                engine::Ref<engine::Texture> texture) {
@@ -41,13 +56,13 @@ engine::Ref<engine::Material> RoomBuilder::Lit(glm::vec4 color, float smoothness
   material->SetColor("_Color", color);
   material->SetFloat("_Smoothness", smoothness);
   if (texture) material->SetTexture("_MainTex", texture);
-  return material;
+  return ForThisVisit(material);
 }
 
 engine::Ref<engine::Material> RoomBuilder::Glow(glm::vec4 color) {
   auto material = world_.Own(std::make_unique<engine::Material>(engine::Shader::Unlit));
   material->SetColor("_Color", color);
-  return material;
+  return ForThisVisit(material);
 }
 
 engine::Ref<engine::Material> RoomBuilder::Beams(glm::vec4 color) {
@@ -56,7 +71,7 @@ engine::Ref<engine::Material> RoomBuilder::Beams(glm::vec4 color) {
   material->depthWrite = false;
   material->doubleSided = true;
   material->SetColor("_Color", color);
-  return material;
+  return ForThisVisit(material);
 }
 
 engine::MeshRenderer& RoomBuilder::Place(const std::string& name, engine::Ref<engine::Mesh> mesh,

@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/statics.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/fx/particle_system.h"
@@ -52,6 +55,28 @@ void TiledBox(engine::Mesh& mesh, glm::vec3 size, glm::vec2 repeat);
 /// A floor `size` wide along x and deep along z whose uvs repeat every `repeat` metres.
 void TiledFloor(engine::Mesh& mesh, glm::vec2 size, int subdivisions, float repeat);
 
+/// While one lives, what a room builder makes is the world's shared art, made on a place's first
+/// visit and kept for every later one; otherwise it is the visit's own.
+class SharedRoomArt {
+ public:
+  SharedRoomArt() { ++*making_; }
+  ~SharedRoomArt() { --*making_; }
+  SharedRoomArt(const SharedRoomArt&) = delete;
+  SharedRoomArt& operator=(const SharedRoomArt&) = delete;
+  static bool Making() { return *making_ > 0; }
+
+ private:
+  static inline engine::Static<int> making_{0};
+};
+
+/// On a room's root: the materials made for this visit alone, let go of when the room goes, so
+/// that coming and going between places leaves none behind.
+class RoomVisitArt : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Material>> materials;
+  void OnDestroy() override;
+};
+
 class RoomBuilder {
  public:
   explicit RoomBuilder(engine::Transform& root);
@@ -85,6 +110,9 @@ class RoomBuilder {
   engine::Transform& Root() { return root_; }
 
  private:
+  /// The material goes with the room unless it is shared art.
+  engine::Ref<engine::Material> ForThisVisit(engine::Ref<engine::Material> material);
+
   engine::World& world_;
   engine::Transform& root_;
 };

@@ -124,6 +124,7 @@ engine::Routine GameStateExercise::Introduction() {
   StartRoutine(LoadSong(0, loaded));
   co_await engine::Until([this] { return introReady_.load(); });
   auto clip = oggConverter_->CreateAudioClipFromOgg("OggFile");
+  introClip_ = clip;
   oggConverter_->Dispose();
   oggConverter_.reset();
   if (auto* source = introAudioSource.Get(); source && clip) {
@@ -305,6 +306,9 @@ void GameStateExercise::OnDisableGameState() {
     source->Stop();
     source->clip = nullptr;
   }
+  // Every class decodes its own introduction again.
+  if (auto* intro = introClip_.Get()) engine::World::Current().DestroyAsset(*intro);
+  introClip_ = {};
   oggConverter_.reset();
   // A class left before its end lets go of its decoded songs as one played through does.
   if (workout) workout->ClearAllAudioClips();

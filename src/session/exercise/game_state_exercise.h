@@ -57,6 +57,8 @@ class GameStateExercise : public SessionGameState {
   // Set by the decoder's worker: declared before the decoder so that it outlives it.
   std::atomic<bool> introReady_{false};
   std::unique_ptr<DLC::OggConversion> oggConverter_;
+  /// The trainer's introduction, decoded for this class only.
+  engine::Ref<engine::AudioClip> introClip_;
   engine::ListenerId sequenceEndListener_ = 0;
 };
 

@@ -45,8 +45,9 @@ class CurrentWorkout : public engine::Component {
   /// The figures of the last class that reached its end.
   StateStats _lastGoodStateStats;
 
+  /// Chooses a class in the menus. The one chosen before lets go of its decoded songs.
   void SetWorkout(const WorkoutDefinition::WorkoutPlaylist& workout);
-  void ClearWorkout() { _workout.reset(); }
+  void ClearWorkout();
   /// A fresh running record, started now.
   void Reset();
 

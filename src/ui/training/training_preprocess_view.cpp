@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/tracks/track_data_manager.h"
 #include "content/tracks/track_definition.h"
+#include "core/constants/constants.h"
 #include "core/events/event_hub.h"
 #include "core/panels/child_switch.h"
 #include "core/panels/menu_child_switch.h"
@@ -63,6 +65,47 @@ void TrainingPreprocessView::OnError(const std::string& msg) {
   EventHub::InvokeString(kErrorEvent, msg);
 }
 
+namespace {
+
+/// Whether the summary is still on the player's way: the panel they are on, or one behind the
+/// room they are choosing.
+bool OnTheWay(const std::string& panel) {
+  const auto* menus = *MenuChildSwitch::instance;
+  return menus && std::ranges::find(menus->history, panel) != menus->history.end();
+}
+
+/// A song's samples are tens of megabytes; nothing in the menus plays a class's song.
+void LetGo(Zentri::WorkoutDefinition::TrackDefinition& track) {
+  if (track.audioClip && track.Status() == AudioClipStatus::Loaded) track.FreeTrackData();
+}
+
+}  // namespace
+
+void TrainingPreprocessView::OnDisable() {
+  if (!drawn_ || OnTheWay(gameObject.name)) return;
+  auto track = std::move(drawn_);
+  const auto status = track->Status();
+  if (status != AudioClipStatus::Loading && status != AudioClipStatus::WaitForOgg) {
+    LetGo(*track);
+    return;
+  }
+  // Still loading: the load runs on the library, so the library lets go of it once done, unless
+  // by then the player came back here or a class began.
+  auto* library = *Zentri::WorkoutDefinition::TrackDataManager::instance;
+  if (!library) return;
+  library->StartRoutine([](std::shared_ptr<Zentri::WorkoutDefinition::TrackDefinition> song,
+                           std::string panel) -> engine::Routine {
+    co_await engine::While([song] {
+      const auto now = song->Status();
+      return now == AudioClipStatus::Loading || now == AudioClipStatus::WaitForOgg;
+    });
+    if (*GlobalStateTracking::globalState == GlobalStateTracking::GlobalStates::Lobby &&
+        !OnTheWay(panel)) {
+      LetGo(*song);
+    }
+  }(std::move(track), gameObject.name));
+}
+
 void TrainingPreprocessView::OnDestroy() {
   if (*instance == this) instance = nullptr;
 }
@@ -111,6 +154,7 @@ engine::Routine TrainingPreprocessView::DrawFirstSong() {
   if (!playlist || !playlist->songs || playlist->songs->empty()) co_return;
   const auto track = (*playlist->songs)[0].trackDefinition;
   if (!track) co_return;
+  drawn_ = track;
   co_await AwaitTrackAudio(track);
   if (track->Status() != AudioClipStatus::Loaded) co_return;
   if (auto* picture = waveform.Get()) picture->Set(track->audioClip, kWaveformSize, -1);

@@ -3,6 +3,7 @@
 // slider that the profile keeps, and an image that shows a generated picture.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -19,6 +20,10 @@ class Text;
 
 namespace Zentri {
 class ChildSwitch;
+}
+
+namespace Zentri::WorkoutDefinition {
+class TrackDefinition;
 }
 
 namespace Zentri::Kordo::UI {
@@ -53,10 +58,15 @@ class TrainingPreprocessView : public engine::Component {
   void DisplayError(const std::string& msg);
 
   void OnEnable() override;
+  /// A player who goes back lets go of the first song's samples; one who goes on keeps them.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   engine::Routine DrawFirstSong();
+
+  /// The song whose waveform the panel loaded, until the player leaves it for good.
+  std::shared_ptr<Zentri::WorkoutDefinition::TrackDefinition> drawn_;
 };
 
 class TrainingDifficultyView : public engine::Component {

@@ -47,8 +47,12 @@ void WaveformTexture::Make(engine::Ref<engine::AudioClip> clip, int width, int h
     for (int y = 0; y < texture->Height(); ++y) texture->SetPixel(x, y, kBlack);
   }
   texture->MarkChanged();
+  // The picture it replaces is shown nowhere once the event below has gone round.
+  if (auto* old = _texture.Get()) engine::World::Current().DestroyAsset(*old);
   _texture = engine::World::Current().Own(std::move(texture));
   pixelSpacing = spacing;
+  // One picture is drawn at a time: a drawing half done would go on into the new texture.
+  StopAllRoutines();
   StartRoutine(Draw(clip));
   _createdEvent.Invoke();
 }
@@ -56,12 +60,11 @@ void WaveformTexture::Make(engine::Ref<engine::AudioClip> clip, int width, int h
 engine::Routine WaveformTexture::Draw(engine::Ref<engine::AudioClip> clip) {
   auto* audio = clip.Get();
   auto* texture = _texture.Get();
-  if (!audio || !texture) co_return;
-  std::vector<float> samples(static_cast<std::size_t>(audio->LengthSamples() * audio->Channels()));
-  audio->GetData(samples, 0);
+  if (!audio || !texture || !audio->Data()) co_return;
   const int width = texture->Width();
   const int half = texture->Height() / 2;
-  const auto bars = PeakBars(samples, width, half);
+  // Read in place: a copy of a song's samples would be tens of megabytes for a moment.
+  const auto bars = PeakBars(*audio->Data(), width, half);
   for (int x = 0; x < width; ++x) {
     for (int i = 0; i < bars[static_cast<std::size_t>(x)]; ++i) {
       if (half + i < texture->Height()) texture->SetPixel(x, half + i, kWhite);

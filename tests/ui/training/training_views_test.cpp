@@ -55,6 +55,16 @@ TEST_F(TrainingViews, AWaveformIsDrawnMirroredWithItsBarLinesOverFrames) {
   EXPECT_EQ(texture->GetPixel(5, 0), 0x000000ffu);
   for (int x = 0; x < 100; x += 10) EXPECT_EQ(texture->GetPixel(x, 3), 0xff0000ffu) << x;
   EXPECT_EQ(texture->GetPixel(15, 3), 0xffffffffu);
+
+  // Drawn again (the panel opened once more), the new picture takes the old one's place.
+  const engine::Ref<engine::Texture> first = waveform._texture;
+  std::vector<float> quiet(2 * 4000, 0.0f);
+  auto silent = world.Own(std::make_unique<engine::AudioClip>("quiet", 2, 4000, std::move(quiet)));
+  waveform.Set(silent, {200, 50}, -1);
+  Step(3);
+  EXPECT_FALSE(first) << "the texture it replaced is let go";
+  ASSERT_TRUE(waveform.isCompleted);
+  EXPECT_EQ(waveform._texture->GetPixel(5, 1), 0x000000ffu) << "the silent song is drawn";
 }
 
 TEST(PlaylistSummary, CountsOneSongAsOneAndKeepsTheNameAsWritten) {
