@@ -81,12 +81,18 @@ struct Life {
 class KillProgram : public ::testing::Test {
  protected:
   /// Starts kordo-drive wandering from `seed`, and kills it once `moment` real seconds have
-  /// passed, or at once when the save it is waiting for starts; with `dieInWrite` it dies by
-  /// itself halfway through that save's write of the account instead.
-  Life LiveAndDie(std::uint64_t seed, std::chrono::milliseconds moment, int killAtSave,
-                  bool dieInWrite = false) {
+  /// passed, or at once when the save it is waiting for starts.
+  Life LiveAndDie(std::uint64_t seed, std::chrono::milliseconds moment, int killAtSave) {
     return Live("until state GameStateMenu 300\nrandom 100000 " + std::to_string(seed) + "\n",
-                moment, dieInWrite ? 0 : killAtSave, dieInWrite ? killAtSave : 0);
+                moment, killAtSave);
+  }
+  /// Starts kordo-drive wandering from `seed` for `seconds` of game time and then quitting,
+  /// which saves the account; it dies by itself halfway through writing the account's file
+  /// the `save`th time, or is killed once `moment` real seconds have passed.
+  Life DieInWrite(std::uint64_t seed, int seconds, std::chrono::milliseconds moment, int save) {
+    return Live("until state GameStateMenu 300\nrandom " + std::to_string(seconds) + " " +
+                    std::to_string(seed) + "\n",
+                moment, 0, save);
   }
   /// Runs kordo-drive on `script` until it ends, or kills it as LiveAndDie does.
   Life Live(const std::string& commands, std::chrono::milliseconds moment, int killAtSave,
@@ -155,14 +161,21 @@ class KillProgram : public ::testing::Test {
     ASSERT_NE(accountId, "torn");
     for (int kill = 0; kill < kills; ++kill) {
       SCOPED_TRACE("life " + std::to_string(kill));
-      // A third of the deaths come halfway through a write of the account's file, the first
-      // or a later one; of the others half come at a random moment of the first seconds, from
-      // the start-up to the play, and half the moment a save begins.
-      const bool inWrite = kill % 3 == 0;
-      const bool atSave = inWrite || random() % 2 == 0;
-      const auto moment = std::chrono::milliseconds(atSave ? 20000 : 300 + random() % 12000);
-      const int atWhichSave = atSave ? 1 + static_cast<int>(random() % 2) : 0;
-      const auto life = LiveAndDie(random(), moment, atWhichSave, inWrite);
+      // A third of the deaths come halfway through a write of the account's file: by turns
+      // the first (the quit's save at the latest) and the second, if it comes before the kill.
+      // Of the others half come at a random moment of the first seconds, from the start-up to
+      // the play, and half the moment a save begins, the first or a later one.
+      Life life;
+      if (kill % 3 == 0) {
+        const bool first = kill / 3 % 2 == 0;
+        life = DieInWrite(random(), first ? 10 + static_cast<int>(random() % 110) : 100000, 20s,
+                          first ? 1 : 2);
+      } else {
+        const bool atSave = random() % 2 == 0;
+        const auto moment = std::chrono::milliseconds(atSave ? 20000 : 300 + random() % 12000);
+        const int atWhichSave = atSave ? 1 + static_cast<int>(random() % 2) : 0;
+        life = LiveAndDie(random(), moment, atWhichSave);
+      }
       // Wandering that ends by itself before the kill is a finding of the random player's.
       EXPECT_EQ(life.signal, SIGKILL) << Tail(life);
       if (life.read) {
