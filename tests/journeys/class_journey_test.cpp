@@ -365,6 +365,33 @@ TEST_F(ClassJourney, AQuitAsTheHeadsetComesOffLeavesNoPauseBehind) {
   EXPECT_TRUE(player->UntilState("GameStateExercise", 30)) << player->Failure();
 }
 
+// The dashboard brought up as the class's room fades in pauses the class once the view has
+// cleared, and its pause menu is there when the dashboard goes.
+TEST_F(ClassJourney, TheDashboardShownAsTheRoomFadesInPausesTheClass) {
+  ASSERT_FALSE(Choose().empty());
+  Start();
+  const auto fadingIn = [] {
+    auto* fade = *Zentri::ScreenFade::instance;
+    return fade && fade->isFading() &&
+           *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::fadeIn &&
+           (*Zentri::EnvironmentSwitch::current)->CurrentEnvironment() != 0;
+  };
+  ASSERT_TRUE(Until(fadingIn, 30));
+  auto& headset = *player->Host().Scripted();
+  headset.Raise(platform::VrEvent::OverlayShown);
+  ASSERT_TRUE(Frames(2));
+  ASSERT_TRUE(fadingIn()) << "the dashboard came after the fade";
+  ASSERT_TRUE(Until([] { return !(*Zentri::ScreenFade::instance)->isFading(); }, 10));
+  ASSERT_TRUE(StepFor(2));
+  EXPECT_TRUE(GlobalPauseController::IsPaused());
+  headset.Raise(platform::VrEvent::OverlayHidden);
+  ASSERT_TRUE(StepFor(2));
+  EXPECT_TRUE(GlobalPauseController::IsPaused()) << "until the player resumes";
+  bool menu = false;
+  for (const auto& control : player->Controls()) menu |= control.name == "QuitButton";
+  EXPECT_TRUE(menu) << "the pause menu shows";
+}
+
 TEST_F(ClassJourney, MusicThatDoesNotLoadEndsTheClassAndKeepsWhatWasPlayed) {
   const std::string id = Choose();
   ASSERT_FALSE(id.empty());

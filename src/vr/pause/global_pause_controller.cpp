@@ -31,22 +31,31 @@ bool UserPresent() {
 }  // namespace
 
 void GlobalPauseController::Pause(std::uint32_t reason) {
-  if (PauseLinks::IsFading()) return;
+  // Nothing pauses while the screen fades; a cause that is still there when it has ended
+  // pauses then, or the headset taken off or the dashboard shown as a class fades in would be
+  // lost, and the class would play on without its pause menu.
+  if (PauseLinks::IsFading()) {
+    _held = *_held | reason;
+    return;
+  }
   if (PlayerPauseLocked()) reason &= ~PlayerPaused;
   pauseConditions = *pauseConditions | reason;
 }
 
 void GlobalPauseController::UnPause(std::uint32_t reason) {
+  _held = *_held & ~reason;
   if (PlayerPauseLocked()) reason &= ~PlayerPaused;
   pauseConditions = *pauseConditions & ~reason;
 }
 
 void GlobalPauseController::FullUnPause() {
   pauseConditions = 0u;
+  _held = 0u;
 }
 
 void GlobalPauseController::EndPlayerPause() {
   pauseConditions = *pauseConditions & ~(PlayerPaused | GloveAdjust);
+  _held = *_held & ~(PlayerPaused | GloveAdjust);
 }
 
 void GlobalPauseController::SteamInputFocus(bool hasFocus) {
@@ -87,6 +96,11 @@ void GlobalPauseController::OnInput() {
 void GlobalPauseController::Update() {
   const auto environment = PauseLinks::CurrentEnvironment();
   if (!environment) return;
+  if (*_held != 0 && !PauseLinks::IsFading()) {
+    const std::uint32_t held = *_held;
+    _held = 0u;
+    Pause(held);
+  }
   if ((*pauseConditions & FocusLost) && *environment == 0) UnPause(FocusLost);
 
   if (*_pauseState == PauseState::Paused) {

@@ -1,7 +1,8 @@
 // The one arbiter of pause: a word of pause conditions, one bit per cause, turned once per frame
 // into a single running or paused state. Entering either state raises `onChangePause`. A pause
 // that begins in an environment also sets PlayerPaused, so the game stays paused after its cause
-// has gone until the player resumes with Back.
+// has gone until the player resumes with Back. A pause asked for while the screen fades is held
+// and lands as the fade ends, unless its cause has gone by then.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +36,13 @@ class GlobalPauseController : public engine::Component {
   /// For waits: `co_await While(GlobalPauseController::IsPaused)`.
   static bool IsPaused() { return *_pauseState == PauseState::Paused; }
 
-  /// Sets the reason's bits; nothing during a screen fade, and PlayerPaused not in the lobby or
-  /// after a workout.
+  /// Sets the reason's bits, but PlayerPaused not in the lobby or after a workout; during a
+  /// screen fade the bits are held until it ends.
   static void Pause(std::uint32_t reason);
-  /// Clears the reason's bits; PlayerPaused stays in the lobby and after a workout.
+  /// Clears the reason's bits, held ones too; PlayerPaused stays in the lobby and after a
+  /// workout.
   static void UnPause(std::uint32_t reason);
-  /// Clears every condition.
+  /// Clears every condition, held ones too.
   static void FullUnPause();
   /// Ends the player's own pause (Back, the glove adjustment) with the session it belonged to:
   /// once in the lobby the player could not resume it.
@@ -57,6 +59,8 @@ class GlobalPauseController : public engine::Component {
   void OnInput();
 
   static inline engine::Static<PauseState> _pauseState{PauseState::Running};
+  /// Conditions asked for during a fade, set once it has ended.
+  static inline engine::Static<std::uint32_t> _held{0};
 };
 
 }  // namespace Vorta

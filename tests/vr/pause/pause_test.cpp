@@ -140,18 +140,62 @@ TEST_F(PauseTest, PlayerPauseIsLockedAfterAWorkoutUntilFullUnPause) {
   EXPECT_EQ(*GPC::pauseConditions, GPC::HmdOverlay);
 }
 
-TEST_F(PauseTest, RequestsDuringAFadeAreDroppedAndNothingMovesWithoutEnvironments) {
-  AddRig();
+// Nothing pauses while the screen fades; what is still wrong when it has ended pauses then, and
+// what has already gone again leaves no pause behind.
+TEST_F(PauseTest, RequestsDuringAFadeLandWhenItEndsUnlessTheirCauseHasGone) {
+  auto& focus = AddRig();
+  EnterWorkout();
+  Step();
   fading = true;
-  Step();
   runtime.Raise(VrEvent::HeadsetRemoved);
-  Step();
+  runtime.Raise(VrEvent::OverlayShown);
+  runtime.Raise(VrEvent::OverlayHidden);
+  Step(3);
   EXPECT_EQ(*GPC::pauseConditions, 0u);
+  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Running);
+  EXPECT_TRUE(focus.canvasUnmounted->ActiveSelf());
+
   fading = false;
+  Step(2);
+  EXPECT_EQ(*GPC::pauseConditions, GPC::HmdRemoved | GPC::PlayerPaused);
+  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Paused);
+  runtime.Raise(VrEvent::HeadsetMounted);
+  Step(2);
+  EXPECT_EQ(*GPC::pauseConditions, GPC::PlayerPaused) << "paused until the player resumes";
+  PressBack();
+  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Running);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+
+  // The player's own pause, asked for as a fade runs, lands too; one that ended with its
+  // session does not, nor does anything once a match has cleared every condition.
+  fading = true;
+  PressBack();
+  fading = false;
+  Step(2);
+  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Paused) << "Back during a fade";
+  GPC::FullUnPause();
+  Step();
+  const std::pair<std::uint32_t, void (*)()> cleared[] = {
+      {GPC::PlayerPaused, &GPC::EndPlayerPause},
+      {GPC::HmdLost | GPC::GloveAdjust, &GPC::FullUnPause},
+  };
+  for (const auto& [asked, clear] : cleared) {
+    fading = true;
+    GPC::Pause(asked);
+    clear();
+    fading = false;
+    Step(2);
+    EXPECT_EQ(*GPC::pauseConditions, 0u) << asked;
+    EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Running) << asked;
+  }
+}
+
+// Nothing moves while there is no environment manager yet.
+TEST_F(PauseTest, NothingMovesWithoutEnvironments) {
   GPC::Pause(GPC::HmdLost);
   environment.reset();
   Step(3);
-  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Running) << "no environment manager yet";
+  EXPECT_EQ(GPC::pauseState(), GPC::PauseState::Running);
   GPC::UnPause(GPC::HmdLost);
   EXPECT_TRUE(changes.empty());
 }
