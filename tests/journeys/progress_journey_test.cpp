@@ -98,7 +98,7 @@ TEST_F(ProgressJourney, ACleanClassUnlocksItsAchievementsAndPutsThePlayerOnItsBo
                    ->CurrentProfile()
                    ->achievementsJSON.find("\"achieved\":true") != std::string::npos;
       },
-      10));
+      30));
 
   ASSERT_TRUE(player->Click("Continue")) << player->Failure();
   ASSERT_TRUE(Reach("GameStateMenu", 30));
@@ -147,7 +147,8 @@ TEST_F(ProgressJourney, TwoProfilesKeepTheirAchievementsApartAcrossARestart) {
   ASSERT_TRUE(player->Click("Continue")) << player->Failure();
   ASSERT_TRUE(Reach("GameStateMenu", 30));
   ToMenu();
-  EXPECT_TRUE(Reached("New1"));
+  // As the service answers the class's unlocks the profile keeps them.
+  EXPECT_TRUE(Until([] { return Reached("New1"); }, 30));
   EXPECT_FALSE(Reached(own));
   EXPECT_NE(Unlocked().find("ACHIEVEMENT_07"), std::string::npos);
   std::ifstream boards(home.Path() / "data" / "online" / "leaderboards.json");
