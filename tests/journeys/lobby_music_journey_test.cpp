@@ -1,6 +1,10 @@
 // The lobby's music in the real game: a shipped song plays softly in the locker room, is held
 // while the system has the controllers, fades with the screen, falls silent in a class and comes
 // back in the lobby.
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
@@ -11,6 +15,7 @@
 #include "engine/core/world.h"
 #include "journeys/journey_fixture.h"
 #include "platform/vr/scripted_runtime.h"
+#include "services/sound/sound_effect_manager.h"
 
 namespace kordo::testing {
 namespace {
@@ -87,6 +92,37 @@ TEST_F(LobbyMusicJourney, PlaysInTheLobbyNotInAClassAndAgainAfterIt) {
   ASSERT_TRUE(player->UntilState("GameStateMenu", 30)) << player->Failure();
   ASSERT_TRUE(player->Wait(3));
   EXPECT_EQ(AmbientMusicPlaying(), 1) << "the lobby music is back";
+}
+
+TEST_F(LobbyMusicJourney, TheLockerRoomsIdleSoundsEachComeInTheirTurn) {
+  using Zentri::SoundEffects::SoundEffectId;
+  using Zentri::SoundEffects::SoundEffectManager;
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  auto* sounds = *SoundEffectManager::instance;
+  ASSERT_NE(sounds, nullptr);
+  const SoundEffectId passing[] = {SoundEffectId::Kordo_LockerRoomTalk,
+                                   SoundEffectId::Kordo_LockerRoomDoor,
+                                   SoundEffectId::Kordo_LockerRoomStairs};
+  std::map<SoundEffectId, double> firstHeard;
+  const auto listen = [&] {
+    for (auto* source : World().FindObjectsOfType<engine::AudioSource>()) {
+      if (!source->IsPlaying() || !source->clip) continue;
+      for (const auto id : passing) {
+        const auto* entry = sounds->GetSoundEffectEntryFromId(id);
+        if (!entry || firstHeard.contains(id)) continue;
+        for (const auto& clip : entry->audioClips) {
+          if (clip.Get() == source->clip.Get()) firstHeard[id] = World().time.time;
+        }
+      }
+    }
+    return firstHeard.size() == std::size(passing);
+  };
+  ASSERT_TRUE(Until(listen, 60)) << firstHeard.size() << " of the room's passing sounds heard";
+  // Each waits its own while after the room opens: they do not all sound at once.
+  std::vector<double> times;
+  for (const auto& [id, time] : firstHeard) times.push_back(time);
+  std::sort(times.begin(), times.end());
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], 2);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@
 #include "engine/ui/toggle.h"
 #include "scenes/kit/pager.h"
 #include "scenes/kit/parts.h"
+#include "services/sound/ui_sound_effect_manager.h"
 #include "vr/pointer/ui_canvas_control.h"
 #include "vr/pointer/ui_raycaster.h"
 
 namespace Kit {
+
+using Zentri::SoundEffects::SoundEffectId;
 
 namespace Parts {
 
@@ -226,6 +229,12 @@ engine::Image& Panel::IconImage(Kit::Icon icon, float size) const {
   return image;
 }
 
+void Parts::PressSound(engine::GameObject& control, Zentri::SoundEffects::SoundEffectId press) {
+  auto* own = control.GetComponent<Zentri::SoundEffects::UISoundEffectOverride>();
+  if (!own) own = &control.AddComponent<Zentri::SoundEffects::UISoundEffectOverride>();
+  own->buttonPressOverride = press;
+}
+
 engine::Button& Parts::ArrowButton(engine::GameObject& row, Icon icon) {
   auto& slot = Child("ArrowSlot", row);
   auto& size = slot.AddComponent<engine::LayoutElement>();
@@ -233,6 +242,10 @@ engine::Button& Parts::ArrowButton(engine::GameObject& row, Icon icon) {
   size.minHeight = size.preferredHeight = T().ControlHeight();
   size.flexibleWidth = size.flexibleHeight = 0;
   auto& button = MakeButton(slot, "", icon, ButtonStyle::Secondary);
+  // Turning a list's pages sounds the way it goes.
+  PressSound(button.gameObject, icon == Icon::Previous || icon == Icon::Down
+                                    ? SoundEffectId::Kordo_UINavigateBackward
+                                    : SoundEffectId::Kordo_UINavigateForward);
   auto& rect = *button.gameObject.GetComponent<engine::RectTransform>();
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetSizeDelta({0, 0});
@@ -267,6 +280,8 @@ engine::Button& Parts::MakeButton(engine::GameObject& parent, const std::string&
   const glm::vec4 ink = primary ? T().palette.onAccent : T().palette.text;
   auto& look = object.AddComponent<DisabledLook>();
   look.control = engine::Ref<engine::Selectable>(button);
+  // Going back sounds a press of its own.
+  if (icon == Icon::Back) PressSound(object, SoundEffectId::Kordo_UISelectBack);
   if (icon) {
     const float side = T().FontSize(TextRole::Body) * 1.15f;
     auto& image = Fixed(Child("Icon", object), {side, side}, ink, 0);
@@ -428,6 +443,8 @@ Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
   auto& up = row.Button(">");
   down.onClick.Add(pager, &Kit::Pager::Down);
   up.onClick.Add(pager, &Kit::Pager::Up);
+  PressSound(down.gameObject, SoundEffectId::Kordo_UINavigateBackward);
+  PressSound(up.gameObject, SoundEffectId::Kordo_UINavigateForward);
   pager.rows = std::move(rows);
   pager.SetItemCount(0);
   return pager;

@@ -16,6 +16,7 @@
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
 #include "scenes/kit/theme.h"
+#include "services/sound/sound_effect_id.h"
 
 namespace engine {
 class Button;
@@ -81,6 +82,9 @@ engine::Image& Fixed(engine::GameObject& object, glm::vec2 size, glm::vec4 colou
 /// be used. Without label and with an icon it is square.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& label,
                            std::optional<Icon> icon, ButtonStyle style);
+
+/// Gives the press of `control` a sound of its own instead of the common click.
+void PressSound(engine::GameObject& control, Zentri::SoundEffects::SoundEffectId press);
 
 /// A square arrow button in a slot of its own, so that its row keeps its shape when the arrow
 /// hides.

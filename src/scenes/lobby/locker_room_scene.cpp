@@ -1,7 +1,9 @@
 #include "scenes/lobby/locker_room_scene.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/statics.h"
@@ -169,15 +171,24 @@ void BuildLockerRoomScene(engine::Scene&) {
   BuildFurniture(room, a);
   BuildLight(room, a);
 
-  // The gym beyond the door hums on; now and then a locker door closes somewhere.
+  // The gym beyond the door hums on; now and then a locker closes, voices pass, a door swings
+  // and someone takes the stairs, each on a clock of its own so that they seldom meet.
   using SoundEffects::SoundEffectId;
   auto& ambience = engine::CreateObject("Ambience", &root.transform);
   ambience.AddComponent<SoundEffects::ScenePermanentSoundEfectPlayer>().effectId =
       SoundEffectId::Kordo_LockerRoomGym;
-  auto& lockers = ambience.AddComponent<SoundEffects::SceneIntermittentSoundEfectPlayer>();
-  lockers.effectId = SoundEffectId::Kordo_LockerRoomLocker;
-  lockers.minimumRepeatTime = 12;
-  lockers.maximumRepeatTime = 30;
+  for (const auto& [id, from, to] : {std::tuple{SoundEffectId::Kordo_LockerRoomLocker, 12, 30},
+                                     std::tuple{SoundEffectId::Kordo_LockerRoomTalk, 20, 45},
+                                     std::tuple{SoundEffectId::Kordo_LockerRoomDoor, 25, 60},
+                                     std::tuple{SoundEffectId::Kordo_LockerRoomStairs, 35, 80}}) {
+    auto& idle = ambience.AddComponent<SoundEffects::SceneIntermittentSoundEfectPlayer>();
+    idle.effectId = id;
+    idle.minimumRepeatTime = from;
+    idle.maximumRepeatTime = to;
+    // The locker greets the player as the room opens; the others wait their turn.
+    if (id != SoundEffectId::Kordo_LockerRoomLocker)
+      idle.nextPlayTime += std::chrono::seconds(from);
+  }
   BuildLobbyMusic(root.transform);
 }
 

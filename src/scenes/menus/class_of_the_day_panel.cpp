@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
@@ -53,6 +54,7 @@ Zentri::Kordo::UI::ClassOfTheDay& BuildClassOfTheDay(const Panel& slot) {
       Keep(card.Button(Localised("COD_START_BUTTON", "Start"), Icon::Play, ButtonStyle::Primary),
            "COD_START_BUTTON", "Start");
   start.onClick.Add(cod, &Zentri::Kordo::UI::ClassOfTheDay::OnCODButtonClicked);
+  Parts::PressSound(start.gameObject, Zentri::SoundEffects::SoundEffectId::Kordo_UISelectPlay);
   return cod;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/kit/scroll_list.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
@@ -133,7 +134,8 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   places.content.Add<TileWords>();
 
   auto actions = panel.Row("Actions");
-  Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back")), "ENVIRONMENT_BACK", "Back")
+  Keep(actions.Button(Localised("ENVIRONMENT_BACK", "Back"), Icon::Back), "ENVIRONMENT_BACK",
+       "Back")
       .onClick.Add(selector, [] {
         if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
       });
@@ -144,6 +146,7 @@ engine::GameObject& BuildEnvironmentPanel(engine::Transform* parent) {
   auto& start = actions.Button(Localised("ENVIRONMENT_START", "Start class"), ButtonStyle::Primary);
   start.onClick.Add(selector, &Zentri::EnvironmentUISelector::GotoNextState);
   start.gameObject.name = "StartButton";
+  Parts::PressSound(start.gameObject, Zentri::SoundEffects::SoundEffectId::Kordo_UISelectPlay);
   // The picker serves every mode: its words name the one it starts.
   auto& words = panel.Add<ModeWords>();
   words.entries.push_back(

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -160,6 +161,12 @@ void BuildHomePanel(engine::Transform& menu) {
   exit.onClick.Add(exit, [root] {
     if (auto* e = root ? root->GetComponent<ExitGame>() : nullptr) e->Quit();
   });
+
+  // The home's choices open the game's parts: they sound the main-menu press, not the press
+  // that starts a class or goes back.
+  for (auto* button : panel.Object().GetComponentsInChildren<engine::Button>(true)) {
+    Kit::Parts::PressSound(button->gameObject, SoundEffects::SoundEffectId::Kordo_UISelectMain);
+  }
 
   Tutorial::BuildTutorialRow(panel);
 

@@ -271,8 +271,8 @@ engine::GameObject& BuildProfilePanel(engine::Transform* menu) {
   create.onClick.Add(view, &KordoProfileView::OnCreateProfile);
 
   auto actions = panel.Row("Actions");
-  auto& back = Keep(actions.Button(Localised("GENERIC_BACK", "Back"), ButtonStyle::Secondary),
-                    "GENERIC_BACK", "Back");
+  auto& back =
+      Keep(actions.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back");
   back.onClick.Add(view, [] {
     if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
   });

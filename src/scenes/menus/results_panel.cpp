@@ -9,6 +9,7 @@
 #include "scenes/kit/gauges.h"
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/leaderboards_panel.h"
 #include "scenes/menus/localised.h"
@@ -133,6 +134,7 @@ Zentri::Kordo::UI::PostWorkoutStatsView& BuildResultsPanel(engine::Transform* pa
     auto& again = Keep(buttons.Button(Localised("RESULTS_AGAIN_BUTTON", "Play again"), Icon::Play),
                        "RESULTS_AGAIN_BUTTON", "Play again");
     again.onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
+    Parts::PressSound(again.gameObject, Zentri::SoundEffects::SoundEffectId::Kordo_UISelectPlay);
     // A room plays its class once; playing it again is for a class of one's own.
     if (auto* away = panel.Object().GetComponent<Zentri::MultiplayerUIDisable>()) {
       away->disabledInMultiplayer.emplace_back(again.gameObject);

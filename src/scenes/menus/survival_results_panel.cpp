@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/icons.h"
 #include "scenes/kit/panel.h"
+#include "scenes/kit/parts.h"
 #include "scenes/menus/class_tile.h"
 #include "scenes/menus/localised.h"
 #include "scenes/menus/results_panel.h"
@@ -36,9 +37,10 @@ Zentri::Kordo::UI::PostSurvivalStatsView& BuildSurvivalResultsPanel(engine::Tran
 
   auto buttons = panel.Row("Buttons");
   auto& actions = panel.Add<Zentri::UIActionsButton>();
-  Keep(buttons.Button(Localised("SURVIVAL_AGAIN_BUTTON", "Try again"), Icon::Play),
-       "SURVIVAL_AGAIN_BUTTON", "Try again")
-      .onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
+  auto& again = Keep(buttons.Button(Localised("SURVIVAL_AGAIN_BUTTON", "Try again"), Icon::Play),
+                     "SURVIVAL_AGAIN_BUTTON", "Try again");
+  again.onClick.Add(actions, &Zentri::UIActionsButton::ReplayWorkout);
+  Parts::PressSound(again.gameObject, Zentri::SoundEffects::SoundEffectId::Kordo_UISelectPlay);
   auto& done = Keep(buttons.Button(Localised("RESULTS_CONTINUE_BUTTON", "Continue"), Icon::Next,
                                    ButtonStyle::Primary),
                     "RESULTS_CONTINUE_BUTTON", "Continue");

@@ -1,5 +1,8 @@
 #include "scenes/kit/panel.h"
 
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -12,6 +15,9 @@
 #include "engine/ui/toggle.h"
 #include "platform/files/file_system.h"
 #include "platform/image/png.h"
+#include "scenes/kit/pager.h"
+#include "scenes/kit/parts.h"
+#include "services/sound/ui_sound_effect_manager.h"
 #include "support/world_fixture.h"
 
 namespace Kit {
@@ -102,6 +108,32 @@ TEST_F(PanelTest, ButtonsCarryTheThemesTintsForEveryState) {
   secondary.SetInteractable(false);
   Step();
   EXPECT_EQ(secondary.CurrentSelectionState(), engine::SelectionState::Disabled);
+}
+
+TEST_F(PanelTest, GoingBackAndTurningPagesSoundTheirOwnPress) {
+  using Zentri::SoundEffects::SoundEffectId;
+  using Zentri::SoundEffects::UISoundEffectOverride;
+  auto panel = Panel::Create("Menu", {600, 400}, "");
+  const auto& pager = panel.Pager({});
+  const auto pagerButton = [&](const char* name) {
+    return pager.transform.Find(name)->gameObject.GetComponent<engine::Button>();
+  };
+  const std::pair<engine::Button*, std::optional<SoundEffectId>> cases[] = {
+      {&panel.Button("Back", Icon::Back), SoundEffectId::Kordo_UISelectBack},
+      {&panel.Button("Help", Icon::Help), std::nullopt},
+      {&panel.Button("Save"), std::nullopt},
+      {&Parts::ArrowButton(panel.Object(), Icon::Next), SoundEffectId::Kordo_UINavigateForward},
+      {&Parts::ArrowButton(panel.Object(), Icon::Previous),
+       SoundEffectId::Kordo_UINavigateBackward},
+      {pagerButton(">"), SoundEffectId::Kordo_UINavigateForward},
+      {pagerButton("<"), SoundEffectId::Kordo_UINavigateBackward},
+  };
+  for (const auto& [button, press] : cases) {
+    ASSERT_NE(button, nullptr);
+    const auto* own = button->gameObject.GetComponent<UISoundEffectOverride>();
+    ASSERT_EQ(own != nullptr, press.has_value()) << button->gameObject.name;
+    if (own) EXPECT_EQ(own->buttonPressOverride, *press) << button->gameObject.name;
+  }
 }
 
 TEST_F(PanelTest, ASwitchShowsItsKnobOnEitherSideAndSlidesWhenSwitched) {
