@@ -9,6 +9,7 @@
 #include "core/registry/global.h"
 #include "core/tools/objects.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
@@ -256,6 +257,56 @@ TEST_F(SettingsJourney, InTheLobbyTheGlovesAreAdjustedInTheirSectionAndBackEndsO
   ASSERT_TRUE(player->Wait(0.5));
   EXPECT_FALSE(ShownInMenu("SettingsGlovesView"));
   EXPECT_TRUE(ShownInMenu("Sections"));
+}
+
+TEST_F(SettingsJourney, AGloveTakenToReSeatItPressesNoButtonTheLaserComesToPointAt) {
+  using platform::VrHand;
+  using Vorta::MenuState;
+  ASSERT_TRUE(player->UntilState("GameStateMenu")) << player->Failure();
+  for (const char* control : {"Settings", "SettingsGloves", "AdjustGloves"}) {
+    ASSERT_TRUE(player->Click(control)) << player->Failure();
+    ASSERT_TRUE(player->Wait(0.5));
+  }
+  const auto adjusting = [] {
+    return Zentri::Global::Get<MenuState>()->state() == MenuState::State::GLOVES;
+  };
+  ASSERT_TRUE(adjusting());
+  auto* rig = *Vorta::KordoCameraRig::instance;
+  auto* menu = player->Host().World().Find("MainMenu");
+  auto* done = ::Tools::Objects::FindChild(*menu, "GlovesAdjusted", true);
+  ASSERT_NE(done, nullptr);
+  glm::vec3 onDone(0);
+  for (const auto& corner : done->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+    onDone += corner / 4.0f;
+  }
+  const glm::vec3 floor = rig->hmd->transform.Position() - glm::vec3(0, 1.5f, 0);
+  const auto held = [](const engine::Ref<engine::GameObject>& glove) {
+    return glove->transform.Parent() == nullptr;
+  };
+
+  // The left hand's pull, aimed at Done while the right hand has the laser, takes its glove;
+  // the laser passes to it there, and the pull still clicks nothing.
+  ASSERT_TRUE(player->Point(VrHand::Left, onDone));
+  ASSERT_TRUE(player->Pull(VrHand::Left, 1, 10));
+  EXPECT_TRUE(held(rig->boxingGloveLeft));
+  ASSERT_TRUE(player->Pull(VrHand::Left, 0, 3));
+  EXPECT_FALSE(held(rig->boxingGloveLeft));
+  EXPECT_TRUE(adjusting()) << "taking the glove pressed Done";
+
+  // The right hand takes its glove aimed at the floor and lets go of it aimed at Done.
+  ASSERT_TRUE(player->Point(VrHand::Right, floor));
+  ASSERT_TRUE(player->Pull(VrHand::Right, 1, 3));
+  EXPECT_TRUE(held(rig->boxingGloveRight));
+  ASSERT_TRUE(player->Point(VrHand::Right, onDone));
+  ASSERT_TRUE(player->Pull(VrHand::Right, 0, 3));
+  EXPECT_FALSE(held(rig->boxingGloveRight));
+  EXPECT_TRUE(adjusting()) << "letting go of the glove pressed Done";
+
+  // Aimed at Done by the hand with the laser, a pull is a click and takes no glove.
+  ASSERT_TRUE(player->Pull(VrHand::Right, 1, 3));
+  EXPECT_FALSE(held(rig->boxingGloveRight));
+  ASSERT_TRUE(player->Pull(VrHand::Right, 0, 3));
+  EXPECT_FALSE(adjusting());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "core/registry/global.h"
 #include "journeys/journey_fixture.h"
+#include "services/localisation/localisation_manager.h"
 #include "session/counters/hud_texts.h"
+#include "session/feedback/stance_text_view.h"
 
 namespace kordo::testing {
 namespace {
@@ -31,6 +33,16 @@ TEST_F(JourneyFromMenu, AStanceChangeShowsItsFootworkThenFoldsItAway) {
       << "the other stays folded";
   ASSERT_TRUE(player->Wait(2));
   EXPECT_EQ(feetScale(shown), 0) << "and folds away once the change is made";
+
+  // The label keeps its texts between blinks; a new language gives it new ones at once.
+  auto* view = anchor->GetComponentInChildren<Zentri::StanceTextView>(true);
+  ASSERT_NE(view, nullptr);
+  auto* text = view->_label.Get();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetText(), toLeft ? "LEFT" : "RIGHT");
+  ASSERT_TRUE((*Zentri::Localisation::LocalisationManager::instance)->ChangeLocale("de-DE"));
+  ASSERT_TRUE(player->Wait(0.1));
+  EXPECT_EQ(text->GetText(), toLeft ? "LINKS" : "RECHTS");
 }
 
 }  // namespace

@@ -28,9 +28,38 @@ bool WithinReach(const Shape& a, const Shape& b, float extra) {
   return glm::dot(between, between) <= reach * reach;
 }
 
+// A trigger that stays is told every step: the lists of whom to tell are kept from one delivery
+// to the next, one pair for each delivery that a handler starts inside another.
+struct Lists {
+  std::vector<Component*> found;
+  std::vector<Ref<Component>> components;
+};
+
+std::deque<Lists>& KeptLists() {
+  static thread_local std::deque<Lists> kept = [] {
+    // Room for the components of a cue and for deliveries started inside others.
+    std::deque<Lists> lists(4);
+    for (auto& l : lists) {
+      l.found.reserve(32);
+      l.components.reserve(32);
+    }
+    return lists;
+  }();
+  return kept;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+  KeptLists();
+  // The step's working lists, sized for the colliders of a class (the cues of its pools, the
+  // gloves, the room), so that a step with more cues in flight than before takes no storage.
+  constexpr std::size_t kExpectedColliders = 512;
+  shapes_.reserve(kExpectedColliders);
+  owners_.reserve(kExpectedColliders);
+  touching_.reserve(kExpectedColliders);
+  contacts_.reserve(kExpectedColliders);
+  events_.reserve(kExpectedColliders);
   system_ = world_.AddSystem(Phase::FixedStep, kSystemOrder, [this] { Step(); });
 }
 
@@ -174,13 +203,7 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other, const Event& event
   if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject != &self.gameObject) {
     targets[1] = Ref<GameObject>(body->gameObject);
   }
-  // A trigger that stays is told every step: the lists of whom to tell are kept from one
-  // delivery to the next, one pair for each delivery that a handler starts inside another.
-  struct Lists {
-    std::vector<Component*> found;
-    std::vector<Ref<Component>> components;
-  };
-  static thread_local std::deque<Lists> kept;
+  auto& kept = KeptLists();
   static thread_local std::size_t depth = 0;
   if (kept.size() <= depth) kept.emplace_back();
   Lists& lists = kept[depth];

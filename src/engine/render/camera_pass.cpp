@@ -250,6 +250,11 @@ void DrawCamera(RendererState& s, Camera& camera, const RenderTarget& target,
   // Kept from frame to frame, so that listing what to draw allocates nothing once grown.
   static thread_local std::vector<DrawItem> opaque;
   static thread_local std::vector<DrawItem> transparent;
+  if (opaque.capacity() == 0) {
+    // Room for a room, its panels and a class's cues from the first frame.
+    opaque.reserve(1024);
+    transparent.reserve(1024);
+  }
   opaque.clear();
   transparent.clear();
   auto add = [&](Mesh* mesh, Material* material, const glm::mat4& model, const Bounds& bounds,

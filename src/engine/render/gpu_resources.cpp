@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -50,7 +52,41 @@ void ApplySampling(const Texture& texture, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
 }
 
+// Room for the meshes and textures of a room, its panels and its cues (a class draws some
+// hundreds), so that the lookups take no storage while a class plays: a pooled cue's bursts are
+// first drawn at its first hit, which may come long after the pool grew.
+constexpr std::size_t kExpectedMeshes = 1024;
+constexpr std::size_t kExpectedTextures = 256;
+
+/// Makes `count` entries up front and keeps them as spares for the assets to come.
+template <typename Map>
+void KeepRoom(Map& map, std::vector<typename Map::node_type>& spares, std::size_t count) {
+  map.reserve(count);
+  spares.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    spares.push_back(map.extract(map.try_emplace(nullptr).first));
+  }
+}
+
+/// The entry of `key`, made from a spare one where there is one.
+template <typename Map>
+typename Map::mapped_type& EntryFor(Map& map, std::vector<typename Map::node_type>& spares,
+                                    typename Map::key_type key) {
+  if (auto it = map.find(key); it != map.end()) return it->second;
+  if (spares.empty()) return map[key];
+  auto node = std::move(spares.back());
+  spares.pop_back();
+  node.key() = key;
+  node.mapped() = {};
+  return map.insert(std::move(node)).position->second;
+}
+
 }  // namespace
+
+GpuResources::GpuResources() {
+  KeepRoom(meshes_, spareMeshes_, kExpectedMeshes);
+  KeepRoom(textures_, spareTextures_, kExpectedTextures);
+}
 
 GpuResources::~GpuResources() {
   for (auto& [_, gpu] : meshes_) FreeMesh(gpu);
@@ -58,7 +94,7 @@ GpuResources::~GpuResources() {
 }
 
 GpuMesh& GpuResources::MeshFor(Mesh& mesh, unsigned instanceBuffer) {
-  auto& gpu = meshes_[&mesh];
+  auto& gpu = EntryFor(meshes_, spareMeshes_, &mesh);
   if (gpu.source.Get() != &mesh) {
     // A new mesh, or a new one where a destroyed one lived.
     if (gpu.vao) FreeMesh(gpu);
@@ -147,7 +183,7 @@ void GpuResources::Upload(GpuMesh& gpu, const Mesh& mesh) {
 }
 
 unsigned GpuResources::TextureFor(Texture& texture) {
-  auto& gpu = textures_[&texture];
+  auto& gpu = EntryFor(textures_, spareTextures_, &texture);
   if (gpu.source.Get() != &texture) {
     if (gpu.id) glDeleteTextures(1, &gpu.id);
     gpu = GpuTexture{};
@@ -180,7 +216,7 @@ unsigned GpuResources::TextureFor(Texture& texture) {
 }
 
 GpuTexture& GpuResources::TargetTextureFor(Texture& texture) {
-  auto& gpu = textures_[&texture];
+  auto& gpu = EntryFor(textures_, spareTextures_, &texture);
   if (gpu.source.Get() != &texture) {
     if (gpu.id) glDeleteTextures(1, &gpu.id);
     gpu = GpuTexture{};
@@ -210,7 +246,10 @@ void GpuResources::Sweep() {
       continue;
     }
     FreeMesh(it->second);
-    it = meshes_.erase(it);
+    it->second = {};
+    auto next = std::next(it);
+    spareMeshes_.push_back(meshes_.extract(it));
+    it = next;
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.Get() == it->first) {
@@ -218,7 +257,10 @@ void GpuResources::Sweep() {
       continue;
     }
     glDeleteTextures(1, &it->second.id);
-    it = textures_.erase(it);
+    it->second = {};
+    auto next = std::next(it);
+    spareTextures_.push_back(textures_.extract(it));
+    it = next;
   }
 }
 

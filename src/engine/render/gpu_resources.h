@@ -45,7 +45,7 @@ struct RenderTarget {
 
 class GpuResources {
  public:
-  GpuResources() = default;
+  GpuResources();
   ~GpuResources();
   GpuResources(const GpuResources&) = delete;
   GpuResources& operator=(const GpuResources&) = delete;
@@ -66,9 +66,15 @@ class GpuResources {
   static void Release(RenderTarget& target);
 
  private:
+  using MeshMap = std::unordered_map<const Mesh*, GpuMesh>;
+  using TextureMap = std::unordered_map<const Texture*, GpuTexture>;
   void Upload(GpuMesh& gpu, const Mesh& mesh);
-  std::unordered_map<const Mesh*, GpuMesh> meshes_;
-  std::unordered_map<const Texture*, GpuTexture> textures_;
+  MeshMap meshes_;
+  TextureMap textures_;
+  // The entries of assets that are gone, kept to hold the next ones: meshes and textures come
+  // and go as a class plays, and a frame that first draws one then takes no new storage.
+  std::vector<MeshMap::node_type> spareMeshes_;
+  std::vector<TextureMap::node_type> spareTextures_;
 };
 
 }  // namespace engine

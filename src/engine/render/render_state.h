@@ -102,6 +102,11 @@ template <class T, class Less>
 void StableSort(std::vector<T>& items, Less less) {
   static thread_local std::vector<std::size_t> order;
   static thread_local std::vector<T> sorted;
+  if (order.capacity() == 0) {
+    // Room for what a room, its panels and a class's cues draw, from the first frame.
+    order.reserve(1024);
+    sorted.reserve(1024);
+  }
   order.resize(items.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

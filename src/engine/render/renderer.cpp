@@ -99,8 +99,19 @@ void Renderer::SetQualityLevel(int index) {
   qualityIndex_ = std::clamp(index, 0, static_cast<int>(qualityLevels.size()) - 1);
 }
 
+CameraStats& Renderer::NextStats(const std::string& camera) {
+  if (statsCount_ == stats_.size()) stats_.emplace_back();
+  CameraStats& entry = stats_[statsCount_++];
+  entry.camera.assign(camera);
+  entry.drawCalls = 0;
+  entry.triangles = 0;
+  entry.shadowDrawCalls = 0;
+  entry.culled = 0;
+  return entry;
+}
+
 const CameraStats* Renderer::StatsFor(const std::string& cameraName) const {
-  for (const auto& entry : stats_) {
+  for (const auto& entry : Stats()) {
     if (entry.camera == cameraName) return &entry;
   }
   return nullptr;
@@ -112,7 +123,7 @@ void Renderer::Render() {
   const QualityLevel& quality = Quality();
   const RenderSettings& settings = world_.GetService<RenderSettings>();
   const int samples = std::max(quality.samples, 1);
-  stats_.clear();
+  statsCount_ = 0;
   s.resources.Sweep();
   for (auto it = s.textureTargets.begin(); it != s.textureTargets.end();) {
     if (it->second.first.Get() == it->first) {
@@ -140,8 +151,7 @@ void Renderer::Render() {
     entry.first = Ref<Texture>(texture);
     GpuResources::Prepare(entry.second, gpu.size, samples, gpu.id,
                           texture->Format() == TextureFormat::RGBA16F);
-    stats_.push_back({.camera = camera->Name()});
-    DrawCamera(s, *camera, entry.second, quality, settings, stats_.back());
+    DrawCamera(s, *camera, entry.second, quality, settings, NextStats(camera->Name()));
     Resolve(entry.second);
   }
 
@@ -156,12 +166,12 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : cameras) {
       if (camera->targetTexture) continue;
-      stats_.push_back({.camera = camera->Name()});
-      DrawCamera(s, *camera, s.screen, quality, settings, stats_.back());
+      DrawCamera(s, *camera, s.screen, quality, settings, NextStats(camera->Name()));
     }
-    CameraStats overlay{.camera = "Overlay"};
+    static const std::string kOverlay = "Overlay";
+    CameraStats& overlay = NextStats(kOverlay);
     DrawOverlays(s, s.screen, screenSize_, settings, overlay);
-    if (overlay.drawCalls > 0) stats_.push_back(overlay);
+    if (overlay.drawCalls == 0) --statsCount_;
     Resolve(s.screen);
     if (present_) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -192,8 +202,8 @@ void Renderer::RenderToImage(Camera& camera, const EyeImage& image) {
   RenderTarget& target = s.eyes[image.texture];
   GpuResources::Prepare(target, image.size, std::max(Quality().samples, 1), image.texture, false);
   UpdateStaticBatches(s.batches);
-  stats_.push_back({.camera = camera.Name()});
-  DrawCamera(s, camera, target, Quality(), world_.GetService<RenderSettings>(), stats_.back());
+  DrawCamera(s, camera, target, Quality(), world_.GetService<RenderSettings>(),
+             NextStats(camera.Name()));
   Resolve(target);
   glBindVertexArray(0);
 }

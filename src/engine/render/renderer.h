@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ class Renderer : public Service {
   std::vector<std::uint8_t> ReadTexture(Texture& target);
 
   /// One entry per camera drawn in the last frame (the window's overlays count as "Overlay").
-  const std::vector<CameraStats>& Stats() const { return stats_; }
+  std::span<const CameraStats> Stats() const { return {stats_.data(), statsCount_}; }
   const CameraStats* StatsFor(const std::string& cameraName) const;
 
   /// Off, the Draw phase draws nothing; Render() still draws when called (screenshots).
@@ -84,7 +85,12 @@ class Renderer : public Service {
   glm::ivec2 screenSize_{0};
   bool present_ = false;
   int qualityIndex_ = 2;
+  /// The next entry of this frame's figures, for `camera`.
+  CameraStats& NextStats(const std::string& camera);
+  // The first statsCount_ are this frame's; the entries are kept, names and all, from frame to
+  // frame.
   std::vector<CameraStats> stats_;
+  std::size_t statsCount_ = 0;
 };
 
 }  // namespace engine

@@ -186,9 +186,19 @@ constexpr std::string_view kTextFragment = R"(
 in vec3 vObject;
 void main() {
   Clip(vObject);
-  float d = texture(_MainTex, vUv).r;
-  float w = max(fwidth(d) * 0.75, 1e-3);
-  float alpha = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a * _Color.a;
+  float w = max(fwidth(texture(_MainTex, vUv).r) * 0.75, 1e-3);
+  // Every stroke is drawn a quarter of a pixel wider on each side: nothing beside a heading's, but
+  // it keeps the stems of small text, near a pixel wide, whole.
+  float edge = 0.5 - w * 0.35;
+  // Four looks inside the pixel: a small glyph's thin strokes, a crossbar thinner than a pixel
+  // among them, fall between the pixels' centres and would drop out seen from one.
+  vec2 dx = dFdx(vUv) * 0.25;
+  vec2 dy = dFdy(vUv) * 0.25;
+  float coverage = smoothstep(edge - w, edge + w, texture(_MainTex, vUv - dx - dy).r) +
+                   smoothstep(edge - w, edge + w, texture(_MainTex, vUv + dx - dy).r) +
+                   smoothstep(edge - w, edge + w, texture(_MainTex, vUv - dx + dy).r) +
+                   smoothstep(edge - w, edge + w, texture(_MainTex, vUv + dx + dy).r);
+  float alpha = coverage * 0.25 * vColor.a * _Color.a;
   fragColor = vec4(vColor.rgb * _Color.rgb, alpha);
 }
 )";

@@ -267,6 +267,20 @@ void Canvas::Rebuild() {
     mesh.uvs2.clear();
     mesh.normals.clear();
     mesh.indices.clear();
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (std::size_t index : run) {
+      vertexCount += placed[index].vertexCount;
+      indexCount += placed[index].indexCount;
+    }
+    // Room for a text to grow by a few glyphs (a stance, a counter) without taking storage.
+    if (mesh.positions.capacity() < vertexCount) {
+      const std::size_t room = vertexCount + vertexCount / 2;
+      mesh.positions.reserve(room);
+      mesh.uvs.reserve(room);
+      mesh.colors.reserve(room);
+      mesh.uvs2.reserve(room);
+    }
+    if (mesh.indices.capacity() < indexCount) mesh.indices.reserve(indexCount + indexCount / 2);
     for (std::size_t index : run) {
       const Placed& p = placed[index];
       p.graphic->depth_ = depth++;

@@ -69,6 +69,7 @@ FontLibrary::FontLibrary(World& world) : world_(world) {
 }
 
 FontLibrary::~FontLibrary() {
+  if (buffer_) hb_buffer_destroy(static_cast<hb_buffer_t*>(buffer_));
   for (auto& face : faces_) face.reset();
   FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
@@ -121,18 +122,16 @@ LineMetrics FontLibrary::Metrics(FontFamily family, bool bold) {
   return {kBaseSize * 0.8f, -kBaseSize * 0.2f, kBaseSize * 1.2f};
 }
 
-std::vector<ShapedGlyph> FontLibrary::Shape(std::string_view utf8, FontFamily family, bool bold) {
-  std::vector<ShapedGlyph> out;
+void FontLibrary::Shape(std::string_view utf8, FontFamily family, bool bold,
+                        std::vector<ShapedGlyph>& out) {
+  out.clear();
   const auto chain = Chain(family, bold);
   const auto length = static_cast<std::int32_t>(utf8.size());
 
   // Split into runs of one face: each character takes the first face that has it; marks and
   // spaces stay with the run they are in.
-  struct Run {
-    FontFace face;
-    std::int32_t start, end;
-  };
-  std::vector<Run> runs;
+  auto& runs = runs_;
+  runs.clear();
   std::int32_t i = 0;
   while (i < length) {
     const std::int32_t start = i;
@@ -158,7 +157,8 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::string_view utf8, FontFamily fa
     }
   }
 
-  hb_buffer_t* buffer = hb_buffer_create();
+  if (!buffer_) buffer_ = hb_buffer_create();
+  auto* buffer = static_cast<hb_buffer_t*>(buffer_);
   for (const Run& run : runs) {
     Face* face = Load(run.face);
     if (!face) continue;
@@ -175,8 +175,11 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::string_view utf8, FontFamily fa
                      positions[g].x_offset / 64.0f, positions[g].y_offset / 64.0f});
     }
   }
-  hb_buffer_destroy(buffer);
-  return out;
+}
+
+void FontLibrary::Prepare(std::string_view utf8, FontFamily family, bool bold) {
+  Shape(utf8, family, bold, prepared_);
+  for (const ShapedGlyph& g : prepared_) Glyph(g.face, g.glyph);
 }
 
 bool FontLibrary::Place(int width, int height, int& x, int& y) {

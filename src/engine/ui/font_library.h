@@ -61,8 +61,11 @@ class FontLibrary : public Service {
   /// The file each face is read from.
   static const char* PathOf(FontFace face);
 
-  /// Shapes one line of text (no line breaks) with the family, bold or not.
-  std::vector<ShapedGlyph> Shape(std::string_view utf8, FontFamily family, bool bold);
+  /// Shapes one line of text (no line breaks) with the family, bold or not, into `out` (its
+  /// storage is kept, so that a label shaped again every second allocates nothing).
+  void Shape(std::string_view utf8, FontFamily family, bool bold, std::vector<ShapedGlyph>& out);
+  /// Renders the glyphs of `utf8` into the atlas now, so that showing it later renders none.
+  void Prepare(std::string_view utf8, FontFamily family, bool bold);
   LineMetrics Metrics(FontFamily family, bool bold);
   /// The glyph's place in the atlas, rendering it on first use.
   const AtlasGlyph& Glyph(FontFace face, std::uint32_t glyph);
@@ -87,6 +90,12 @@ class FontLibrary : public Service {
   FaceChain Chain(FontFamily family, bool bold) const;
   bool Place(int width, int height, int& x, int& y);
 
+  /// A stretch of shaped text in one face, as byte offsets.
+  struct Run {
+    FontFace face;
+    std::int32_t start, end;
+  };
+
   World& world_;
   void* library_ = nullptr;  // FT_Library
   std::unique_ptr<Face> faces_[static_cast<int>(FontFace::Count)];
@@ -98,6 +107,10 @@ class FontLibrary : public Service {
   int shelfHeight_ = 0;
   bool full_ = false;
   std::uint64_t generation_ = 1;
+  // Kept from one shaping to the next.
+  std::vector<Run> runs_;
+  std::vector<ShapedGlyph> prepared_;
+  void* buffer_ = nullptr;  // hb_buffer_t
 };
 
 }  // namespace engine

@@ -15,16 +15,15 @@ float Cross(glm::vec2 a, glm::vec2 b) {
 }
 
 /// Keeps the part of a convex polygon where dot(p, normal) <= limit.
-std::vector<glm::vec2> ClipHalfPlane(const std::vector<glm::vec2>& polygon, glm::vec2 normal,
-                                     float limit) {
-  std::vector<glm::vec2> out;
+void ClipHalfPlane(const std::vector<glm::vec2>& polygon, glm::vec2 normal, float limit,
+                   std::vector<glm::vec2>& out) {
+  out.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
     const float da = glm::dot(a, normal) - limit, db = glm::dot(b, normal) - limit;
     if (da <= 0) out.push_back(a);
     if ((da < 0) != (db < 0) && da != db) out.push_back(a + (b - a) * (da / (da - db)));
   }
-  return out;
 }
 
 /// Where a ray from `from`, inside the convex polygon, leaves it.
@@ -95,11 +94,17 @@ Rect Image::DrawnRect() const {
 }
 
 std::vector<glm::vec2> Image::Outline() const {
+  std::vector<glm::vec2> outline;
+  Outline(outline);
+  return outline;
+}
+
+void Image::Outline(std::vector<glm::vec2>& outline) const {
   const Rect r = DrawnRect();
   const float radius = std::min({cornerRadius_, r.width * 0.5f, r.height * 0.5f});
-  std::vector<glm::vec2> outline;
+  outline.clear();
   if (radius <= 0) {
-    outline = {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}};
+    outline.insert(outline.end(), {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}});
   } else {
     const glm::vec2 centres[4] = {{r.x + radius, r.y + radius},
                                   {r.x + r.width - radius, r.y + radius},
@@ -119,16 +124,20 @@ std::vector<glm::vec2> Image::Outline() const {
     normal[axis] = fillOrigin == 0 ? 1.0f : -1.0f;
     const float extent = r.Size()[axis] * fillAmount_;
     const float limit = fillOrigin == 0 ? r.Min()[axis] + extent : -(r.Max()[axis] - extent);
-    outline = ClipHalfPlane(outline, normal, limit);
+    static thread_local std::vector<glm::vec2> whole;
+    whole.swap(outline);
+    ClipHalfPlane(whole, normal, limit, outline);
   }
-  return outline;
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
   if (fillMethod_ != FillMethod::None && fillAmount_ <= 0) return;
   const Rect r = DrawnRect();
   if (r.width <= 0 || r.height <= 0) return;
-  const auto outline = Outline();
+  // Kept from one image to the next: a canvas rebuilds all its images when one text changes.
+  static thread_local std::vector<glm::vec2> outline;
+  static thread_local std::vector<float> angles;
+  Outline(outline);
   if (outline.size() < 3) return;
   UIVertex v;
   v.color = color_;
@@ -160,7 +169,9 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const float c = std::cos(a), s = fillClockwise ? -std::sin(a) : std::sin(a);
     return glm::vec2(start.x * c - start.y * s, start.x * s + start.y * c);
   };
-  std::vector<float> angles{0, sweep};
+  angles.clear();
+  angles.push_back(0);
+  angles.push_back(sweep);
   for (const glm::vec2& p : outline) {
     const float a = angleOf(p - centre);
     if (a > 0 && a < sweep) angles.push_back(a);

@@ -40,6 +40,8 @@ class Image : public Graphic, public ILayoutElement {
   /// The outline of the drawn area, anticlockwise in the rect's space (a helper for tests and
   /// the mesh alike).
   std::vector<glm::vec2> Outline() const;
+  /// The same into `out`, keeping its storage.
+  void Outline(std::vector<glm::vec2>& out) const;
 
  private:
   Rect DrawnRect() const;

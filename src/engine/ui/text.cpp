@@ -6,10 +6,14 @@ namespace engine {
 
 Text::Text(const Text& other) : Graphic(other), text_(other.text_), settings_(other.settings_) {}
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text);
   Changed();
+}
+
+void Text::Prepare(std::string_view text) const {
+  World::Current().GetService<FontLibrary>().Prepare(text, settings_.font, settings_.bold);
 }
 
 TextSettings& Text::EditSettings() {
@@ -30,7 +34,7 @@ void Text::SetAlignment(TextAnchor alignment) {
 }
 
 void Text::Changed() {
-  layout_.reset();
+  laidOut_ = false;
   preferredWidth_ = preferredHeight_ = measuredAtWidth_ = -1;
   SetVerticesDirty();
 }
@@ -38,13 +42,21 @@ void Text::Changed() {
 const TextLayout& Text::Layout() {
   auto& fonts = World::Current().GetService<FontLibrary>();
   const glm::vec2 box = GetRectTransform().Size();
-  if (!layout_ || box != layoutBox_ || fonts.AtlasGeneration() != layoutGeneration_) {
-    layout_ = LayoutText(fonts, text_, settings_, box);
+  if (!laidOut_ || box != layoutBox_ || fonts.AtlasGeneration() != layoutGeneration_) {
+    // Room for a counter to gain a few figures without growing its lists.
+    constexpr std::size_t kRoom = 16;
+    if (layout_.quads.capacity() < kRoom) {
+      layout_.quads.reserve(kRoom);
+      layout_.carets.reserve(kRoom);
+      layout_.lines.reserve(2);
+    }
+    LayoutText(fonts, text_, settings_, box, layout_);
+    laidOut_ = true;
     layoutBox_ = box;
     // Laying out may grow the atlas; the generation after it is the one these UVs match.
     layoutGeneration_ = fonts.AtlasGeneration();
   }
-  return *layout_;
+  return layout_;
 }
 
 float Text::PreferredSize(int axis) const {
@@ -63,7 +75,7 @@ float Text::PreferredSize(int axis) const {
 }
 
 bool Text::IsStale() const {
-  return layout_ &&
+  return laidOut_ &&
          layoutGeneration_ != World::Current().GetService<FontLibrary>().AtlasGeneration();
 }
 

@@ -2,8 +2,8 @@
 // shared distance-field atlas. It reports its preferred size to layout.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -17,7 +17,10 @@ class Text : public Graphic, public ILayoutElement {
   Text(const Text& other);
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text);
+  /// Copies into the text already held, keeping its storage; an equal text changes nothing.
+  void SetText(std::string_view text);
+  /// Renders the glyphs of a text this label will show, in its font, ahead of showing it.
+  void Prepare(std::string_view text) const;
   const TextSettings& Settings() const { return settings_; }
   /// Changes settings; the text is laid out again.
   TextSettings& EditSettings();
@@ -43,7 +46,9 @@ class Text : public Graphic, public ILayoutElement {
 
   std::string text_;
   TextSettings settings_;
-  std::optional<TextLayout> layout_;
+  // Laid out again in place when stale, so its lists keep their storage.
+  TextLayout layout_;
+  bool laidOut_ = false;
   glm::vec2 layoutBox_{-1};
   std::uint64_t layoutGeneration_ = 0;
   // Layout asks for preferred sizes on every pass; measuring shapes the text, so keep answers.

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include <unicode/brkiter.h>
-#include <unicode/unistr.h>
+#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 namespace engine {
@@ -42,31 +42,38 @@ icu::BreakIterator& LineBreaker() {
   return *breaker;
 }
 
-/// Byte offsets, from the paragraph's start, where a new line may begin.
-std::vector<std::uint32_t> BreakOpportunities(std::string_view paragraph) {
-  const auto text = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(paragraph.data(), static_cast<std::int32_t>(paragraph.size())));
-  std::vector<std::uint32_t> byteOf(static_cast<std::size_t>(text.length()) + 1, 0);
-  std::int32_t u16 = 0, byte = 0;
-  const auto length = static_cast<std::int32_t>(paragraph.size());
-  while (byte < length) {
-    UChar32 c = 0;
-    const std::int32_t at = byte;
-    U8_NEXT(paragraph.data(), byte, length, c);
-    const int units = c >= 0x10000 ? 2 : 1;
-    for (int k = 0; k < units && u16 < text.length(); ++k) byteOf[u16++] = at;
-  }
-  while (u16 <= text.length()) byteOf[u16++] = static_cast<std::uint32_t>(paragraph.size());
-  std::vector<std::uint32_t> out;
+/// What laying out keeps from one text to the next: a label laid out again each second (a
+/// clock, a counter) allocates nothing once it has held its longest text.
+struct Scratch {
+  std::vector<Paragraph> paragraphs;  // the first `count` are the text's; the rest keep storage
+  std::size_t count = 0;
+  std::vector<std::uint32_t> breaks;
+  std::vector<LineRange> lines;
+};
+
+Scratch& KeptScratch() {
+  static thread_local Scratch scratch;
+  return scratch;
+}
+
+/// Byte offsets, from the paragraph's start, where a new line may begin, into `out`. The
+/// breaker reads the UTF-8 in place, so its boundaries are byte offsets already.
+void BreakOpportunities(std::string_view paragraph, std::vector<std::uint32_t>& out) {
+  out.clear();
+  UErrorCode status = U_ZERO_ERROR;
+  UText text = UTEXT_INITIALIZER;
+  utext_openUTF8(&text, paragraph.data(), static_cast<std::int64_t>(paragraph.size()), &status);
   auto& breaker = LineBreaker();
-  breaker.setText(text);
-  for (std::int32_t p = breaker.first(); p != icu::BreakIterator::DONE; p = breaker.next()) {
-    if (p > 0) out.push_back(byteOf[p]);
+  breaker.setText(&text, status);
+  if (U_SUCCESS(status)) {
+    for (std::int32_t p = breaker.first(); p != icu::BreakIterator::DONE; p = breaker.next()) {
+      if (p > 0) out.push_back(static_cast<std::uint32_t>(p));
+    }
   }
+  utext_close(&text);
   if (out.empty() || out.back() != paragraph.size()) {
     out.push_back(static_cast<std::uint32_t>(paragraph.size()));
   }
-  return out;
 }
 
 bool IsSpaceAt(const std::string& text, std::uint32_t at) {
@@ -75,22 +82,28 @@ bool IsSpaceAt(const std::string& text, std::uint32_t at) {
   return text.compare(at, 3, "\xE3\x80\x80") == 0;  // ideographic space
 }
 
-std::vector<Paragraph> ShapeParagraphs(FontLibrary& fonts, const std::string& text,
-                                       const TextSettings& settings) {
-  std::vector<Paragraph> out;
+/// Shapes each paragraph of `text` and finds its pieces, into the scratch's paragraphs.
+void ShapeParagraphs(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
+                     Scratch& scratch) {
+  scratch.count = 0;
   std::uint32_t start = 0;
   while (true) {
     auto end = static_cast<std::uint32_t>(text.find('\n', start));
     if (end == static_cast<std::uint32_t>(std::string::npos)) {
       end = static_cast<std::uint32_t>(text.size());
     }
-    Paragraph p{start, end, {}, {}};
+    if (scratch.count == scratch.paragraphs.size()) scratch.paragraphs.emplace_back();
+    Paragraph& p = scratch.paragraphs[scratch.count++];
+    p.start = start;
+    p.end = end;
+    p.pieces.clear();
     const std::string_view line(text.data() + start, end - start);
-    p.glyphs = fonts.Shape(line, settings.font, settings.bold);
+    fonts.Shape(line, settings.font, settings.bold, p.glyphs);
     for (auto& g : p.glyphs) g.cluster += start;
     std::size_t glyph = 0;
     std::uint32_t pieceStart = start;
-    for (std::uint32_t breakAt : BreakOpportunities(line)) {
+    BreakOpportunities(line, scratch.breaks);
+    for (std::uint32_t breakAt : scratch.breaks) {
       breakAt += start;
       Piece piece{glyph, glyph, pieceStart, breakAt, 0, 0};
       while (glyph < p.glyphs.size() && p.glyphs[glyph].cluster < breakAt) {
@@ -102,20 +115,18 @@ std::vector<Paragraph> ShapeParagraphs(FontLibrary& fonts, const std::string& te
       p.pieces.push_back(piece);
       pieceStart = breakAt;
     }
-    out.push_back(std::move(p));
     if (end >= text.size()) break;
     start = end + 1;
   }
-  return out;
 }
 
 /// Fills lines greedily; a piece too wide for a line of its own is cut between characters.
-std::vector<LineRange> Wrap(const std::vector<Paragraph>& paragraphs, float maxWidth, bool wrap,
-                            bool& cutWord) {
-  std::vector<LineRange> lines;
+void Wrap(const Scratch& scratch, float maxWidth, bool wrap, bool& cutWord,
+          std::vector<LineRange>& lines) {
+  lines.clear();
   cutWord = false;
-  for (std::size_t pi = 0; pi < paragraphs.size(); ++pi) {
-    const Paragraph& p = paragraphs[pi];
+  for (std::size_t pi = 0; pi < scratch.count; ++pi) {
+    const Paragraph& p = scratch.paragraphs[pi];
     LineRange line{pi, 0, 0, p.start, p.start, 0};
     float full = 0;  // with trailing spaces
     bool empty = true;
@@ -156,7 +167,6 @@ std::vector<LineRange> Wrap(const std::vector<Paragraph>& paragraphs, float maxW
     }
     finish(p.end);
   }
-  return lines;
 }
 
 }  // namespace
@@ -164,9 +174,11 @@ std::vector<LineRange> Wrap(const std::vector<Paragraph>& paragraphs, float maxW
 glm::vec2 MeasureText(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
                       float wrapWidth) {
   const float scale = settings.fontSize / FontLibrary::kBaseSize;
-  const auto paragraphs = ShapeParagraphs(fonts, text, settings);
+  auto& scratch = KeptScratch();
+  ShapeParagraphs(fonts, text, settings, scratch);
   bool cut = false;
-  const auto lines = Wrap(paragraphs, wrapWidth / scale, wrapWidth >= 0, cut);
+  auto& lines = scratch.lines;
+  Wrap(scratch, wrapWidth / scale, wrapWidth >= 0, cut, lines);
   const LineMetrics m = fonts.Metrics(settings.font, settings.bold);
   float width = 0;
   for (const auto& line : lines) width = std::max(width, line.width);
@@ -177,7 +189,15 @@ glm::vec2 MeasureText(FontLibrary& fonts, const std::string& text, const TextSet
 
 TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
                       glm::vec2 box) {
-  const auto paragraphs = ShapeParagraphs(fonts, text, settings);
+  TextLayout out;
+  LayoutText(fonts, text, settings, box, out);
+  return out;
+}
+
+void LayoutText(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
+                glm::vec2 box, TextLayout& out) {
+  auto& scratch = KeptScratch();
+  ShapeParagraphs(fonts, text, settings, scratch);
   const LineMetrics m = fonts.Metrics(settings.font, settings.bold);
   const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   const float step = m.height * settings.lineSpacing;
@@ -187,14 +207,14 @@ TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSet
   auto fitsAt = [&](float size, std::vector<LineRange>& lines) {
     const float scale = size / FontLibrary::kBaseSize;
     bool cut = false;
-    lines = Wrap(paragraphs, box.x / scale, wrap, cut);
+    Wrap(scratch, box.x / scale, wrap, cut, lines);
     float widest = 0;
     for (const auto& line : lines) widest = std::max(widest, line.width);
     return !cut && widest * scale <= box.x + 0.01f &&
            blockHeight(lines.size()) * scale <= box.y + 0.01f;
   };
 
-  std::vector<LineRange> lines;
+  auto& lines = scratch.lines;
   float size = settings.fontSize;
   bool fits = false;
   if (settings.bestFit) {
@@ -214,7 +234,10 @@ TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSet
   }
   fits = fitsAt(size, lines);
 
-  TextLayout out;
+  out.quads.clear();
+  out.lines.clear();
+  out.carets.clear();
+  out.size = glm::vec2(0);
   const float scale = size / FontLibrary::kBaseSize;
   out.fontSize = size;
   out.lineHeight = step * scale;
@@ -232,7 +255,7 @@ TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSet
   const Texture& atlas = fonts.Atlas();
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const LineRange& range = lines[li];
-    const Paragraph& p = paragraphs[range.paragraph];
+    const Paragraph& p = scratch.paragraphs[range.paragraph];
     const float width = range.width * scale;
     const float x = (box.x - width) * alignX;
     const float baseline = top - (m.ascender + static_cast<float>(li) * step) * scale;
@@ -273,7 +296,6 @@ TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSet
   if (out.carets.empty()) {
     out.carets.push_back({0, box.x * alignX, 0});
   }
-  return out;
 }
 
 }  // namespace engine

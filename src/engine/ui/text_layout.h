@@ -71,6 +71,10 @@ struct TextLayout {
 /// Lays `text` out in a box of `box` size.
 TextLayout LayoutText(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
                       glm::vec2 box);
+/// The same into `out`, whose lists keep their storage: a label laid out again and again
+/// allocates only when it grows past the longest text it has held.
+void LayoutText(FontLibrary& fonts, const std::string& text, const TextSettings& settings,
+                glm::vec2 box, TextLayout& out);
 
 /// The width of the widest line and the height of all lines when wrapped at `wrapWidth` (or not
 /// wrapped, when it is negative).

@@ -19,7 +19,8 @@ engine::Button& GloveAdjustmentControls(const Panel& column) {
   const auto& theme = Theme::Current();
   // Built once with the lobby and the gym: the words follow a language chosen later.
   auto& how = Keep(column.Label(""), "GLOVEADJUST_HOW",
-                   "Hold a trigger, move that glove to where it feels right, let go.");
+                   "Point away from this panel, hold a trigger, move that glove to where it feels "
+                   "right, let go.");
   // Room for the longest language's lines, measured before the panel has its width.
   how.gameObject.AddComponent<engine::LayoutElement>().minHeight =
       theme.FontSize(TextRole::Body) * 1.4f * kHowToLines;

@@ -3,6 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include <glm/glm.hpp>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -170,8 +172,12 @@ void BuildHomePanel(engine::Transform& menu) {
 
   Tutorial::BuildTutorialRow(panel);
 
-  auto& hint = panel.Label("", Kit::TextRole::Caption);
+  auto& hint = panel.Label("", Kit::TextRole::Body);
   hint.SetAlignment(engine::TextAnchor::MiddleCenter);
+  // The one line that tells a new player how to choose: at the size of the body text, and nearer
+  // the white than a caption, so that it still reads at the lowest picture quality's fewer pixels.
+  const auto& palette = Kit::Theme::Current().palette;
+  hint.SetColor(glm::mix(palette.mutedText, palette.text, 0.5f));
   Localise(hint, "HOME_HINT", "Point with the laser and pull the trigger to choose.");
 
   auto slot = panel.Column("ClassOfTheDay");

@@ -33,7 +33,8 @@ constexpr int kJoinRows = 5;
 constexpr int kFriendChips = 4;
 constexpr float kFriendNameWidth = 180;
 constexpr float kColumnWidth = 620;
-constexpr float kRowTextWidth = 400;
+/// The least the words of a row have, beside the longest language's button.
+constexpr float kRowTextWidth = 300;
 /// A player's picture beside their name: as tall as the headline and caption together.
 constexpr float kPictureSide = 72;
 constexpr float kScoreWidth = 220;
@@ -74,7 +75,10 @@ MultiplayerRow Row(const Panel& list, const std::string& name, const std::string
   face.raycastTarget = false;
   engine::Image* shown = picture ? &Picture(row) : nullptr;
   auto words = row.Column("Words");
+  // The words take nearly all that the button leaves (the row widens every child a little): the
+  // button keeps its label's width and room on either side, in every language.
   Widen(words.Object(), kRowTextWidth);
+  words.Object().GetComponent<engine::LayoutElement>()->flexibleWidth = 20;
   auto& title = words.Label("", TextRole::Headline);
   auto& detail = RowCaption(words.Label("", TextRole::Caption));
   MultiplayerRow made;

@@ -203,11 +203,10 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   auto& file = Acts(KeptButton(add, "MYCLASSES_ADD_FILE", "Add my music", Icon::Next),
                     "AddFileButton", view, &PlaylistManagerView::OnAddFile);
   view.addFileButton = file;
-  auto& shuffle = Acts(KeptButton(add, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring), "ShuffleButton",
-                       view, &PlaylistManagerView::OnShuffleTracks);
-  view.shuffleButton = shuffle;
-  for (auto* button : {&library, &file, &shuffle}) Stretch(*button);
+  for (auto* button : {&library, &file}) Stretch(*button);
 
+  // How the songs play: their order and the intensity, beside the way in. Two adding buttons
+  // alone on their row keep room for the longer languages' words.
   auto start = side.Row("Start");
   auto& caption = KeptLabel(start, "MYCLASSES_INTENSITY", "Intensity", TextRole::Caption);
   caption.SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -217,6 +216,9 @@ void SongList(const Panel& side, PlaylistManagerView& view) {
   intensity.onClick.Add(view, &PlaylistManagerView::OnDifficulty);
   view.difficultyButton = intensity;
   view.difficultyText = LabelOf(intensity);
+  auto& shuffle = Acts(KeptButton(start, "MYCLASSES_SHUFFLE", "Shuffle", Icon::Ring),
+                       "ShuffleButton", view, &PlaylistManagerView::OnShuffleTracks);
+  view.shuffleButton = shuffle;
   auto& play = KeptButton(start, "MYCLASSES_PLAY", "Train", Icon::Play, ButtonStyle::Primary);
   play.gameObject.name = "TrainingMusicPickedButton";
   Stretch(play);

@@ -50,7 +50,11 @@ void PowerMeter::OnMoveCueEvent(Kordo::MoveCueControllerBase::MoveCueEvent event
 }
 
 void PowerMeter::ShowLevel(float value01) {
-  const auto gradient = PowerGradient(Threshold01());
+  if (const float threshold = Threshold01(); threshold != gradientThreshold_) {
+    gradient_ = PowerGradient(threshold);
+    gradientThreshold_ = threshold;
+  }
+  const auto& gradient = gradient_;
   const int count = static_cast<int>(_currentPowerSlider.size());
   const int lit = LitSegments(value01, count);
   for (int i = 0; i < count; ++i) {

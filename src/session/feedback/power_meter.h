@@ -51,6 +51,10 @@ class PowerMeter : public engine::Component {
   void ShowLevel(float value01);
   float Threshold01() const;
   engine::ListenerId listener_ = 0;
+  // The segments' gradient, made again only when the threshold moves: the level is shown each
+  // frame while a punch's power fades.
+  Vorta::ColorGradient gradient_ = PowerGradient(0);
+  float gradientThreshold_ = 0;
 };
 
 }  // namespace Zentri

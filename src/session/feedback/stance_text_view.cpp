@@ -27,7 +27,7 @@ void StanceTextView::Start() {
   if (auto* left = leftObject.Get()) left->SetActive(true);
   if (auto* right = rightObject.Get()) right->SetActive(true);
   localeListener_ = Localisation::LocalisationManager::onChangeLocaleEvent->Add(
-      *this, &StanceTextView::SetLabelValue);
+      *this, &StanceTextView::OnLocaleChanged);
   if (auto* stance = _stance.Get()) {
     stanceListener_ = stance->_changedEvent.Add(*this, &StanceTextView::OnStanceChanged);
   }
@@ -39,21 +39,45 @@ void StanceTextView::OnDestroy() {
   if (auto* stance = _stance.Get()) stance->_changedEvent.Remove(stanceListener_);
 }
 
-std::string StanceTextView::StanceText() const {
-  auto* stance = _stance.Get();
-  if (!stance) return {};
-  const auto index = static_cast<std::size_t>(stance->value());
-  if (index >= STANCE_VIEW_TEXT.size() || !*STANCE_VIEW_TEXT_LABEL[index]) return {};
+void StanceTextView::LookUpTexts() {
   auto* localisation = *Localisation::LocalisationManager::instance;
-  if (!localisation) return STANCE_VIEW_TEXT[index];
-  return localisation->GetLocalisedString(STANCE_VIEW_TEXT_LABEL[index], STANCE_VIEW_TEXT[index],
-                                          "StanceTextView", "Stance change label");
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    if (!*STANCE_VIEW_TEXT_LABEL[i]) {
+      texts_[i].clear();
+    } else if (!localisation) {
+      texts_[i] = STANCE_VIEW_TEXT[i];
+    } else {
+      texts_[i] = localisation->GetLocalisedString(STANCE_VIEW_TEXT_LABEL[i], STANCE_VIEW_TEXT[i],
+                                                   "StanceTextView", "Stance change label");
+    }
+  }
+  // A stance first taken in the middle of a song then renders no glyph.
+  if (auto* label = _label.Get()) {
+    for (const auto& text : texts_) label->Prepare(text);
+  }
+  // Without the localisation manager the English texts stand in until it comes.
+  textsLookedUp_ = localisation != nullptr;
+}
+
+const std::string& StanceTextView::StanceText() const {
+  static const std::string none;
+  auto* stance = _stance.Get();
+  if (!stance) return none;
+  const auto index = static_cast<std::size_t>(stance->value());
+  if (index >= texts_.size()) return none;
+  return texts_[index];
+}
+
+void StanceTextView::OnLocaleChanged() {
+  textsLookedUp_ = false;
+  SetLabelValue();
 }
 
 void StanceTextView::SetLabelValue() {
   // Without the localisation manager the label shows its English text rather than nothing.
   auto* stance = _stance.Get();
   if (!stance) return;
+  if (!textsLookedUp_) LookUpTexts();
   if (auto* label = _label.Get()) label->SetText(StanceText());
   auto* animator = stance->value() == Stance::Left    ? leftAnimator.Get()
                    : stance->value() == Stance::Right ? rightAnimator.Get()

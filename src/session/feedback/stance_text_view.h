@@ -35,7 +35,7 @@ class StanceTextView : public engine::Component {
   /// The label in the current language, and the footwork sign of the stance.
   void SetLabelValue();
   /// The text the label shows for the current stance.
-  std::string StanceText() const;
+  const std::string& StanceText() const;
 
   void Start() override;
   void OnDisable() override;
@@ -43,7 +43,14 @@ class StanceTextView : public engine::Component {
 
  private:
   void OnStanceChanged();
+  /// Looks the stances' texts up in the current language.
+  void OnLocaleChanged();
+  void LookUpTexts();
   engine::Routine Blink();
+  // The stances' texts in the current language, looked up once and again when it changes, as
+  // the label blinks between nothing and its text.
+  std::array<std::string, 3> texts_;
+  bool textsLookedUp_ = false;
   engine::ListenerId localeListener_ = 0;
   engine::ListenerId stanceListener_ = 0;
 };

@@ -87,6 +87,12 @@ void MultiplayerHostView::Start() {
   StartRoutine(WaitForCatalogue());
 }
 
+void MultiplayerHostView::OnEnable() {
+  // The rows' words were written in the language of their day: shown again, perhaps after the
+  // player chose another, they are written anew.
+  SetPage(first_);
+}
+
 engine::Routine MultiplayerHostView::WaitForCatalogue() {
   co_await engine::Until([] { return Catalogue() != nullptr; });
   onListChanged.Invoke(static_cast<int>(Catalogue()->size()));

@@ -51,6 +51,7 @@ class MultiplayerHostView : public engine::Component {
   void OnStartMatch();
 
   void Start() override;
+  void OnEnable() override;
   /// A start that the player left during its fade gives the view back.
   void OnDisable() override;
 

@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 #include "vr/calibration/glove_position_persistance.h"
 #include "vr/input/input_controller.h"
+#include "vr/pointer/cp_ui_input_module.h"
 
 namespace Vorta {
 
@@ -39,8 +40,8 @@ void GloveTrigger::DisableStateHook() {
   platform::Log::Info("Detaching gloves control to event handler: {}", TrackerHandName(hand));
   if (auto* input = *InputController::instance) input->_InputEvent.Remove(listener_);
   isAttached = false;
-  // A glove still held off its hand when the mode ends (its trigger also clicked the button that
-  // ended it) would hang in the room for good: it goes back onto the hand, where the next frame
+  // A glove still held off its hand when the mode ends (the other hand pressed Done, or Back came)
+  // would hang in the room for good: it goes back onto the hand, where the next frame
   // puts it at the pose last stored.
   if (auto* glove = gloveChild.Get(); glove && !glove->Parent())
     glove->SetParent(&transform, false);
@@ -56,9 +57,14 @@ void GloveTrigger::HandleInput() {
   auto* glove = gloveChild.Get();
   if (!input || !glove) return;
   const Device device = hand == TrackerHand::Left ? Device::LHand : Device::RHand;
+  auto* pointer = *CPUIInputModule::instance;
   if (input->GetDown(MappedButton::Trigger, device)) {
+    // Aimed at the panel, the pull works the panel's controls; anywhere else it takes the glove,
+    // and then it is the glove's alone: it presses nothing the laser comes to point at.
+    if (pointer && pointer->PointsAtPanel(device)) return;
     glove->SetParent(nullptr, true);
-  } else if (input->GetUp(MappedButton::Trigger, device)) {
+    if (pointer) pointer->TakeTrigger(device);
+  } else if (input->GetUp(MappedButton::Trigger, device) && !glove->Parent()) {
     glove->SetParent(&transform, true);
     if (auto* persistance = glove->gameObject.GetComponent<GlovePositionPersistance>()) {
       persistance->StorePosition();

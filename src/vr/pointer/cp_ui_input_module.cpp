@@ -4,6 +4,7 @@
 
 #include "core/fade/screen_fade.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_handlers.h"
 #include "vr/input/input_controller.h"
@@ -73,6 +74,10 @@ engine::MouseState& CPUIInputModule::GetGazePointerData() {
   VRPointerEventData* left = nullptr;
   GetPointerData(kMouseLeftId, left, true);
   left->Reset();
+  if (rayHand_ != activeController) {
+    rayHand_ = activeController;
+    rayHandSince_ = engine::Time().frameCount;
+  }
   worldSpaceRay = {rayTransform->Position(), rayTransform->Forward()};
   left->worldSpaceRay = worldSpaceRay;
   left->scrollDelta = GetExtraScrollDelta();
@@ -107,8 +112,31 @@ engine::MouseState& CPUIInputModule::GetGazePointerData() {
   return mouseState;
 }
 
+bool CPUIInputModule::PointsAtPanel(Device hand) const {
+  // A hand that has only now taken the laser over had none to show the player where it aimed.
+  if (hand != activeController || hand != rayHand_ || rayHandSince_ >= engine::Time().frameCount) {
+    return false;
+  }
+  auto it = m_VRRayPointerData.find(kMouseLeftId);
+  return it != m_VRRayPointerData.end() && it->second->pointerCurrentRaycast.gameObject;
+}
+
+void CPUIInputModule::TakeTrigger(Device hand) {
+  takenTrigger_ = hand;
+  if (hand != activeController || !keyPressed) return;
+  // The press already reached a control: its release must neither click nor drop.
+  auto it = m_VRRayPointerData.find(kMouseLeftId);
+  if (it == m_VRRayPointerData.end()) return;
+  it->second->eligibleForClick = false;
+  if (!it->second->dragging) it->second->pointerDrag = {};
+}
+
 engine::FramePressState CPUIInputModule::GetGazeButtonState() {
   auto* input = *InputController::instance;
+  if (takenTrigger_ != Device::None &&
+      !(input && input->Get(MappedButton::Trigger, takenTrigger_))) {
+    takenTrigger_ = Device::None;
+  }
   const bool held = input && input->Get(MappedButton::Trigger, activeController);
   if (keyPressed) {
     if (held) return engine::FramePressState::NotChanged;
@@ -120,7 +148,8 @@ engine::FramePressState CPUIInputModule::GetGazeButtonState() {
     return engine::FramePressState::NotChanged;
   }
   const bool covered = *Zentri::ScreenFade::fadeState != Zentri::ScreenFade::FadeState::off;
-  if (pressOnRoomButton || covered || ButtonVr::Touched(HandOf(activeController))) {
+  const bool taken = takenTrigger_ == activeController;
+  if (pressOnRoomButton || covered || taken || ButtonVr::Touched(HandOf(activeController))) {
     pressOnRoomButton = true;
     return engine::FramePressState::NotChanged;
   }

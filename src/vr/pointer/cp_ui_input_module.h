@@ -4,6 +4,7 @@
 // rules, with a drag beginning once the ray has turned a small angle from the press.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,13 @@ class CPUIInputModule : public engine::PointerInputModule {
 
   InputMode inputMode() const { return InputMode::Mouse; }
 
+  /// Whether `hand`'s laser, shown since an earlier frame, rests on a panel.
+  bool PointsAtPanel(Device hand) const;
+  /// `hand`'s trigger went to something in the room (a glove taken off its hand to re-seat it):
+  /// the panels take no press from it until it comes up, and a press it already began clicks
+  /// nothing.
+  void TakeTrigger(Device hand);
+
   void Process() override;
   bool IsModuleSupported() override { return true; }
   /// Never asks to lead; the event system picks among the supported modules.
@@ -72,6 +80,11 @@ class CPUIInputModule : public engine::PointerInputModule {
   void ClearVrSelection();
 
   std::map<int, std::unique_ptr<VRPointerEventData>> m_VRRayPointerData;
+  /// The hand whose trigger something in the room holds, or none.
+  Device takenTrigger_ = Device::None;
+  /// The hand whose ray was cast last, and the frame since which it has been.
+  Device rayHand_ = Device::None;
+  std::int64_t rayHandSince_ = 0;
 };
 
 }  // namespace Vorta

@@ -158,7 +158,8 @@ void KordoCameraRig::Apply(ControllerState state) {
       row = {false, true, true, false, false};
       break;
     case ControllerState::adjustGloves:
-      // The laser stays, so that the adjustment panel's own controls can be worked.
+      // The laser stays, so that the adjustment panel's own controls can be worked; a pull aimed
+      // off the panel takes the glove instead, and then presses nothing.
       row = {true, false, true, true, true};
       break;
     default:
