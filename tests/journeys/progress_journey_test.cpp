@@ -91,9 +91,14 @@ TEST_F(ProgressJourney, ACleanClassUnlocksItsAchievementsAndPutsThePlayerOnItsBo
   EXPECT_NE(unlocked.find("ACHIEVEMENT_07"), std::string::npos) << unlocked;
   EXPECT_NE(unlocked.find("ACHIEVEMENT_08"), std::string::npos) << unlocked;
   EXPECT_EQ(unlocked.find("ACHIEVEMENT_01"), std::string::npos) << "no tutorial was played";
-  EXPECT_NE(
-      (*AccountManager::instance)->CurrentProfile()->achievementsJSON.find("\"achieved\":true"),
-      std::string::npos);
+  // The profile keeps the list once the service has answered every unlock of the class.
+  EXPECT_TRUE(Until(
+      [] {
+        return (*AccountManager::instance)
+                   ->CurrentProfile()
+                   ->achievementsJSON.find("\"achieved\":true") != std::string::npos;
+      },
+      30));
 
   ASSERT_TRUE(player->Click("Continue")) << player->Failure();
   ASSERT_TRUE(Reach("GameStateMenu", 30));
@@ -142,7 +147,8 @@ TEST_F(ProgressJourney, TwoProfilesKeepTheirAchievementsApartAcrossARestart) {
   ASSERT_TRUE(player->Click("Continue")) << player->Failure();
   ASSERT_TRUE(Reach("GameStateMenu", 30));
   ToMenu();
-  EXPECT_TRUE(Reached("New1"));
+  // As the service answers the class's unlocks the profile keeps them.
+  EXPECT_TRUE(Until([] { return Reached("New1"); }, 30));
   EXPECT_FALSE(Reached(own));
   EXPECT_NE(Unlocked().find("ACHIEVEMENT_07"), std::string::npos);
   std::ifstream boards(home.Path() / "data" / "online" / "leaderboards.json");

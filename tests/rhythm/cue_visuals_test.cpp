@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/constants/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/fx/line_renderer.h"
 #include "engine/fx/particle_system.h"
@@ -139,6 +140,17 @@ TEST_F(FutureEffectTest, TheHandPicksTheSharedMaterialsAndAHitBurstsForHalfASeco
   EXPECT_TRUE(target->ActiveSelf());
   EXPECT_TRUE(rings->ActiveSelf());
   EXPECT_EQ(body->material.Get(), materials->leftCue.Get());
+}
+
+TEST_F(FutureEffectTest, TheHideParticlesSwitchKeepsTheBurstHidden) {
+  auto& constants = engine::CreateObject("Constants").AddComponent<Constants>();
+  Step();
+  constants.hideParticles = true;
+  effect->SetHand(1);
+  effect->PlayHitEffect(1);
+  Step();
+  EXPECT_FALSE(effect->BurstShowing());
+  EXPECT_FALSE(target->ActiveSelf()) << "the cue still looks struck";
 }
 
 TEST_F(FutureEffectTest, ACueForNoHandKeepsTheMaterialsItHad) {

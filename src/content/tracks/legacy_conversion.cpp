@@ -11,6 +11,7 @@
 #include "platform/audio_files/audio_tags.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path_in_folder.h"
+#include "platform/files/preferences.h"
 #include "platform/log/log.h"
 
 namespace Zentri::WorkoutDefinition {
@@ -69,7 +70,10 @@ void TrackDataManager::ConvertOldFiles() {
       }
     }
   }
-  if (platform::IsFolder(writable)) Tools::IO::DeleteFilesWithExtension(writable.string(), "wav");
+  if (!platform::IsFolder(writable)) return;
+  Tools::IO::DeleteFilesWithExtension(writable.string(), "wav");
+  // Marks the conversion as done for later versions; every start converts whatever is left.
+  platform::Preferences(writable).SetInt("PlaylistConversion", 1);
 }
 
 bool TrackDataManager::DoesFileExist(const TrackData::TrackId& trackId,

@@ -1,5 +1,6 @@
 #include "rhythm/visuals/move_cue_effect_controller.h"
 
+#include "core/constants/constants.h"
 #include "core/tools/objects.h"
 #include "engine/core/world.h"
 #include "engine/fx/trail_renderer.h"
@@ -43,6 +44,9 @@ void MoveCueEffectController::StartBurst() {
 }
 
 engine::Routine MoveCueEffectController::Burst() {
+  // The hit's particles live below the burst object; the switch keeps them from showing at all.
+  const auto* constants = *Constants::instance;
+  if (constants && constants->hideParticles) co_return;
   if (auto* burst = hitEffects.Get()) burst->SetActive(true);
   co_await engine::Seconds(kBurstSeconds);
   if (auto* burst = hitEffects.Get()) burst->SetActive(false);

@@ -52,6 +52,8 @@ constexpr float kHeadVolumeDepth = 0.6f;
 // take a head or fists that are in place from the moment the cue reaches the player until a
 // little after, not long before it comes.
 constexpr float kBodyVolumeTrail = 0.15f;
+// The motion-check gate just in front of a punch cue: a glove that crossed it came at the cue.
+constexpr glm::vec3 kGateSize = {0.4f, 0.4f, 0.2f};
 
 /// The meshes and materials every cue shares, made once per world.
 class CueKit final : public engine::Service {
@@ -75,6 +77,7 @@ class CueKit final : public engine::Service {
         [](engine::Mesh& m) { engine::shapes::RoundedBox(m, {0.1f, 0.1f, 0.12f}, 0.045f); });
     thumb = MakeMesh([](engine::Mesh& m) { engine::shapes::Capsule(m, 0.022f, 0.08f, 10); });
     cuff = MakeMesh([](engine::Mesh& m) { engine::shapes::Cylinder(m, 0.045f, 0.07f, 16); });
+    gate = MakeMesh([](engine::Mesh& m) { engine::shapes::Box(m, kGateSize); });
 
     body = Material(engine::Shader::Lit);
     body->SetColor("_Color", glm::vec4(1));
@@ -85,12 +88,16 @@ class CueKit final : public engine::Service {
     frost->SetFloat("_Smoothness", 0.9f);
     glow = Additive(glm::vec4(1, 1, 1, 0.6f));
     ghost = Additive(glm::vec4(1, 1, 1, 0.14f));
+    // Seen only from outside, so a volume passing over the eyes does not fog the view.
+    gateGhost = Additive(glm::vec4(1, 1, 1, 0.14f));
+    gateGhost->doubleSided = false;
     haloGlow = Additive(glm::vec4(1, 1, 1, 0.5f));
     haloGlow->SetTexture("_MainTex", engine::SoftSpriteTexture());
   }
 
-  Ref<engine::Mesh> ring, idleRing, disc, cone, shield, bar, halo, shard, wisp, fist, thumb, cuff;
-  Ref<engine::Material> body, frost, glow, ghost, haloGlow;
+  Ref<engine::Mesh> ring, idleRing, disc, cone, shield, bar, halo, shard, wisp, fist, thumb, cuff,
+      gate;
+  Ref<engine::Material> body, frost, glow, ghost, gateGhost, haloGlow;
 
  private:
   template <class Fill>
@@ -516,12 +523,13 @@ engine::Template CueTemplateFor(MoveType moveType, CueHand hand, CueLook look) {
                            ? MoveCueControllerBase::MoveType::Hook
                            : MoveCueControllerBase::MoveType::Uppercut;
         cue.hitDetectionTemplate = PunchDetection(moveType);
-        // The gate sits just in front of the cue: a glove that crossed it came at the cue.
-        auto& gate = engine::CreateObject("MotionCheck", &cue.transform);
-        gate.transform.SetLocalPosition({0, 0, -0.25f});
+        // Its volume is drawn only for the developers (the gate hides or shows it as it resets).
+        auto& gate =
+            Part("MotionCheck", cue.transform, Kit().gate, Kit().gateGhost, {0, 0, -0.25f});
+        gate.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
         auto& box = gate.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
-        box.size = {0.4f, 0.4f, 0.2f};
+        box.size = kGateSize;
         gate.AddComponent<MotionCheckGate>();
         AddHints(cue.transform, moveType, hand);
         return cue.gameObject;

@@ -6,6 +6,7 @@
 #include "core/tools/checksums.h"
 #include "engine/core/game_object.h"
 #include "platform/audio_files/sound_file.h"
+#include "platform/files/preferences.h"
 
 namespace Zentri::WorkoutDefinition {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(LegacyConversion, StartMovesTheOldSavesFilesUnderTheirIdsAndDropsLooseWav
   EXPECT_FALSE(platform::IsFile(writable / "Stray.wav"));
   EXPECT_TRUE(platform::IsFile(writable / "Keep.WAV")) << "the extension is compared exactly";
   EXPECT_TRUE(platform::IsFile(writable / "Playlists" / "old.playlist.txt"));
+  EXPECT_EQ(platform::Preferences(writable).GetInt("PlaylistConversion"), 1);
 }
 
 TEST_F(LegacyConversion, DoesFileExistTurnsALegacyAnalysisIntoTrackData) {

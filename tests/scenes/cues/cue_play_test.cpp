@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/constants/constants.h"
 #include "cue_fixture.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -246,6 +247,22 @@ TEST_F(CuePlayTest, ParkingEveryCueCancelsTheirReturns) {
   factory->DisableActiveCues();
   Run(2);
   EXPECT_EQ(factory->_idleMoveCues.size(), idle + 1);
+}
+
+TEST_F(CuePlayTest, APunchCuesGateVolumeShowsOnlyUnderItsSwitch) {
+  auto& constants = engine::CreateObject("Constants").AddComponent<Zentri::Constants>();
+  Step();
+  const auto gateShows = [this] {
+    Step();
+    auto* gate = factory->latestCue().gameObject.GetComponentInChildren<::MotionCheckGate>();
+    auto* renderer = gate ? gate->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer && renderer->IsEnabled();
+  };
+  Spawn(MoveType::Boxing_Jab, MoveChannel::Kordo_Front);
+  EXPECT_FALSE(gateShows());
+  constants.ShowMotionCheckGates = true;
+  Spawn(MoveType::Boxing_Hook, MoveChannel::Kordo_Back);
+  EXPECT_TRUE(gateShows());
 }
 
 TEST_F(CuePlayTest, ASpawnWithoutAMoveOnlyClearsTheBigText) {
