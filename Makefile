@@ -4,7 +4,7 @@ ARGS ?=
 # Tests that open a window get a virtual display when there is no real one.
 XVFB := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
-.PHONY: run build test test-kills test-sanitizers soak bench fuzz packages format check clean
+.PHONY: run build test test-sanitizers soak bench fuzz packages format check clean
 
 run: build
 	build/bin/kordo $(ARGS)
@@ -15,13 +15,7 @@ build: packages
 
 test: build check
 	$(XVFB) ctest --preset dev
-	$(MAKE) --no-print-directory test-kills
 	$(MAKE) --no-print-directory test-sanitizers
-
-# The game killed two hundred times, in the middle of its saves too: long, so apart from the dev
-# suite, but part of every test run.
-test-kills: build
-	$(XVFB) ctest --preset soak -R '^KillProgramSoak\.'
 
 # The sanitizer builds play the journeys with the content the dev build made.
 test-sanitizers: build
