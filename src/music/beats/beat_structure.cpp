@@ -30,20 +30,6 @@ void BeatStructureBase::OnBuildComplete() {
   _buildCompleteEvent.Invoke();
 }
 
-BeatStructureFixedRpm::BeatStructureFixedRpm(float bpm, float firstBeatOffset, float songLength) {
-  const double interval = 60.0 / bpm;
-  const double end = static_cast<double>(firstBeatOffset) + songLength;
-  // Times are counted from the first beat rather than summed, so they do not drift.
-  for (int k = 0;; ++k) {
-    const double t = firstBeatOffset + interval * k;
-    if (!(t <= end)) break;
-    _beats.emplace_back(k, static_cast<float>(t), -1.0f, static_cast<float>(interval), bpm, -1,
-                        false);
-  }
-  if (!_beats.empty()) _beats.back()._isLastBeat = true;
-  AverageBpm = bpm;
-}
-
 BeatStructureSurvival::BeatStructureSurvival(float bpm, float beatOffset)
     : currentBpm(bpm), beatInterval(60.0f / bpm), firstBeatOffset(beatOffset) {
   AverageBpm = bpm;

@@ -1,5 +1,5 @@
 // The rhythm model of one track: its beats, and an event once they are ready. Variants build it
-// from analysed music, at a fixed tempo, or on demand for survival's changing tempo.
+// from analysed music, or on demand for survival's changing tempo.
 #pragma once
 
 #include <optional>
@@ -44,20 +44,6 @@ class BeatStructureBase {
   void OnBuildComplete();
 
   bool _isBuilt = false;
-};
-
-/// Beats at one tempo from the first beat to the end of the song.
-class BeatStructureFixedRpm : public BeatStructureBase {
- public:
-  /// Beats every 60 / bpm seconds from firstBeatOffset while at most firstBeatOffset +
-  /// songLength; the last is flagged.
-  BeatStructureFixedRpm(float bpm, float firstBeatOffset, float songLength);
-
-  std::span<const BeatInfo> Beats() const override { return _beats; }
-  void Build() override { OnBuildComplete(); }
-
- private:
-  std::vector<BeatInfo> _beats;
 };
 
 /// Survival's beats, made when asked for, at a tempo that may change during play.

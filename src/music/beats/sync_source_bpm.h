@@ -1,5 +1,5 @@
-// The fixed tempo of a piece of music, for the fixed-tempo beat structure and the name-based
-// choreography: beats per minute and where the first beat falls.
+// The fixed tempo of a piece of music, kept with a song of the name-based choreography: beats
+// per minute and where the first beat falls.
 #pragma once
 
 #include "engine/records/record.h"

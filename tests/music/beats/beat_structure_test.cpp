@@ -245,17 +245,21 @@ TEST(BeatStructureVamp, BeatsCarryTheNumberOfTheirSegment) {
   EXPECT_TRUE(log.Contains("plugin missing"));
 }
 
-TEST(BeatStructureFixedRpm, BeatsFromTheOffsetToTheEndOfTheSong) {
-  BeatStructureFixedRpm structure(120, 0.25f, 2);
-  const float times[] = {0.25f, 0.75f, 1.25f, 1.75f, 2.25f};
-  ASSERT_EQ(structure.Beats().size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) {
-    const auto& beat = structure.Beats()[i];
-    EXPECT_FLOAT_EQ(beat._triggerTime, times[i]);
-    EXPECT_EQ(beat._isLastBeat, i == 4);
-    EXPECT_EQ(beat._beatLength, 0.5f);
-    EXPECT_EQ(beat._bpm, 120);
+// The base's own work, over a plain list of beats at 120 beats a minute from 0.25 s.
+class ListedBeats : public BeatStructureBase {
+ public:
+  ListedBeats() {
+    for (int k = 0; k < 5; ++k)
+      beats.emplace_back(k, 0.25f + 0.5f * static_cast<float>(k), -1.0f, 0.5f, 120.0f, -1, k == 4);
+    AverageBpm = CalcAverageBpm();
   }
+  std::span<const BeatInfo> Beats() const override { return beats; }
+  void Build() override { OnBuildComplete(); }
+  std::vector<BeatInfo> beats;
+};
+
+TEST(BeatStructureBase, FindsABeatInAnIntervalAndWritesEveryBeat) {
+  ListedBeats structure;
   EXPECT_EQ(structure.AverageBpm, 120);
   EXPECT_FALSE(structure.IsBuilt());
   int raised = 0;
@@ -264,7 +268,7 @@ TEST(BeatStructureFixedRpm, BeatsFromTheOffsetToTheEndOfTheSong) {
   EXPECT_TRUE(structure.IsBuilt());
   EXPECT_EQ(raised, 1);
 
-  // The list's interval search: the first beat at or after the start and before the end.
+  // The first beat at or after the start and before the end.
   EXPECT_EQ(structure.GetBeatInInterval(0.75f, 1.25f)->_index, 1);
   EXPECT_FALSE(structure.GetBeatInInterval(1.3f, 1.7f));
   EXPECT_NE(structure.ToString().find("  4 [  2.25 s][   120 bpm][ -1.00 magnitude]\n"),
