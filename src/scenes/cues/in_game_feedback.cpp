@@ -294,9 +294,10 @@ GameObject& BuildInGameFeedback(Transform* parent, const FeedbackLinks& links) {
   auto& root = engine::CreateObject("InGameFeedback", parent);
   root.AddComponent<InGameOnly>();
   ScorePopup(root.transform, links);
-  // Above the lanes and below the big text, clear of the cues and of the side readouts.
-  MessagePopup(root.transform, MessagePosition::LEFT, {-0.6f, 1.85f, 2.2f});
-  MessagePopup(root.transform, MessagePosition::RIGHT, {0.6f, 1.85f, 2.2f});
+  // The side messages stand above the side readouts and either side of the big text; the middle
+  // one below that text. All are clear of the cues' lanes.
+  MessagePopup(root.transform, MessagePosition::LEFT, {-0.75f, 2.05f, 2.2f});
+  MessagePopup(root.transform, MessagePosition::RIGHT, {0.75f, 2.05f, 2.2f});
   MessagePopup(root.transform, MessagePosition::CENTER, {0, 1.95f, 2.3f});
   StanceLabel(root.transform, links);
   FloorStand(root.transform, links);
