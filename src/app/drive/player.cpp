@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/base_input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -129,8 +130,10 @@ bool OnShownCanvas(const engine::GameObject& object) {
 std::vector<engine::Selectable*> Clickable() {
   std::vector<engine::Selectable*> found;
   for (auto* selectable : engine::World::Current().FindObjectsOfType<engine::Selectable>(false)) {
+    // Behind a question the panels let the laser through: only the answers are there to click.
     if (selectable->IsActiveAndEnabled() && selectable->IsInteractable() &&
-        OnShownCanvas(selectable->gameObject)) {
+        OnShownCanvas(selectable->gameObject) &&
+        engine::CanvasGroup::BlocksRaycastsFor(selectable->gameObject)) {
       found.push_back(selectable);
     }
   }
