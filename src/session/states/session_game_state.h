@@ -60,6 +60,8 @@ class SessionGameState : public GameState {
   void EndSession(bool unpause);
   /// Stores the running session's result unless it has been stored already.
   void StoreResult();
+  /// Marks the running session finished, stores its result and sounds the workout's end.
+  void StoreFinishedResult();
   /// The log line of a stored result.
   virtual void LogResult(const Profiles::SessionSummary& summary) const = 0;
   /// Whether the session clock has stopped for good.
