@@ -30,8 +30,7 @@ void StandSelector::ShowArrow(bool on) {
 
 void StandSelector::UpdateStand() {
   auto* stance = _stance.Get();
-  if (auto* stand = _standSwitch.Get(); stand && stance)
-    stand->Select(StanceName(stance->value()));
+  if (auto* stand = _standSwitch.Get(); stand && stance) stand->Select(StanceName(stance->value()));
   StopRoutine(arrow_);
   // A stance reset while the play area is put away moves the stand only.
   if (!gameObject.ActiveInHierarchy()) return;

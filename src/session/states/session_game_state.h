@@ -46,9 +46,6 @@ class SessionGameState : public GameState {
   /// A rest cue on the centre lane.
   void Rest();
 
-  /// Whether the running session's result has been stored (finished or not).
-  bool ResultStored() const { return resultStored_; }
-
  protected:
   static Kordo::MoveCueFactoryKordo* Factory();
   /// Takes the scene's timeline when none was set.
