@@ -45,8 +45,7 @@ void SaveFileStats::LoadNow() {
   } else {
     _data = Stats{};
     // A file that did not read has been set aside by the store; a first start has none.
-    if (!missing)
-      platform::Log::Error("The statistics history could not be read: it starts again empty");
+    if (!missing) platform::Log::Error("TODO : save file stats not loaded");
   }
   _state = State::Ready;
 }

@@ -133,7 +133,7 @@ TEST_F(SaveFileStatsTest, AFileThatDoesNotReadGivesAnEmptyRecordAndIsKeptAside) 
   Step();
   EXPECT_EQ(stats.state(), SaveFileStats::State::Ready);
   EXPECT_TRUE(stats.Data().WorkoutStats._array.empty());
-  EXPECT_TRUE(log.Contains("statistics history could not be read"));
+  EXPECT_TRUE(log.Contains("TODO : save file stats not loaded"));
   EXPECT_EQ(DataFolders::Read(folders.writable / "userstats.inf.unreadable"), "{\"data\": [1, 2");
 }
 
