@@ -61,8 +61,6 @@ class GameHost {
   std::vector<std::uint8_t> Screenshot(int width, int height);
   /// The online service the game talks to, kept under the home's data folder.
   platform::LocalOnlineService& Online() { return *online_; }
-  /// The settings of this run: settings.json with the --set overrides.
-  const Settings& GetSettings() const { return config_.settings; }
 
   /// Tells the game it is quitting and ends the world.
   void Shutdown();

@@ -89,6 +89,14 @@ bool TrackDefinition::LoadTrackDefinition(const std::string& trackIdString, Loca
   return true;
 }
 
+void TrackDefinition::DescribeFrom(const TrackData& data) {
+  trackId = data.trackId;
+  tagLibTitle = data.originalTrackName;
+  tagLibArtist = data.originalArtist;
+  duration = data.duration;
+  bpm = data.bpm;
+}
+
 bool TrackDefinition::SaveTrackDefinition() {
   if (IsPackedLocation(locationMode) || locationMode == LocationMode::Downloadable) {
     platform::Log::Error("Cant save to resourses you potatoe head !!!!");

@@ -68,6 +68,8 @@ class TrackDefinition {
   /// status, clip and track data alone. False, with only locationMode changed, when there is
   /// none (or it does not read).
   bool LoadTrackDefinition(const std::string& trackIdString, LocationMode mode);
+  /// Takes what the analysed track data says of the song: id, title, artist, length and tempo.
+  void DescribeFrom(const TrackData& data);
   /// Writes the indented JSON into the definitions folder. Packed and package locations cannot
   /// be written: refused with an error.
   bool SaveTrackDefinition();

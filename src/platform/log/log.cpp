@@ -1,6 +1,5 @@
 #include "platform/log/log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -23,7 +22,6 @@ std::vector<HookEntry>& Hooks() {
   return hooks;
 }
 
-std::atomic<int> printLevel{static_cast<int>(LogType::Log)};
 int nextHookId = 1;
 
 const char* Prefix(LogType type) {
@@ -44,9 +42,7 @@ const char* Prefix(LogType type) {
 
 void Log::Write(LogType type, std::string message) {
   std::lock_guard lock(Mutex());
-  if (static_cast<int>(type) >= printLevel.load()) {
-    std::fprintf(stderr, "%s%s\n", Prefix(type), message.c_str());
-  }
+  std::fprintf(stderr, "%s%s\n", Prefix(type), message.c_str());
   for (const auto& entry : Hooks()) entry.hook(type, message, {});
 }
 
@@ -70,10 +66,6 @@ Log::HookId Log::AddHook(Hook hook) {
 void Log::RemoveHook(HookId id) {
   std::lock_guard lock(Mutex());
   std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
-}
-
-void Log::SetPrintLevel(LogType lowest) {
-  printLevel = static_cast<int>(lowest);
 }
 
 }  // namespace platform

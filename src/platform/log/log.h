@@ -38,9 +38,6 @@ class Log {
   /// Hooks run on the thread that logged, in the order they were added. A hook must not log.
   static HookId AddHook(Hook hook);
   static void RemoveHook(HookId id);
-
-  /// Lines below this type are not printed (hooks still see them). Log by default.
-  static void SetPrintLevel(LogType lowest);
 };
 
 }  // namespace platform
