@@ -91,9 +91,9 @@ void DesktopBody::Throw(const Body::Action& action, double now) {
   const Body::Manner manner = KeyManner();
   const double start = StartOf(action, now);
   const Due* due = Answered(action, now);
+  // With no cue to go for, or none that the fist can reach in full, it goes out from `start`.
   if (!due) {
-    body_.Perform(action, start > now ? start + body_.Lead(action, manner) : now, now, std::nullopt,
-                  manner);
+    body_.Perform(action, start, start, std::nullopt, manner);
     return;
   }
   // On the cue's beat, or, late, the first moment the fist can be where the cue is by then.
@@ -117,7 +117,7 @@ void DesktopBody::Throw(const Body::Action& action, double now) {
       return;
     }
   }
-  body_.Perform(action, start, now, std::nullopt, manner);
+  body_.Perform(action, start, start, std::nullopt, manner);
 }
 
 std::optional<Body::BodyPose> DesktopBody::Update(const platform::InputState& input, double now,
