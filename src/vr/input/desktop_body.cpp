@@ -10,6 +10,9 @@ namespace Zentri {
 
 namespace {
 
+// Within this of where a fist winds up, it is wound up.
+constexpr float kWoundSlack = 0.06f;
+
 bool IsPunch(Body::Move move) {
   return move == Body::Move::Jab || move == Body::Move::Hook || move == Body::Move::Uppercut;
 }
@@ -96,6 +99,18 @@ void DesktopBody::Throw(const Body::Action& action, double now) {
     body_.Perform(action, start, start, std::nullopt, manner);
     return;
   }
+  // A hook or an uppercut for a cue that waits sweeps through it at its own depth: a fist not
+  // wound up there first winds up there.
+  double from = start;
+  if (due->cue.waiting && action.move != Body::Move::Jab) {
+    const auto hand = action.side == Body::Side::Left ? Body::SimulatedBody::Limb::LeftHand
+                                                      : Body::SimulatedBody::Limb::RightHand;
+    const glm::vec3 wound = Body::WoundUp(action.move, action.side, due->cue.point, true);
+    if (glm::distance(body_.PositionAt(hand, start), wound) > kWoundSlack) {
+      from = start + kWindUpHold;
+      body_.WindUp(action.side, action.move, due->cue.point, from, from + kWindUpHold, start, true);
+    }
+  }
   // On the cue's beat, or, late, the first moment the fist can be where the cue is by then.
   const auto aimAt = [&](double t) {
     return due->cue.point + due->cue.velocity * static_cast<float>(t - due->beat);
@@ -109,15 +124,15 @@ void DesktopBody::Throw(const Body::Action& action, double now) {
                                                     : Body::SimulatedBody::Limb::RightHand;
   const float across = action.move == Body::Move::Jab
                            ? std::numeric_limits<float>::max()
-                           : body_.PositionAt(limb, start).z + kSweepAhead;
-  for (double at = std::max(due->beat, start); aimAt(at).z > kNearest; at += kSearchStep) {
+                           : body_.PositionAt(limb, from).z + kSweepAhead;
+  for (double at = std::max(due->beat, from); aimAt(at).z > kNearest; at += kSearchStep) {
     if (aimAt(at).z > across) continue;
-    if (start + body_.LeadFromHere(action, aimAt(at), start, manner) <= at + kSearchStep) {
-      body_.Perform(action, at, start, aimAt(at), manner);
+    if (from + body_.LeadFromHere(action, aimAt(at), from, manner) <= at + kSearchStep) {
+      body_.Perform(action, at, from, aimAt(at), manner);
       return;
     }
   }
-  body_.Perform(action, start, start, std::nullopt, manner);
+  body_.Perform(action, from, from, std::nullopt, manner);
 }
 
 std::optional<Body::BodyPose> DesktopBody::Update(const platform::InputState& input, double now,
