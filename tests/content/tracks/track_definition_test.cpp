@@ -233,6 +233,65 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
   }
 }
 
+TEST_F(TrackDefinitionTest, MusicLoadedAheadIsReadyWhenAskedForAndGoesWhenFreed) {
+  PackPackage("KordoMainPackage.vtl",
+              {Index(), {EntryId(1), "song.ogg", OggText(22050)}, {EntryId(2), "broken.ogg", "x"}});
+  StartPackages();
+  WriteText(packed / "WorkoutData/TrackData/shipped.ogg", OggText(4410));
+  const struct {
+    const char* id;
+    LocationMode mode;
+    AudioClipStatus ahead;  // as LoadAudioClipAhead leaves it
+    AudioClipStatus loaded;
+    std::int64_t frames;
+  } cases[] = {
+      {"song", LocationMode::Downloadable, AudioClipStatus::Loading, AudioClipStatus::Loaded,
+       22050},
+      {"shipped", LocationMode::Workouts, AudioClipStatus::Loading, AudioClipStatus::Loaded, 4410},
+      {"broken", LocationMode::Downloadable, AudioClipStatus::Loading, AudioClipStatus::Failed, 0},
+      // Nothing to read ahead: the load on demand finds that out as before.
+      {"absent", LocationMode::Downloadable, AudioClipStatus::Pending, AudioClipStatus::Failed, 0},
+      {"mine", LocationMode::PlayerData, AudioClipStatus::Pending, AudioClipStatus::Failed, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    TrackDefinition definition;
+    definition.trackId = TrackData::TrackId(c.id);
+    definition.locationMode = c.mode;
+    const auto assets = world.Assets().size();
+    definition.LoadAudioClipAhead();
+    EXPECT_EQ(definition.Status(), c.ahead);
+    EXPECT_FALSE(definition.audioClip) << "the clip is the definition's once it is asked for";
+    definition.LoadAudioClipAhead();  // loading already: nothing more starts
+    Step();
+    if (c.ahead == AudioClipStatus::Loading) {
+      EXPECT_EQ(definition.Status(), AudioClipStatus::WaitForOgg) << "decoded beside the game";
+    }
+    EXPECT_EQ(LoadAudio(definition), c.loaded);
+    if (c.frames > 0) {
+      ASSERT_TRUE(definition.audioClip);
+      EXPECT_EQ(definition.audioClip->LengthSamples(), c.frames);
+    }
+    definition.FreeTrackData();
+    Step();
+    EXPECT_EQ(world.Assets().size(), assets) << "no clip is left behind";
+  }
+
+  // Freed while it loads ahead: the decode is given up with its clip, and the music loads
+  // again on demand.
+  const auto assets = world.Assets().size();
+  TrackDefinition song;
+  song.trackId = TrackData::TrackId("song");
+  song.locationMode = LocationMode::Downloadable;
+  song.LoadAudioClipAhead();
+  song.FreeTrackData();
+  EXPECT_EQ(song.Status(), AudioClipStatus::Pending);
+  EXPECT_FALSE(song.oggConverter);
+  Step();
+  EXPECT_EQ(world.Assets().size(), assets);
+  EXPECT_EQ(LoadAudio(song), AudioClipStatus::Loaded);
+}
+
 TEST_F(TrackDefinitionTest, ResourceAndPlayerAudioLoadInTheirRoutine) {
   WriteText(packed / "WorkoutData/TrackData/shipped.ogg", OggText(4410));
   platform::AudioData wav{
