@@ -197,11 +197,17 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
   TrackDefinition song;
   song.trackId = TrackData::TrackId("song");
   song.locationMode = LocationMode::Downloadable;
+  // Loading until the decoder has ended, which may be before a frame is looked at: the reader
+  // and the decoder run beside the test.
+  const auto loading = [&song] {
+    const auto status = song.Status();
+    return status == AudioClipStatus::Loading || status == AudioClipStatus::WaitForOgg;
+  };
   host->StartRoutine(song.LoadAudioClip());
-  EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
+  EXPECT_TRUE(loading());
   // The clock stands still until the reader is done, and in the next frame until the decoder is.
   Step();
-  EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
+  EXPECT_TRUE(loading());
   Step();
   EXPECT_EQ(song.Status(), AudioClipStatus::WaitForOgg);
   host->StartRoutine(song.WaitAndConvertOgg());
@@ -241,17 +247,16 @@ TEST_F(TrackDefinitionTest, MusicLoadedAheadIsReadyWhenAskedForAndGoesWhenFreed)
   const struct {
     const char* id;
     LocationMode mode;
-    AudioClipStatus ahead;  // as LoadAudioClipAhead leaves it
+    bool ahead;  // whether LoadAudioClipAhead starts anything
     AudioClipStatus loaded;
     std::int64_t frames;
   } cases[] = {
-      {"song", LocationMode::Downloadable, AudioClipStatus::Loading, AudioClipStatus::Loaded,
-       22050},
-      {"shipped", LocationMode::Workouts, AudioClipStatus::Loading, AudioClipStatus::Loaded, 4410},
-      {"broken", LocationMode::Downloadable, AudioClipStatus::Loading, AudioClipStatus::Failed, 0},
+      {"song", LocationMode::Downloadable, true, AudioClipStatus::Loaded, 22050},
+      {"shipped", LocationMode::Workouts, true, AudioClipStatus::Loaded, 4410},
+      {"broken", LocationMode::Downloadable, true, AudioClipStatus::Failed, 0},
       // Nothing to read ahead: the load on demand finds that out as before.
-      {"absent", LocationMode::Downloadable, AudioClipStatus::Pending, AudioClipStatus::Failed, 0},
-      {"mine", LocationMode::PlayerData, AudioClipStatus::Pending, AudioClipStatus::Failed, 0},
+      {"absent", LocationMode::Downloadable, false, AudioClipStatus::Failed, 0},
+      {"mine", LocationMode::PlayerData, false, AudioClipStatus::Failed, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -260,11 +265,17 @@ TEST_F(TrackDefinitionTest, MusicLoadedAheadIsReadyWhenAskedForAndGoesWhenFreed)
     definition.locationMode = c.mode;
     const auto assets = world.Assets().size();
     definition.LoadAudioClipAhead();
-    EXPECT_EQ(definition.Status(), c.ahead);
+    // The worker may have ended already.
+    const auto status = definition.Status();
+    if (c.ahead) {
+      EXPECT_TRUE(status == AudioClipStatus::Loading || status == AudioClipStatus::WaitForOgg);
+    } else {
+      EXPECT_EQ(status, AudioClipStatus::Pending);
+    }
     EXPECT_FALSE(definition.audioClip) << "the clip is the definition's once it is asked for";
     definition.LoadAudioClipAhead();  // loading already: nothing more starts
     Step();
-    if (c.ahead == AudioClipStatus::Loading) {
+    if (c.ahead) {
       EXPECT_EQ(definition.Status(), AudioClipStatus::WaitForOgg) << "decoded beside the game";
     }
     EXPECT_EQ(LoadAudio(definition), c.loaded);
