@@ -122,9 +122,12 @@ TEST_F(FullDiskProgram, AFullOrReadOnlyDiskIsToldAndHarmsNoFile) {
   EXPECT_EQ(Status(3), 0) << Log(3);
   EXPECT_EQ(Contains(Log(3), "Account loaded"), "");
 
-  // Read-only: the same, with the reason the disk gives.
+  // Read-only: the same, with the reason the disk gives; the installed classes still open, and
+  // the class starts.
   EXPECT_EQ(Contains(Log(4), "Read-only file system"), "");
   EXPECT_EQ(Contains(Log(4), "Account save Failed"), "");
+  EXPECT_EQ(Log(4).find("cannot be opened"), std::string::npos) << Log(4);
+  EXPECT_EQ(Contains(Answers(4), "ok\nok\nok\n["), "") << "the class started";
   EXPECT_EQ(Home(4), Home(3));
   EXPECT_EQ(Status(5), 0) << Log(5);
   EXPECT_EQ(Contains(Log(5), "Account loaded"), "");

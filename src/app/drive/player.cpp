@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/base_input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -34,6 +35,7 @@
 #include "session/counters/lives.h"
 #include "session/counters/score.h"
 #include "session/states/game_state_manager.h"
+#include "session/states/game_state_menu.h"
 #include "ui/menu/global_ui_settings.h"
 #include "ui/menu/scroll_rect_snap.h"
 #include "vr/rig/kordo_camera_rig.h"
@@ -128,8 +130,10 @@ bool OnShownCanvas(const engine::GameObject& object) {
 std::vector<engine::Selectable*> Clickable() {
   std::vector<engine::Selectable*> found;
   for (auto* selectable : engine::World::Current().FindObjectsOfType<engine::Selectable>(false)) {
+    // Behind a question the panels let the laser through: only the answers are there to click.
     if (selectable->IsActiveAndEnabled() && selectable->IsInteractable() &&
-        OnShownCanvas(selectable->gameObject)) {
+        OnShownCanvas(selectable->gameObject) &&
+        engine::CanvasGroup::BlocksRaycastsFor(selectable->gameObject)) {
       found.push_back(selectable);
     }
   }
@@ -258,6 +262,13 @@ std::string Player::State() const {
 }
 
 bool Player::Settled() const {
+  // The menu stands once it has opened (the laser out, Back taken): a way in without a fade
+  // makes it the active state a frame before that.
+  auto* machine = *Zentri::GameStateManager::instance;
+  if (auto* menu = machine ? dynamic_cast<Zentri::GameStateMenu*>(machine->activeState()) : nullptr;
+      menu && !menu->IsReady()) {
+    return false;
+  }
   return *Vorta::SetupManagerQuest::isComplete &&
          *Zentri::ScreenFade::fadeState == Zentri::ScreenFade::FadeState::off;
 }
@@ -566,14 +577,11 @@ bool Player::StartSurvival() {
   if (!Click("Classes") || !Wait(kPanelSeconds)) return false;
   // The browser asks before it leaves for survival; the question stays up a few seconds.
   if (!Click(kSurvivalTab)) return false;
-  const auto asked = [this] {
-    for (const auto& control : Controls()) {
-      if (control.text == "Yes") return true;
-    }
-    return false;
-  };
-  if (!StepUntil(asked, kPanelSeconds * 4)) return Fail("survival was not offered");
-  if (!Click("Yes") || !Wait(kPanelSeconds)) return false;
+  // The question's Yes, in whatever language it is asked.
+  if (!StepUntil([] { return PopupOption(true) != nullptr; }, kPanelSeconds * 4)) {
+    return Fail("survival was not offered");
+  }
+  if (!Press(*PopupOption(true), "Yes") || !Wait(kPanelSeconds)) return false;
   if (!ChooseRoomAndStart()) return false;
   return UntilState("GameStateSurvival", 120);
 }
@@ -725,8 +733,9 @@ void Player::Quit() {
     }
     return false;
   };
-  if (offered("Exit") && Click("Exit") && StepUntil([&] { return offered("Yes"); }, kQuitSeconds) &&
-      Click("Yes")) {
+  if (offered("Exit") && Click("Exit") &&
+      StepUntil([] { return PopupOption(true) != nullptr; }, kQuitSeconds) &&
+      Press(*PopupOption(true), "Yes")) {
     StepUntil([] { return false; }, kQuitSeconds);
   }
   if (!ended_) {

@@ -159,8 +159,10 @@ engine::Routine DLCManager::LoadDLCIndex(std::string packName) {
   bool opened = false;
   try {
     reference.file = dataPath / packName;
+    // Only read: an installed package is replaced whole, never written in place, and a home on
+    // a disk that cannot be written still has its classes.
     reference.tovrel =
-        std::make_shared<Tabrix::IO::Tovrel>(reference.file, Tabrix::IO::FileAccess::ReadWrite);
+        std::make_shared<Tabrix::IO::Tovrel>(reference.file, Tabrix::IO::FileAccess::Read);
     reference.entries = reference.tovrel->ListFiles();
     opened = true;
   } catch (...) {

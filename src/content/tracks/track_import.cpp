@@ -66,11 +66,10 @@ void TrackDataManager::PopulateTrackDataFromAudioFile(const std::string& filePat
     return;
   }
   if (!SameFile(filePath, target->string())) {
-    // A new copy each time, so a changed file is analysed as it is now.
-    std::filesystem::copy_file(filePath, *target, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
-      ImportFailed(ImportReasons::NotStored(), "the copy failed: " + error.message(), answer);
+    // A new copy each time, so a changed file is analysed as it is now; a copy that fails (a
+    // full disk) leaves the one made before whole.
+    if (auto copied = platform::CopyFile(filePath, *target); !copied) {
+      ImportFailed(ImportReasons::NotStored(), "the copy failed: " + copied.ErrorMessage(), answer);
       return;
     }
   }

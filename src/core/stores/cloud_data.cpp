@@ -62,7 +62,9 @@ ReadOutcome ReadStore(const std::string& storeName,
   if (!platform::IsFile(*path)) return ReadOutcome::Missing;
   auto text = platform::ReadFile(*path);
   if (!text) {
-    platform::Log::Error("{}", text.ErrorMessage());
+    // There but not to be read (its rights, the disk): what is made in its place must not be
+    // written over it.
+    SetAside(*path, text.ErrorMessage());
     return ReadOutcome::Failed;
   }
   const auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);

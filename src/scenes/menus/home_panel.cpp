@@ -75,6 +75,8 @@ void BuildHomePanel(engine::Transform& menu) {
   auto& classes = actions.Button(Kit::Localised("HOME_CLASSES", "Classes"), Kit::Icon::Play,
                                  Kit::ButtonStyle::Primary);
   Localise(*classes.gameObject.GetComponentInChildren<engine::Text>(), "HOME_CLASSES", "Classes");
+  // Named as in English whatever the language it was built in, as the other ways in are.
+  classes.gameObject.name = "Classes";
   Kit::CountNewClasses(classes);
   // The first thing a player reaches for: the widest button of the row.
   classes.gameObject.GetComponent<engine::LayoutElement>()->flexibleWidth = 1;

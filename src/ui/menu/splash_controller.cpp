@@ -59,6 +59,9 @@ engine::Routine SplashController::StartSlideShow() {
   auto* menus = *MenuChildSwitch::instance;
   if (!menus) co_return;
   if (!SwitchToDefault.empty()) {
+    // Content that comes in late finds the menu open already, and the player perhaps gone on
+    // from its first panel: they stay where they went.
+    if (menus->history.size() > 1) co_return;
     menus->Select(SwitchToDefault);
   } else {
     menus->SelectPrevious();

@@ -129,6 +129,20 @@ TEST_F(CloudDataTest, AnUnreadableFileIsSetAsideNeverOverwritten) {
   EXPECT_EQ(DataFolders::Read(File("account.json.unreadable-3")), asides[2]);
 }
 
+// A file that is there but cannot be read (here one whose every read fails) is set aside as
+// it is, so the record made in its place is saved beside it.
+TEST_F(CloudDataTest, AFileThatCannotBeReadIsSetAsideBeforeAnythingIsSavedInItsPlace) {
+  std::filesystem::create_symlink("/proc/self/mem", File("account.json"));
+  kordo::testing::LogCapture log;
+  store.Load("account.json", outcomes.Loaded(), outcomes.LoadFailed());
+  EXPECT_EQ(outcomes.loadFailed, 1);
+  EXPECT_TRUE(log.Contains("set aside")) << (log.lines.empty() ? "" : log.lines.front().message);
+  store.Save(Stats{1, {}}, "account.json", outcomes.Saved(), outcomes.SaveFailed());
+  EXPECT_EQ(outcomes.saved, 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(File("account.json.unreadable")));
+  EXPECT_FALSE(std::filesystem::is_symlink(File("account.json")));
+}
+
 class CloudStoreManagerTest : public kordo::testing::WorldTest {
  protected:
   CloudStoreManager& Make() {

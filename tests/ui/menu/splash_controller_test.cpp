@@ -78,6 +78,23 @@ TEST_F(SplashTest, EachLogoWaitsForItsTimeAndTheContentThenTheMenuForTheAccount)
   EXPECT_EQ(menus->history, std::vector<std::string>{"Panel_HOME"});
 }
 
+// The content may load after the menu has opened: a player already on another panel stays there.
+TEST_F(SplashTest, ContentLoadedLateLeavesThePlayerOnThePanelTheyOpened) {
+  auto& logo = Logo("Studio");
+  auto& splash = world.CreateObject("LoadingScreen").AddComponent<SplashController>();
+  splash.minimumTimeToShowLogo = 0.5f;
+  splash.anims = {engine::Ref<engine::GameObject>(logo)};
+  splash.SwitchToDefault = "Panel_HOME";
+  OpenAccount();
+  menus->Select("Panel_HOME");
+  Run(1);
+  menus->Select("Panel_CLASSES");
+  catalogue->workoutsLoaded = true;
+  Run(1);
+  EXPECT_FALSE(logo.ActiveSelf());
+  EXPECT_EQ(menus->history, (std::vector<std::string>{"Panel_HOME", "Panel_CLASSES"}));
+}
+
 TEST_F(SplashTest, WithoutADefaultPanelTheMenuGoesBackAndALogoWithoutItsAnimationsStillPasses) {
   kordo::testing::LogCapture log;
   catalogue->workoutsLoaded = true;
