@@ -109,6 +109,31 @@ TEST_F(MenuJourney, BackOnTheControllerReturnsToTheHome) {
   EXPECT_EQ((*Zentri::MenuChildSwitch::instance)->history, std::vector<std::string>{"Panel_HOME"});
 }
 
+// No panel the home panel opens is a dead end: each has a control of its own that leads home,
+// for a player who does not know the controller's Back.
+TEST_F(MenuJourney, EveryPanelOfTheHomeHasAWayBackOnIt) {
+  struct WayBack {
+    const char* button;
+    const char* panel;
+    const char* back;
+  };
+  constexpr WayBack kPanels[] = {
+      {"Classes", "Panel_CLASSES", "Rail Back"},     {"TrainingButton", "Panel_MYCLASSES", "Back"},
+      {"Box together", "Panel_MULTIPLAYER", "Back"}, {"Help", "Panel_HELP", "Back"},
+      {"Profile", "Panel_PROFILE", "Back"},          {"Settings", "Panel_SETTINGS", "SettingsDone"},
+      {"Class packs", "Panel_SHOWCASE", "Back"},     {"Credits", "Panel_CREDITS", "Back"},
+  };
+  for (const auto& [button, panel, back] : kPanels) {
+    SCOPED_TRACE(panel);
+    ASSERT_TRUE(player->Click(button)) << player->Failure();
+    ASSERT_TRUE(player->Wait(1));
+    ASSERT_TRUE(Shown(panel));
+    ASSERT_TRUE(player->Click(back)) << player->Failure();
+    ASSERT_TRUE(player->Wait(1));
+    EXPECT_TRUE(Shown("Panel_HOME"));
+  }
+}
+
 // The keyboard stands over the whole menu; a rename left open by Back goes with its panel, and
 // Done pressed afterwards renames nothing and troubles no hidden panel.
 TEST_F(MenuJourney, BackWhileTheKeyboardIsOpenGivesTheRenameUp) {

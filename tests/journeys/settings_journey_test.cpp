@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game_host.h"
 #include "core/fade/screen_fade.h"
 #include "core/registry/global.h"
@@ -17,6 +20,7 @@
 #include "scenes/kit/panel.h"
 #include "services/localisation/localisation_manager.h"
 #include "services/sound/sound_effect_manager.h"
+#include "session/feedback/power_meter.h"
 #include "session/states/game_state_manager.h"
 #include "vr/calibration/profile_calibration.h"
 #include "vr/pause/menu_state.h"
@@ -134,6 +138,21 @@ TEST_F(SettingsJourney, DuringAClassTheSettingsStandInThePauseMenuAndNameTheSong
   EXPECT_EQ(song->GetComponent<engine::Text>()->GetText(),
             Zentri::Localisation::UpperCase(playing));
   Look("pause_settings");
+  // Seen from the eyes, the settings' foot stays above the power meter at the right hip.
+  {
+    const auto* rig = *Vorta::KordoCameraRig::instance;
+    ASSERT_NE(rig, nullptr);
+    const glm::vec3 eye = rig->hmd->transform.Position();
+    const auto Elevation = [eye](glm::vec3 at) {
+      return std::atan2(at.y - eye.y, glm::length(glm::vec2(at.x - eye.x, at.z - eye.z)));
+    };
+    auto* meter = world.FindObjectOfType<Zentri::PowerMeter>();
+    ASSERT_NE(meter, nullptr);
+    const auto foot = settings->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto head = meter->gameObject.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GT(std::min(Elevation(foot[0]), Elevation(foot[3])),
+              std::max(Elevation(head[1]), Elevation(head[2])));
+  }
   // The language fades the whole view, and is left for the lobby.
   for (const auto& control : player->Controls()) EXPECT_NE(control.name, "SettingsLanguage");
 

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/ui/text.h"
 #include "journeys/journey_fixture.h"
 #include "platform/user/local_online_service.h"
 #include "profiles/leaderboards/online_link.h"
@@ -284,6 +285,11 @@ TEST_F(TreeTutorialJourney, QuitMidwayLeavesNothingBehindForTheClassOrTheNextTut
   player->Box(BoxerStyle::Clean);
   ASSERT_TRUE(Until([this] { return toPlayer >= 1; }, 90)) << "the player's turn never came";
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  const auto quit = [this] {
+    auto* button = World().Find("InGameUI/InGamePauseMenu/PauseMenuPanel/Buttons/QuitButton");
+    return button ? button->GetComponentInChildren<engine::Text>()->GetText() : std::string();
+  };
+  EXPECT_EQ(quit(), "Quit tutorial") << "the pause menu names what it leaves";
   ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
   auto* legacy = *Zentri::MoveCueFactory::instance;
@@ -298,6 +304,7 @@ TEST_F(TreeTutorialJourney, QuitMidwayLeavesNothingBehindForTheClassOrTheNextTut
   EXPECT_GT(hits - hitsBefore, 5);
   EXPECT_EQ(misses, missesBefore);
   ASSERT_TRUE(player->PressBack() && player->Wait(1));
+  EXPECT_EQ(quit(), "Quit class");
   ASSERT_TRUE(player->Click("QuitButton")) << player->Failure();
   ASSERT_TRUE(player->UntilState("GameStateMenu", 60)) << player->Failure();
 

@@ -102,8 +102,8 @@ ChartPlot::Frame ChartPlot::Layout() const {
   const auto rect = GetRectTransform().GetRect();
   const float c = Caption();
   // Room for the values on the left, the dates below and the unit above.
-  frame.plot = {rect.x + c * 3.2f, rect.y + c * 1.9f, rect.width - c * 3.7f,
-                rect.height - c * 3.4f};
+  frame.plot = {rect.x + c * 3.2f, rect.y + c * 2.0f, rect.width - c * 3.7f,
+                rect.height - c * 3.5f};
   frame.bars = gameObject.GetComponent<BarChart>();
   frame.line = gameObject.GetComponent<LineChart>();
   double low = 0, high = 0;
@@ -221,11 +221,13 @@ void ChartPlot::RebuildLabels(const Frame& frame) {
         .SetAlignment(engine::TextAnchor::MiddleRight);
   }
   const std::string unit = frame.bars ? frame.bars->unit : frame.line ? frame.line->unit : "";
+  // The unit heads the plot on the left, beside the top value rather than on it.
   if (!unit.empty()) {
-    Label(unit, {plot.x - c * 0.4f, plot.y + plot.height + c * 0.9f}, {1, 0.5f}, c * 2.8f)
-        .SetAlignment(engine::TextAnchor::MiddleRight);
+    Label(unit, {plot.x + c * 0.2f, plot.y + plot.height + c * 0.75f}, {0, 0.5f}, c * 2.8f)
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
   }
-  const float below = plot.y - c * 0.95f;
+  // The dates stand clear below the lowest value, which is level with the axis.
+  const float below = plot.y - c * 1.3f;
   if (frame.bars && frame.bars->categoryText) {
     const auto& categories = frame.bars->Categories();
     const float slot = plot.width / static_cast<float>(std::max<std::size_t>(categories.size(), 1));

@@ -1,6 +1,7 @@
 #include "scenes/kit/pager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/paging.h"
 
@@ -41,6 +42,10 @@ void Pager::Show() {
   }
   if (hideWhenEmpty && gameObject.ActiveSelf() != (itemCount_ > 0)) {
     gameObject.SetActive(itemCount_ > 0);
+  }
+  const bool turns = Pages() > 1;
+  for (auto* arrow : {previous.Get(), next.Get()}) {
+    if (arrow && arrow->Interactable() != turns) arrow->SetInteractable(turns);
   }
   if (auto* text = label.Get()) {
     const auto pages = PageLabel(page_, Pages());

@@ -1,6 +1,6 @@
 // The paged list of every menu: pre-made rows show one page of items at a time, Up and Down turn
 // the pages with wrapping, and a label reads "page/pages", after a heading if it has one. The view
-// fills the rows when told.
+// fills the rows when told. With a single page the arrows have nowhere to go and show as off.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -20,6 +21,8 @@ namespace Kit {
 class Pager : public engine::Component {
  public:
   engine::Ref<engine::Text> label;
+  /// The arrows that turn the pages back and on.
+  engine::Ref<engine::Button> previous, next;
   /// Read before the page numbers when not empty, as a list names its filter: "All 2/5".
   std::string heading;
   /// Takes the buttons and the label away while the list holds nothing.

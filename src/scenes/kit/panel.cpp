@@ -440,9 +440,13 @@ Pager& Panel::Pager(std::vector<engine::Ref<engine::GameObject>> rows) const {
   auto& labelSize = pager.label->gameObject.AddComponent<engine::LayoutElement>();
   labelSize.preferredWidth = labelSize.minWidth = T().FontSize(TextRole::Body) * 4;
   labelSize.flexibleWidth = 0;
+  // As tall as the arrows, so that its words stand level with theirs.
+  labelSize.preferredHeight = labelSize.minHeight = T().ControlHeight();
   auto& up = row.Button(">");
   down.onClick.Add(pager, &Kit::Pager::Down);
   up.onClick.Add(pager, &Kit::Pager::Up);
+  pager.previous = engine::Ref<engine::Button>(down);
+  pager.next = engine::Ref<engine::Button>(up);
   PressSound(down.gameObject, SoundEffectId::Kordo_UINavigateBackward);
   PressSound(up.gameObject, SoundEffectId::Kordo_UINavigateForward);
   pager.rows = std::move(rows);

@@ -132,6 +132,12 @@ WorkoutCategoryDetailsView& BuildClassBrowser(engine::Transform* parent) {
   Keep(footer.Button(Localised("TRAINERS_TITLE", "Trainers"), Icon::Person), "TRAINERS_TITLE",
        "Trainers")
       .onClick.Add(view, open(kTrainersPanel));
+  // The four share the row's width, as the filters above them do.
+  for (auto* button : footer.Object().GetComponentsInChildren<engine::Button>()) {
+    if (auto* size = button->gameObject.GetComponent<engine::LayoutElement>()) {
+      size->flexibleWidth = 1;
+    }
+  }
   return view;
 }
 

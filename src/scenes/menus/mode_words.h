@@ -1,6 +1,6 @@
-// Labels that name the mode the player is about to box or is boxing: a class, a survival run or
-// a training on their own music. Each label holds one text per mode and shows the right one
-// whenever its object is shown.
+// Labels that name the mode the player is about to box or is boxing: a class, a survival run, a
+// training on their own music or a tutorial. Each label holds one text per mode and shows the
+// right one whenever its object is shown; a label with no tutorial text of its own says class.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace Kit {
 
-enum class BoxingMode { Class, Survival, Training };
+enum class BoxingMode { Class, Survival, Training, Tutorial };
 
 /// The mode of the session running now, else the one the menu is preparing.
 BoxingMode CurrentBoxingMode();
@@ -27,6 +27,7 @@ class ModeWords : public engine::Component {
   struct Entry {
     engine::Ref<engine::Text> label;
     ModeText forClass, forSurvival, forTraining;
+    ModeText forTutorial{nullptr, nullptr};
   };
   std::vector<Entry> entries;
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/panels/menu_child_switch.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -164,6 +165,13 @@ void BuildMultiplayerPanel(engine::Transform* menu) {
     chip.Object().SetActive(false);
     friendsView.children.emplace_back(details);
   }
+
+  auto footer = panel.Row("Footer");
+  auto& back =
+      Keep(footer.Button(Localised("GENERIC_BACK", "Back"), Icon::Back), "GENERIC_BACK", "Back");
+  back.onClick.Add(back, [] {
+    if (auto* menus = *Zentri::MenuChildSwitch::instance) menus->SelectPrevious();
+  });
 }
 
 void BuildMultiplayerRoomPanel(engine::Transform* menu) {
@@ -173,8 +181,14 @@ void BuildMultiplayerRoomPanel(engine::Transform* menu) {
   auto& view = panel.Add<Zentri::MultiplayerLobbyView>();
   view.roomsPanel = kMultiplayerPanel;
   auto heading = panel.Row("Class");
+  // The length stands on the line the class's name stands on, not up by its cap height.
+  heading.Object().GetComponent<engine::HorizontalLayoutGroup>()->childAlignment =
+      engine::TextAnchor::LowerLeft;
   view.lobbyName = engine::Ref<engine::Text>(heading.Label("", TextRole::Display));
   view.sessionTime = engine::Ref<engine::Text>(heading.Label("", TextRole::Headline));
+  for (auto* text : {view.lobbyName.Get(), view.sessionTime.Get()}) {
+    text->SetAlignment(engine::TextAnchor::LowerLeft);
+  }
   for (int i = 0; i < Zentri::MultiplayerHostView::kMaxPlayers; ++i) {
     view.playerViews.push_back(Row(panel, "Player" + std::to_string(i), "", true));
   }

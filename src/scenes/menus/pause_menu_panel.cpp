@@ -36,6 +36,9 @@ using Pause = Vorta::GlobalPauseController;
 
 /// The menu stands a little below eye height, at the menu distance, square to the player.
 constexpr float kBelowEyes = 0.12f;
+/// The settings are taller and wider than the pause panel: raised by this much, their foot
+/// stays above the power meter that stands before the player's right hip.
+constexpr float kSettingsLift = 0.22f;
 
 void PlaceBeforePlayer(engine::Transform& menu) {
   auto* rig = *Vorta::KordoCameraRig::instance;
@@ -107,7 +110,8 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
         {engine::Ref<engine::Text>(*label),
          {"INGAME_PAUSE_QUIT", "Quit class"},
          {"INGAME_PAUSE_QUIT_SURVIVAL", "Quit survival"},
-         {"INGAME_PAUSE_QUIT_TRAINING", "Quit training"}});
+         {"INGAME_PAUSE_QUIT_TRAINING", "Quit training"},
+         {"INGAME_PAUSE_QUIT_TUTORIAL", "Quit tutorial"}});
   }
 
   engine::Ref<InGamePauseMenuController> owner(controller);
@@ -125,6 +129,7 @@ void BuildInGamePauseMenu(Zentri::EventHub& hub) {
   };
   *settingsPanel = engine::Ref<engine::GameObject>(BuildSettingsPanel(
       &menu.transform, SettingsPlace::PauseMenu, [showSettings] { showSettings(false); }));
+  (*settingsPanel)->transform.SetLocalPosition({0, kSettingsLift, 0});
   (*settingsPanel)->SetActive(false);
   settingsButton.onClick.Add(controller, [showSettings] { showSettings(true); });
   menu.SetActive(false);

@@ -54,7 +54,7 @@ std::string MinutesText(double seconds) {
 
 std::string PlayTimeText(double seconds) {
   const auto minutes = static_cast<long long>(std::floor(std::max(seconds, 0.0) / 60));
-  return fmt::format("{}.{:02}h", minutes / 60, minutes % 60);
+  return fmt::format("{}h {:02}m", minutes / 60, minutes % 60);
 }
 
 std::string GoalPercentText(double secondsToday, int goalMinutes) {

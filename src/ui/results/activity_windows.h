@@ -28,8 +28,8 @@ FileTimeWindow ThisWeekWindow(engine::Clock::WallTime now);
 
 /// Whole minutes and "m": 59.9 s reads "0m".
 std::string MinutesText(double seconds);
-/// Every whole hour, days included, then two digits of minutes: 25 h 3 min reads "25.03h", never
-/// "1.3h" with the days dropped.
+/// Every whole hour, days included, then two digits of minutes: 25 h 3 min reads "25h 03m", never
+/// "1.3h" with the days dropped, nor a point that reads as a share of an hour.
 std::string PlayTimeText(double seconds);
 /// Today's minutes as a whole share of the daily goal, at most "100%". A goal of no minutes is
 /// met by any minute trained, and reads "0%" before.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
 #include "support/world_fixture.h"
 #include "ui/stats/charts.h"
@@ -79,6 +81,66 @@ TEST_F(ChartsTest, ALinesPointsGoByDateAndAWeightAxisHugsItsValues) {
   const auto texts = line.gameObject.GetComponent<ChartPlot>()->AxisTexts();
   EXPECT_FALSE(Has(texts, "0")) << "the axis does not reach down to nothing";
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "date"), 3);
+}
+
+/// Where a text's letters are drawn, in the world.
+struct Ink {
+  glm::vec2 min{1e9f}, max{-1e9f};
+  bool Crosses(const Ink& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+Ink InkOf(engine::Text& text) {
+  const auto corners = text.GetRectTransform().GetWorldCorners();
+  const auto rect = text.GetRectTransform().GetRect();
+  const glm::vec2 scale{(corners[2].x - corners[0].x) / rect.width,
+                        (corners[2].y - corners[0].y) / rect.height};
+  const glm::vec2 topLeft{corners[0].x, corners[2].y};
+  Ink ink;
+  for (const auto& quad : text.Layout().quads) {
+    for (const glm::vec2 at : {quad.min, quad.max}) {
+      ink.min = glm::min(ink.min, topLeft + at * scale);
+      ink.max = glm::max(ink.max, topLeft + at * scale);
+    }
+  }
+  return ink;
+}
+
+TEST_F(ChartsTest, TheUnitTheValuesAndTheDatesNeverWriteOverEachOther) {
+  // Three weeks of days, the last one trained, as the activity page draws them.
+  const engine::Clock::WallTime day0{std::chrono::hours(24 * 20000)};
+  auto& hours = BuildLineChart(panel, "Hours", {800, 400});
+  hours.StartBatch();
+  for (int day = 0; day < 21; ++day) {
+    hours.AddPointToCategory("Hours", day0 + std::chrono::hours(24 * day), day == 20 ? 0.04 : 0);
+  }
+  hours.unit = "h";
+  hours.dateText = [](engine::Clock::WallTime) { return std::string("15 Dec"); };
+  hours.labelled = [](std::size_t i, std::size_t count) { return i % 7 == 0 || i + 1 == count; };
+  hours.EndBatch();
+  auto& calories = BuildBarChart(panel, "Calories", {800, 400});
+  calories.StartBatch();
+  calories.AddGroup("Calories");
+  for (int day = 0; day < 21; ++day) calories.AddCategory(std::to_string(day), glm::vec4(1));
+  calories.SetValue("20", "Calories", 6.6);
+  calories.SetAutomaticMinimum(true);
+  calories.SetAutomaticMaximum(true);
+  calories.categoryText = [](int i) { return i % 7 == 0 ? std::string("15 Dec") : std::string(); };
+  calories.unit = "kcal";
+  calories.EndBatch();
+  Step(2);
+
+  for (auto* chart : {&hours.gameObject, &calories.gameObject}) {
+    SCOPED_TRACE(chart->name);
+    const auto texts = chart->GetComponentsInChildren<engine::Text>();
+    ASSERT_GT(texts.size(), 6u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(InkOf(*texts[i]).Crosses(InkOf(*texts[j])))
+            << texts[i]->GetText() << " and " << texts[j]->GetText();
+      }
+    }
+  }
 }
 
 }  // namespace

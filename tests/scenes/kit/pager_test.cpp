@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/panel.h"
 #include "support/world_fixture.h"
@@ -74,6 +75,31 @@ TEST_F(PagerTest, AHeadingReadsBeforeThePagesAndAnEmptyListCanTakeThePagerAway) 
   pager->SetItemCount(5);
   EXPECT_TRUE(pager->gameObject.ActiveSelf());
   EXPECT_EQ(Label(), "Short 1/2");
+}
+
+TEST_F(PagerTest, WithOnePageTheArrowsAreOffAndThePageNumbersStandLevelWithThem) {
+  const auto Interactable = [this](bool wanted) {
+    for (auto* arrow : {pager->previous.Get(), pager->next.Get()}) {
+      ASSERT_NE(arrow, nullptr);
+      EXPECT_EQ(arrow->Interactable(), wanted) << arrow->Name();
+    }
+  };
+  pager->SetItemCount(3);
+  Interactable(false);
+  Press(">");
+  EXPECT_EQ(firstShown, 0);
+  pager->SetItemCount(4);
+  Interactable(true);
+  pager->SetItemCount(0);
+  Interactable(false);
+
+  Step();
+  const auto Middle = [](const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return (corners[0].y + corners[2].y) / 2;
+  };
+  const float arrow = Middle(*pager->next->gameObject.GetComponent<engine::RectTransform>());
+  EXPECT_NEAR(Middle(pager->label->GetRectTransform()), arrow, 1e-4f);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(ResultsPanels, TheStatisticsAddUpTodayAndEveryDay) {
   EXPECT_EQ(stats._totalTimeSpentInGameToday->GetText(), "24m");
   EXPECT_EQ(stats._actualMinutesToday->GetText(), "83%");
   EXPECT_EQ(stats._overallWorkoutsDone->GetText(), "2");
-  EXPECT_EQ(stats._overallTimeSpent->GetText(), "25.04h");
+  EXPECT_EQ(stats._overallTimeSpent->GetText(), "25h 04m");
   Look(stats.gameObject, "stats_panel");
 }
 

@@ -47,9 +47,9 @@ TEST_F(ActivityWindows, AWeekRunsFromMondayToSundayNight) {
 TEST_F(ActivityWindows, Texts) {
   EXPECT_EQ(MinutesText(59.9), "0m");
   EXPECT_EQ(MinutesText(3725), "62m");
-  EXPECT_EQ(PlayTimeText((25 * 60 + 3) * 60), "25.03h");
-  EXPECT_EQ(PlayTimeText(65 * 60), "1.05h");
-  EXPECT_EQ(PlayTimeText(0), "0.00h");
+  EXPECT_EQ(PlayTimeText((25 * 60 + 3) * 60), "25h 03m");
+  EXPECT_EQ(PlayTimeText(65 * 60), "1h 05m");
+  EXPECT_EQ(PlayTimeText(0), "0h 00m");
   EXPECT_EQ(GoalPercentText(15 * 60, 30), "50%");
   EXPECT_EQ(GoalPercentText(45 * 60, 30), "100%");
   EXPECT_EQ(GoalPercentText(0, 0), "0%") << "no goal and no minutes";

@@ -138,7 +138,7 @@ TEST_F(ResultsViews, TheStatisticsPanelAddsUpTodayAndEveryDay) {
   EXPECT_EQ(stats._numberOfWorkoutsToday->GetText(), "1");
   EXPECT_EQ(stats._overallWorkoutsDone->GetText(), "2");
   EXPECT_EQ(stats._overallCaloriesBurnt->GetText(), "246");
-  EXPECT_EQ(stats._overallTimeSpent->GetText(), "25.03h");
+  EXPECT_EQ(stats._overallTimeSpent->GetText(), "25h 03m");
 }
 
 }  // namespace
