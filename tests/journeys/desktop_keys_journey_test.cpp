@@ -1,8 +1,8 @@
 // The desktop keys through a whole shipped class in the real game: a player at a window who
 // presses each cue's key on its beat, hooks and uppercuts too, plays every cue at the headset's
 // frame rate, and the punches at a slow window's; one who presses each a good while late plays
-// none. At a slow window's rate too, the punch keys pressed on their beats take a newcomer
-// through the tutorial.
+// none. At a slow window's rate too, the keys pressed on their beats take a newcomer through
+// the tutorial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +74,7 @@ class DesktopKeysJourney : public JourneyFromMenu {
     double release;  // held keys only
     platform::Key key;
     bool down = false;
+    int ask = -1;  // the cue it answers, for a press on its beat
   };
 
   /// Plays the shortest class by keys alone, each pressed `late` seconds after its time;
@@ -104,7 +105,8 @@ class DesktopKeysJourney : public JourneyFromMenu {
           // A block or a squat is held through its cue; a late one only briefly, so that it does
           // not stand in for the next cue's.
           const double hold = late > 0 ? 0.1 : 0.3;
-          presses.push_back({beat + late, binding.held ? beat + late + hold : -1, binding.code});
+          presses.push_back({beat + late, binding.held ? beat + late + hold : -1, binding.code,
+                             false, static_cast<int>(asks.size()) - 1});
         });
     // The cue that raised `hit` has just ended its flight; one that missed is still flying.
     MoveCueControllerBase::onMoveCueEvent->Add([this](CueEvent event,
@@ -122,6 +124,16 @@ class DesktopKeysJourney : public JourneyFromMenu {
     while (player->State() != until) {
       ASSERT_LT(World().time.time, end) << until << " comes";
       const double next = World().time.fixedTime + frame;
+      // A cue that halts on its way comes that much later, and so does the press on its beat.
+      for (auto& press : presses) {
+        if (press.down || press.ask < 0) continue;
+        auto& ask = asks[static_cast<std::size_t>(press.ask)];
+        auto* cue = ask.cue.Get();
+        if (!cue || ask.decided || !cue->_paused || next >= ask.beat) continue;
+        ask.beat += frame;
+        press.at += frame;
+        if (press.release > 0) press.release += frame;
+      }
       for (auto& ask : asks) {
         auto* cue = ask.cue.Get();
         if (!cue || ask.decided || !cue->_paused || !ask.punchingHand) continue;
@@ -240,9 +252,10 @@ TEST_F(DesktopKeysJourney, KeysPressedOnTheBeatPlayEveryCueOfAClassInASlowWindow
   }
 }
 
-// The tutorial stops each cue before the player and waits for its move: a press of a punch's
-// key on its beat plays its cue, and the lesson goes on to the end.
-TEST_F(DesktopKeysJourney, PunchKeysOnTheBeatTakeANewcomerThroughTheTutorialInASlowWindow) {
+// The tutorial stops some cues before the player to wait for their move, and halts others on
+// their way: a press of each cue's key as it comes plays it, blocks, dodges and squats too, and
+// the lesson goes on to the end.
+TEST_F(DesktopKeysJourney, KeysOnTheBeatTakeANewcomerThroughTheTutorialInASlowWindow) {
   for (double fps : {45.0, 30.0}) {
     SCOPED_TRACE(std::to_string(fps) + " frames a second");
     asks.clear();
@@ -253,11 +266,20 @@ TEST_F(DesktopKeysJourney, PunchKeysOnTheBeatTakeANewcomerThroughTheTutorialInAS
     int completed = 0;
     int hits = 0;
     int misses = 0;
+    int bodyHits = 0;
     std::string missed;
     const auto done = Zentri::GameStateTutorial::onTutorialCompleted->Add([&] { ++completed; });
     const auto counted = MoveCueControllerBase::onMoveCueEvent->Add(
         [&](CueEvent event, const Zentri::MusicActions::MoveAction& action) {
           const auto type = action.moveType;
+          if (type == MoveType::Boxing_Block || type == MoveType::Boxing_Dodge ||
+              type == MoveType::Boxing_Squat) {
+            if (event == CueEvent::hit) ++bodyHits;
+            if (event == CueEvent::missed) {
+              missed += action.ToString() + " at " + std::to_string(World().time.fixedTime) + "; ";
+            }
+            return;
+          }
           if (type != MoveType::Boxing_Jab && type != MoveType::Boxing_Hook &&
               type != MoveType::Boxing_UpperCut) {
             return;
@@ -275,6 +297,10 @@ TEST_F(DesktopKeysJourney, PunchKeysOnTheBeatTakeANewcomerThroughTheTutorialInAS
     const auto punches = std::count_if(asks.begin(), asks.end(),
                                        [](const Ask& ask) { return ask.punchingHand.has_value(); });
     EXPECT_GT(punches, 15);
+    // Every block, dodge and squat of the lesson, its key pressed as its cue comes, plays.
+    const auto whole = static_cast<int>(asks.size() - static_cast<std::size_t>(punches));
+    EXPECT_GE(whole, 6);
+    EXPECT_EQ(bodyHits, whole) << missed;
     // Of the lesson's punches one uppercut may still need its key pressed again.
     EXPECT_GE(hits, punches - 1) << missed;
     EXPECT_LE(misses, 1) << missed;
