@@ -230,6 +230,13 @@ GameHost::~GameHost() {
   Shutdown();
 }
 
+double GameHost::FrameSeconds() const {
+  if (window_)
+    return world_->time.unscaledDeltaTime > 0 ? world_->time.unscaledDeltaTime
+                                              : world_->time.fixedDeltaTime;
+  return config_.frameSeconds > 0 ? config_.frameSeconds : world_->time.fixedDeltaTime;
+}
+
 bool GameHost::Step() {
   if (shutDown_) return false;
   if (window_) {
@@ -244,16 +251,15 @@ bool GameHost::Step() {
     desktop_->SetWindowSize(size);
     world_->GetService<engine::Renderer>().SetScreen(size);
     engine::Canvas::SetScreenSize(glm::vec2(size));
-    // The body keys move head and fists only while the gloves are out.
-    auto* rig = *Vorta::KordoCameraRig::instance;
-    const bool playing =
-        rig && rig->controllerState() == Vorta::KordoCameraRig::ControllerState::showGloves;
-    const double now = world_->time.unscaledTime;
-    if (playing) desktopBody_->SeeComing(ComingCues(TrackingSpace()), now);
-    desktopBody_->Update(input_, now, playing, *desktop_);
+    // The body keys move head and fists only while the gloves are out. The cues stand as the
+    // last frame left them; the keys' pose is for the frame this one shows, about a frame on.
+    const bool playing = GlovesOut();
+    if (playing) desktopBody_->SeeComing(ComingCues(TrackingSpace()), frameAt_);
+    desktopBody_->Update(input_, clock_->Now() + FrameSeconds(), playing, *desktop_);
   } else if (!window_) {
-    static_cast<engine::VirtualClock&>(*clock_).Advance(world_->time.fixedDeltaTime);
+    static_cast<engine::VirtualClock&>(*clock_).Advance(FrameSeconds());
   }
+  frameAt_ = clock_->Now();
   const platform::VrFrame& frame = vr_->BeginFrame();
   // Cues move in steps of the display's own frame time, so they never judder.
   if (headset_ && frame.displayPeriod > 0) {

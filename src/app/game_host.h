@@ -40,6 +40,9 @@ class GameHost {
     bool scripted = false;
     std::uint64_t seed = 1;
     Settings settings{};
+    /// The scripted game's frames on the virtual clock: 0 draws one for each fixed step, as a
+    /// headset does; longer, as a slow window does, each frame runs several steps.
+    double frameSeconds = 0;
   };
 
   /// Opens everything; null with one line in `error` saying what is missing.
@@ -53,6 +56,10 @@ class GameHost {
   /// The scripted headset; null unless Config::scripted.
   platform::ScriptedRuntime* Scripted() { return scripted_; }
   const platform::InputState& Input() const { return input_; }
+  /// When the last frame ran, on the game's clock, and how long a frame lasts (the last one's
+  /// length in the window).
+  double FrameAt() const { return frameAt_; }
+  double FrameSeconds() const;
 
   /// Runs one frame: window events, headset frame, world, drawing. False once the program
   /// should end (the window closed, a quit was asked for, a signal came).
@@ -61,8 +68,6 @@ class GameHost {
   std::vector<std::uint8_t> Screenshot(int width, int height);
   /// The online service the game talks to, kept under the home's data folder.
   platform::LocalOnlineService& Online() { return *online_; }
-  /// The settings of this run: settings.json with the --set overrides.
-  const Settings& GetSettings() const { return config_.settings; }
 
   /// Tells the game it is quitting and ends the world.
   void Shutdown();
@@ -85,6 +90,7 @@ class GameHost {
   // The display period last written to the log, so that a change of rate shows once.
   double loggedPeriod_ = 0;
   std::unique_ptr<Zentri::DesktopBody> desktopBody_;
+  double frameAt_ = 0;
   platform::InputState input_;
   std::unique_ptr<platform::LocalOnlineService> online_;
   std::unique_ptr<engine::World> world_;

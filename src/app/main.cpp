@@ -12,11 +12,7 @@
 
 int main(int argc, char** argv) {
   const auto parsed = kordo::ParseOptions(argc, argv, "kordo", kordo::KnownSets(), false);
-  if (!parsed.options) {
-    std::FILE* out = parsed.exitCode == 0 ? stdout : stderr;
-    std::fprintf(out, "%s\n", parsed.message.c_str());
-    return parsed.exitCode;
-  }
+  if (!parsed.options) return kordo::PrintParseMessage(parsed);
   const auto& options = *parsed.options;
 
   std::string error;

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -81,6 +82,12 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::string& p
     options.sets.push_back(std::move(set));
   }
   return {std::move(options), 0, {}};
+}
+
+int PrintParseMessage(const ParseResult& result) {
+  std::FILE* out = result.exitCode == 0 ? stdout : stderr;
+  std::fprintf(out, "%s\n", result.message.c_str());
+  return result.exitCode;
 }
 
 }  // namespace kordo

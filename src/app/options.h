@@ -39,6 +39,10 @@ struct SetHelp {
 ParseResult ParseOptions(int argc, const char* const* argv, const std::string& program,
                          const std::vector<SetHelp>& known, bool withPace);
 
+/// For a result without options: prints the help to standard output or the error to standard
+/// error, and gives the program's exit code.
+int PrintParseMessage(const ParseResult& result);
+
 /// $XDG_DATA_HOME/kordo, else ~/.local/share/kordo.
 std::filesystem::path DefaultHome();
 

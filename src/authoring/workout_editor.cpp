@@ -344,11 +344,7 @@ engine::Routine WorkoutEditor::WaitForImport(std::size_t index) {
       std::make_unique<Actions::MusicActionAudio>(data->originalFilePath, id, 0));
   if (!track->LoadTrackDefinition(id, LocationMode::Editor)) {
     // The analysis gave no definition of its own: the track data tells what the song is.
-    track->trackId = data->trackId;
-    track->tagLibTitle = data->originalTrackName;
-    track->tagLibArtist = data->originalArtist;
-    track->duration = data->duration;
-    track->bpm = data->bpm;
+    track->DescribeFrom(*data);
     track->firstBeatStartDelay = data->firstBeatOffset;
     track->SaveTrackDefinition();
   }
@@ -378,11 +374,7 @@ engine::Routine WorkoutEditor::RebuildTracks() {
       data.LoadTrackData(id, LocationMode::Editor);
       co_await engine::While([&data] { return data.trackDataState == TrackDataState::Loading; });
       track->locationMode = LocationMode::Editor;
-      track->trackId = data.trackId;
-      track->tagLibTitle = data.originalTrackName;
-      track->tagLibArtist = data.originalArtist;
-      track->duration = data.duration;
-      track->bpm = data.bpm;
+      track->DescribeFrom(data);
       track->SaveTrackDefinition();
       co_await engine::NextFrame();
     }

@@ -29,6 +29,17 @@ class DataFolders {
     ASSERT_TRUE(platform::WriteFileAtomic(path, text));
   }
 
+  /// The string table the build packs beside the programs.
+  static std::filesystem::path BuiltStringTable() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    return program.parent_path().parent_path() / "share" / "kordo" / "Localisation" /
+           "strings.json";
+  }
+  /// Puts the built string table among the packed files, where the game reads it.
+  void PackStringTable() const {
+    Write(packed / "Localisation" / "strings.json", Read(BuiltStringTable()));
+  }
+
   TempFolder temp;
   std::filesystem::path writable = temp / "data";
   std::filesystem::path packed = temp / "share";

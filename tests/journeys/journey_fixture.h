@@ -44,6 +44,8 @@ class Journey : public ::testing::Test {
 
   /// What the player answers when first asked whether to play the tutorial.
   bool takesTheTutorialOffer = false;
+  /// Frames drawn a second, as Player::Config has it; 0 for the headset's.
+  double frameRate = 0;
 
   /// Starts the game in the journey's home.
   void Open() {
@@ -52,7 +54,8 @@ class Journey : public ::testing::Test {
                            .sets = Sets(),
                            .pace = 0,
                            .seed = 1,
-                           .takesTheTutorialOffer = takesTheTutorialOffer},
+                           .takesTheTutorialOffer = takesTheTutorialOffer,
+                           .frameRate = frameRate},
                           error);
     ASSERT_TRUE(player) << error;
   }

@@ -18,7 +18,7 @@ class LogCapture {
   LogCapture() {
     id_ = platform::Log::AddHook(
         [this](platform::LogType type, std::string_view message, std::string_view) {
-          lines.push_back({type, std::string(message)});
+          if (type >= least) lines.push_back({type, std::string(message)});
         });
   }
   ~LogCapture() { platform::Log::RemoveHook(id_); }
@@ -27,6 +27,9 @@ class LogCapture {
     std::string message;
   };
   std::vector<Line> lines;
+  /// Lines of a lower type are not kept: a test that counts the game's allocations keeps only
+  /// the errors, which fail it anyway.
+  platform::LogType least = platform::LogType::Log;
   int Count(platform::LogType type) const {
     int n = 0;
     for (const auto& line : lines) n += line.type == type ? 1 : 0;

@@ -28,6 +28,7 @@
 #include "app/game_host.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "session/stats/current_workout.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+/// Whether the running class has ended, completed.
+bool ClassCompleted() {
+  const auto* current = *Zentri::CurrentWorkout::instance;
+  return current && current->_stateStats.isCompleted;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -81,6 +88,10 @@ struct Frames {
   // the frames of play: the most it took, and its allocations.
   double changeMs = -1;
   std::uint64_t changeAllocations = 0;
+  // The frame in which the class ended, its last song over: it stores the result and lets go of
+  // the songs, and is no frame of play either.
+  double endMs = -1;
+  std::uint64_t endAllocations = 0;
   int drawCalls = 0;
   std::int64_t triangles = 0;
 
@@ -101,6 +112,10 @@ struct Frames {
     if (changeMs >= 0) {
       state.counters["change_ms"] = changeMs;
       state.counters["change_allocs"] = static_cast<double>(changeAllocations);
+    }
+    if (endMs >= 0) {
+      state.counters["end_ms"] = endMs;
+      state.counters["end_allocs"] = static_cast<double>(endAllocations);
     }
     state.counters["draws"] = drawCalls;
     state.counters["triangles"] = static_cast<double>(triangles);
@@ -158,6 +173,7 @@ class Meter {
     const bool draws = frame_++ % drawEvery_ == 0;
     renderer.drawEachFrame = draws;
     const auto before = player_.CurrentStatus();
+    const bool completedBefore = ClassCompleted();
     drawMs_ = mixMs_ = 0;
     allocations_ = 0;
     const double start = ThreadCpuMs();
@@ -177,6 +193,12 @@ class Meter {
     if (after.state != before.state) {
       frames.changeMs = std::max(frames.changeMs, work);
       frames.changeAllocations += made;
+      kordo::bench::ForgetTraces();
+      return true;
+    }
+    if (ClassCompleted() && !completedBefore) {
+      frames.endMs = std::max(frames.endMs, work);
+      frames.endAllocations += made;
       kordo::bench::ForgetTraces();
       return true;
     }

@@ -231,11 +231,7 @@ bool Run(Player& player, std::unique_ptr<kordo::RandomPlayer>& wanderer, const s
 
 int main(int argc, char** argv) {
   const auto parsed = kordo::ParseOptions(argc, argv, "kordo-drive", kordo::KnownSets(), true);
-  if (!parsed.options) {
-    std::FILE* out = parsed.exitCode == 0 ? stdout : stderr;
-    std::fprintf(out, "%s\n", parsed.message.c_str());
-    return parsed.exitCode;
-  }
+  if (!parsed.options) return kordo::PrintParseMessage(parsed);
   const auto& options = *parsed.options;
   std::string error;
   auto player = Player::Open(

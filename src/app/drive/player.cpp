@@ -173,7 +173,8 @@ std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
                                   .display = DisplayMode::Auto,
                                   .scripted = true,
                                   .seed = config.seed,
-                                  .settings = *settings},
+                                  .settings = *settings,
+                                  .frameSeconds = config.frameRate > 0 ? 1 / config.frameRate : 0},
                                  error);
   if (!player->host_) return nullptr;
   auto& world = player->host_->World();
@@ -190,6 +191,7 @@ std::unique_ptr<Player> Player::Open(const Config& config, std::string& error) {
   // The scripted headset's player stands at its eye height; the body starts there, at rest.
   const float eye = player->host_->Scripted()->EyeHeight();
   player->boxer_ = std::make_unique<Boxer>(eye);
+  player->keysBody_ = std::make_unique<Zentri::DesktopBody>(eye);
   player->startTime_ = world.time.time;
   player->realStart_ = RealSeconds();
   return player;
@@ -212,12 +214,17 @@ bool Player::Step() {
   if (auto* rig = *Vorta::KordoCameraRig::instance; rig && rig->hmd) {
     space = rig->hmd->transform.Parent();
   }
-  const double next = world.time.fixedTime + world.time.fixedDeltaTime;
-  auto pose = boxer_->Update(next, space);
-  if (keysBody_) {
-    keysBody_->SeeComing(ComingCues(space), next);
-    pose = *keysBody_->Update(keys_, next, true);
+  auto pose = boxer_->Update(world.time.fixedTime + world.time.fixedDeltaTime, space);
+  // The keys' body, as the window feeds it: the cues as the last frame left them, the pose for
+  // the frame to come, while the gloves are out.
+  const double shown = host_->FrameAt() + host_->FrameSeconds();
+  const bool gloves = GlovesOut();
+  if (gloves) keysBody_->SeeComing(ComingCues(space), host_->FrameAt());
+  if (keysTook_ && !keysStarted_) {
+    keysStarted_ = true;
+    keysBody_->TakeOver(lastPose_, lastShown_);
   }
+  if (auto keyed = keysBody_->Update(keys_, shown, gloves); keyed && keysTook_) pose = *keyed;
   for (int hand = 0; hand < 2; ++hand) {
     if (reach_[hand]) pose.hands[hand].position = *reach_[hand];
   }
@@ -227,6 +234,8 @@ bool Player::Step() {
       pose.head.rotation = glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0, 1, 0));
     }
   }
+  lastPose_ = pose;
+  lastShown_ = shown;
   auto& headset = *host_->Scripted();
   headset.SetHead(pose.head);
   headset.SetGrip(platform::VrHand::Left, pose.hands[0]);
@@ -606,7 +615,7 @@ void Player::Stand(float metres) {
 }
 
 void Player::PressKey(platform::Key key) {
-  if (!keysBody_) keysBody_ = std::make_unique<Zentri::DesktopBody>(host_->Scripted()->EyeHeight());
+  keysTook_ = true;
   keys_.held.set(static_cast<int>(key));
   keys_.pressed.set(static_cast<int>(key));
 }

@@ -40,6 +40,9 @@ class Player {
     /// What the player answers when the game first asks whether to play the tutorial: one who
     /// came to box says No.
     bool takesTheTutorialOffer = false;
+    /// Frames drawn a second: 0 draws one for each fixed step, as a headset does; fewer, as a
+    /// window on a slow machine does, and each frame runs several fixed steps.
+    double frameRate = 0;
   };
 
   /// Something that can be clicked now: its object's name and the text it shows.
@@ -111,9 +114,12 @@ class Player {
   /// fists' lanes, move with it.
   void Stand(float metres);
   /// Presses a key of the desktop body now; from the first key on, the keys move the body
-  /// instead of the scripted boxer, as they do for a player at a window. A held key stays
-  /// down until released.
+  /// instead of the scripted boxer, as they do for a player at a window, taking it from where
+  /// the boxer left it. A held key stays down until released.
   void PressKey(platform::Key key);
+  /// The keys move the body from now on, before any is pressed, as they do for a player at a
+  /// window: the fists settle into the keys' rest and wait there.
+  void UseKeys() { keysTook_ = true; }
   void ReleaseKey(platform::Key key);
   /// Makes one move now, whatever flies: a punch, a block, a dodge or a squat.
   void Throw(const Zentri::Body::Action& action);
@@ -171,8 +177,15 @@ class Player {
   Config config_;
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<Boxer> boxer_;
+  /// The window's body for the keys, which sees the cues coming all along; it moves the body
+  /// once `keysTook_`.
   std::unique_ptr<Zentri::DesktopBody> keysBody_;
+  bool keysTook_ = false;
+  bool keysStarted_ = false;
   platform::InputState keys_;
+  /// The body's last pose and the time it was for.
+  Zentri::Body::BodyPose lastPose_{};
+  double lastShown_ = 0;
   /// Where a hand is held instead of where the body puts it, in the tracking space.
   std::array<std::optional<glm::vec3>, 2> reach_;
   std::optional<glm::vec3> gaze_;

@@ -27,9 +27,6 @@ struct MoveId {
   bool operator==(const MoveId&) const = default;
 };
 
-/// "Left", "Right", "Rest" or "FromCue"; the digits of a value outside the enumeration.
-std::string StanceName(Stance stance);
-
 /// A choreography cursor: it stands on a beat, names the move there (none on a quiet beat) and
 /// steps on. The last move is the last beat that carries one; the last index is the last step
 /// the cursor can take.

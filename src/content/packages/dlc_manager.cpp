@@ -321,13 +321,19 @@ bool DLCManager::LoadOggFile(const std::string& trackName, std::vector<std::uint
 }
 
 std::optional<DLCManager::EntryPlace> DLCManager::FindOggEntry(std::string_view trackName) const {
-  std::optional<EntryPlace> found;
+  // The last entry that matches is the one; its place is copied once.
+  const DLCFileReference* inPackage = nullptr;
+  const Tabrix::IO::EntryInfo* found = nullptr;
   for (const auto& package : dlcReferences) {
     for (const auto& entry : package.entries) {
-      if (IsOggEntryOf(entry.FileName, trackName)) found = EntryPlace{package.file, entry.ID};
+      if (IsOggEntryOf(entry.FileName, trackName)) {
+        inPackage = &package;
+        found = &entry;
+      }
     }
   }
-  return found;
+  if (!found) return std::nullopt;
+  return EntryPlace{inPackage->file, found->ID};
 }
 
 std::vector<std::uint8_t> DLCManager::ReadEntryApart(const EntryPlace& place, std::string& error) {

@@ -67,6 +67,10 @@ struct OggConversion::Job {
   int sampleRate = 0;
   std::vector<float> samples;
   std::string error;
+  // A conversion made ahead reads its bytes on the worker and leaves its samples ready to go
+  // into a clip.
+  Reader read;
+  engine::AudioClip::Samples ready;
 };
 
 OggConversion::OggConversion(platform::AudioLimits limits) : limits_(limits) {
@@ -88,9 +92,25 @@ void OggConversion::ConvertFromOgg(std::vector<std::uint8_t> audioData) {
   loadAudioThread_ = std::thread(&OggConversion::LoadOggData, job_);
 }
 
+void OggConversion::ReadAndConvertAhead(Reader read) {
+  if (disposed_ || job_) return;
+  job_ = std::make_shared<Job>();
+  job_->read = std::move(read);
+  job_->limits = limits_;
+  job_->event = onOggConvertedEvent.shared_;
+  job_->busy = std::make_unique<platform::WorkTracker::Busy>();
+  loadAudioThread_ = std::thread(&OggConversion::LoadOggData, job_);
+}
+
 void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
+  if (job->read) {
+    job->bytes = job->read(job->error);
+    if (job->bytes.empty() && job->error.empty()) job->error = "The Ogg file is empty.";
+  }
   platform::OggDecoder decoder;
-  if (!decoder.Open(job->bytes)) {
+  if (!job->error.empty()) {
+    // Nothing was read to decode.
+  } else if (!decoder.Open(job->bytes)) {
     job->error = decoder.Error();
   } else {
     job->channels = decoder.Channels();
@@ -136,14 +156,21 @@ void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
   }
   decoder.Close();
   std::vector<std::uint8_t>().swap(job->bytes);
+  if (job->read && !job->samples.empty()) {
+    job->ready = std::make_shared<const std::vector<float>>(std::exchange(job->samples, {}));
+  }
   job->done.store(true, std::memory_order_release);
   if (!job->cancelled.load()) job->event->Raise();
   job->busy.reset();
 }
 
+bool OggConversion::Done() const {
+  return job_ && job_->done.load(std::memory_order_acquire);
+}
+
 bool OggConversion::Failed() const {
   return !job_ || !job_->done.load(std::memory_order_acquire) || !job_->error.empty() ||
-         job_->samples.empty();
+         (job_->samples.empty() && !job_->ready);
 }
 
 std::string OggConversion::Error() const {
@@ -154,7 +181,8 @@ std::string OggConversion::Error() const {
 
 std::int64_t OggConversion::samplecount() const {
   if (!job_ || !job_->done.load(std::memory_order_acquire) || job_->channels == 0) return 0;
-  return static_cast<std::int64_t>(job_->samples.size()) / job_->channels;
+  const auto values = job_->ready ? job_->ready->size() : job_->samples.size();
+  return static_cast<std::int64_t>(values) / job_->channels;
 }
 
 int OggConversion::Channels() const {
@@ -167,9 +195,18 @@ int OggConversion::SampleRate() const {
 
 engine::Ref<engine::AudioClip> OggConversion::CreateAudioClipFromOgg(const std::string& name) {
   if (Failed()) return {};
-  auto samples = std::exchange(job_->samples, {});
-  return engine::World::Current().Own(std::make_unique<engine::AudioClip>(
-      name, job_->channels, job_->sampleRate, std::move(samples)));
+  auto clip = std::make_unique<engine::AudioClip>(name);
+  if (!FillAudioClip(*clip)) return {};
+  return engine::World::Current().Own(std::move(clip));
+}
+
+bool OggConversion::FillAudioClip(engine::AudioClip& clip) {
+  if (Failed()) return false;
+  auto samples = job_->ready
+                     ? std::exchange(job_->ready, {})
+                     : std::make_shared<const std::vector<float>>(std::exchange(job_->samples, {}));
+  clip.Fill(job_->channels, job_->sampleRate, std::move(samples));
+  return true;
 }
 
 void OggConversion::Dispose() {

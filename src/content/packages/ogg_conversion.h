@@ -51,7 +51,14 @@ class OggConversion {
 
   /// Starts the worker over the file's bytes and returns at once; a converter converts once.
   void ConvertFromOgg(std::vector<std::uint8_t> audioData);
+  /// Reads the file's bytes on the worker with `read` (empty, with its error told, when they
+  /// cannot be read), then decodes them into samples ready for a clip made ahead (see
+  /// FillAudioClip), so that nothing of it takes storage on the main thread.
+  using Reader = std::function<std::vector<std::uint8_t>(std::string& error)>;
+  void ReadAndConvertAhead(Reader read);
 
+  /// Whether the worker has ended, with or without sound.
+  bool Done() const;
   /// After the event, on the main thread: whether decoding ended without sound.
   bool Failed() const;
   /// Why, when it failed.
@@ -65,6 +72,9 @@ class OggConversion {
   /// samples, which move into it (the converter keeps no copy). Empty when decoding failed, the
   /// clip was taken already, or the converter is disposed.
   engine::Ref<engine::AudioClip> CreateAudioClipFromOgg(const std::string& name);
+  /// After the event of a conversion made ahead: the decoded samples move into `clip`. False,
+  /// leaving it silent, when decoding failed or the samples were taken already.
+  bool FillAudioClip(engine::AudioClip& clip);
 
   /// Drops the samples and ends the decode; later calls do nothing.
   void Dispose();

@@ -3,16 +3,13 @@
 #include "content/tracks/import_reasons.h"
 #include "content/tracks/music_analysis_progress.h"
 #include "content/tracks/track_data_manager.h"
+#include "platform/files/path_in_folder.h"
 #include "platform/log/log.h"
 #include "services/localisation/localisation_manager.h"
 
 namespace Zentri::WorkoutDefinition {
 
 namespace {
-
-std::string StemOf(const std::string& path) {
-  return std::filesystem::path(path).stem().string();
-}
 
 std::string Localised(std::string_view key, const std::string& english) {
   if (const auto* strings = *Localisation::LocalisationManager::instance) {
@@ -58,7 +55,7 @@ bool SongParser::CreateSongClipFromAudioClip(engine::Ref<engine::AudioClip> clip
 void SongParser::ParseSong(float lengthSeconds) {
   lengthSeconds_ = lengthSeconds;
   if (auto* shown = progress.Get()) {
-    shown->song = StemOf(source_);
+    shown->song = platform::FileStem(source_);
     shown->Subprogress(0, 1).Reset();
     shown->info(Localised("PROCESSOR_PROCESSINGBEATS", "FINDING THE BEATS"));
   }
@@ -85,7 +82,7 @@ void SongParser::OnAnalysisComplete() {
     OnAnalysisFailure("The track library is not there");
     return;
   }
-  auto created = library->NewTrackData(StemOf(passedPath), passedPath, *beatStructure,
+  auto created = library->NewTrackData(platform::FileStem(passedPath), passedPath, *beatStructure,
                                        lengthSeconds_, passedlocationMode, source_);
   platform::Log::Info("{}", created.originalTrackName);
   if (auto* shown = progress.Get()) {

@@ -12,19 +12,8 @@
 
 namespace Zentri::WorkoutDefinition {
 
-namespace {
-
-std::string FileStem(std::string_view filePath) {
-  const auto slash = filePath.find_last_of("/\\");
-  auto name = slash == std::string_view::npos ? filePath : filePath.substr(slash + 1);
-  const auto dot = name.rfind('.');
-  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
-}
-
-}  // namespace
-
 TrackData::TrackId TrackData::TrackId::FromFilePath(std::string_view filePath) {
-  const auto stem = FileStem(filePath);
+  const auto stem = platform::FileStem(filePath);
   if (filePath.find("/TrackData/") != std::string_view::npos) return TrackId(stem);
   return TrackId(Utility::MD5::Md5Sum(stem));
 }

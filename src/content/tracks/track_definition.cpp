@@ -89,6 +89,14 @@ bool TrackDefinition::LoadTrackDefinition(const std::string& trackIdString, Loca
   return true;
 }
 
+void TrackDefinition::DescribeFrom(const TrackData& data) {
+  trackId = data.trackId;
+  tagLibTitle = data.originalTrackName;
+  tagLibArtist = data.originalArtist;
+  duration = data.duration;
+  bpm = data.bpm;
+}
+
 bool TrackDefinition::SaveTrackDefinition() {
   if (IsPackedLocation(locationMode) || locationMode == LocationMode::Downloadable) {
     platform::Log::Error("Cant save to resourses you potatoe head !!!!");
@@ -119,6 +127,13 @@ void TrackDefinition::LoadTrackData() {
 }
 
 engine::Routine TrackDefinition::LoadAudioClip() {
+  // Music loading ahead is not loaded twice: the protocol goes on to wait for it. Loading is
+  // told first, so that an end of decoding announced meanwhile is not overwritten.
+  if (aheadClip_ && oggConverter) {
+    SetStatus(AudioClipStatus::Loading);
+    if (oggConverter->Done()) SetStatus(AudioClipStatus::WaitForOgg);
+    co_return;
+  }
   SetStatus(AudioClipStatus::Loading);
   const auto& id = trackId.trackId;
   if (IsPackedLocation(locationMode)) {
@@ -183,10 +198,47 @@ engine::Routine TrackDefinition::LoadAudioClip() {
   }
 }
 
+void TrackDefinition::LoadAudioClipAhead() {
+  if (audioClip || Status() != AudioClipStatus::Pending || oggConverter) return;
+  const auto& id = trackId.trackId;
+  DLC::OggConversion::Reader read;
+  if (IsPackedLocation(locationMode)) {
+    const auto folder = Paths::TrackDataFolder(locationMode);
+    auto bytes = TrackFile(folder, id, "") ? PackedResources::ReadAudio(folder + id) : std::nullopt;
+    if (!bytes) return;  // the load on demand reports it
+    read = [bytes = Bytes(*bytes)](std::string&) mutable { return std::move(bytes); };
+  } else if (locationMode == LocationMode::Downloadable) {
+    auto* packages = *DLC::DLCManager::instance;
+    auto place = packages ? packages->FindOggEntry(id) : std::nullopt;
+    if (!place) return;
+    read = [place = std::move(*place)](std::string& error) {
+      return DLC::DLCManager::ReadEntryApart(place, error);
+    };
+  } else {
+    return;
+  }
+  SetStatus(AudioClipStatus::Loading);
+  aheadClip_ = engine::World::Current().Own(std::make_unique<engine::AudioClip>("OggFile"));
+  oggConverter = std::make_unique<DLC::OggConversion>();
+  oggConverter->onOggConvertedEvent.Add([this] { OggConversionCallback(); });
+  oggConverter->ReadAndConvertAhead(std::move(read));
+}
+
 engine::Routine TrackDefinition::WaitAndConvertOgg() {
   co_await engine::NextFrame();
   if (oggConverter) {
-    audioClip = oggConverter->CreateAudioClipFromOgg("OggFile");
+    if (auto* ahead = aheadClip_.Get()) {
+      if (oggConverter->FillAudioClip(*ahead)) {
+        audioClip = aheadClip_;
+      } else {
+        platform::Log::Error("The music of {} cannot be decoded: {}", trackId.trackId,
+                             oggConverter->Error());
+        engine::World::Current().DestroyAsset(*ahead);
+      }
+      aheadClip_ = {};
+    } else {
+      audioClip = oggConverter->CreateAudioClipFromOgg("OggFile");
+    }
     oggConverter->Dispose();
     oggConverter.reset();
   }
@@ -196,6 +248,13 @@ engine::Routine TrackDefinition::WaitAndConvertOgg() {
 void TrackDefinition::FreeTrackData() {
   if (auto* clip = audioClip.Get()) engine::World::Current().DestroyAsset(*clip);
   audioClip = {};
+  // Music still loading ahead is given up with its clip.
+  if (auto* ahead = aheadClip_.Get()) {
+    if (oggConverter) oggConverter->Dispose();
+    oggConverter.reset();
+    engine::World::Current().DestroyAsset(*ahead);
+  }
+  aheadClip_ = {};
   SetStatus(AudioClipStatus::Pending);
 }
 

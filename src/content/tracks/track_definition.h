@@ -68,6 +68,8 @@ class TrackDefinition {
   /// status, clip and track data alone. False, with only locationMode changed, when there is
   /// none (or it does not read).
   bool LoadTrackDefinition(const std::string& trackIdString, LocationMode mode);
+  /// Takes what the analysed track data says of the song: id, title, artist, length and tempo.
+  void DescribeFrom(const TrackData& data);
   /// Writes the indented JSON into the definitions folder. Packed and package locations cannot
   /// be written: refused with an error.
   bool SaveTrackDefinition();
@@ -75,6 +77,11 @@ class TrackDefinition {
   void LoadTrackData();
 
   engine::Routine LoadAudioClip();
+  /// Starts reading and decoding a package or packed track's music beside the game into a clip
+  /// made now, and returns at once with the status Loading: the protocol above then finds the
+  /// music ready (WaitForOgg, then Loaded) with no storage taken on the main thread once this
+  /// has returned. Nothing for music of other places, or music loaded or loading already.
+  void LoadAudioClipAhead();
   /// Called on the decoding thread when decoding has ended.
   void OggConversionCallback() { SetStatus(AudioClipStatus::WaitForOgg); }
   engine::Routine WaitAndConvertOgg();
@@ -91,6 +98,8 @@ class TrackDefinition {
 
  private:
   std::atomic<AudioClipStatus> audioClipStatus_{AudioClipStatus::Pending};
+  /// The clip that music loaded ahead goes into, held by the world until it is filled.
+  engine::Ref<engine::AudioClip> aheadClip_;
   /// Expires with the definition: a load that waits on a thread beside the game looks at it
   /// before touching the definition again.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

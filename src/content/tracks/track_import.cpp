@@ -147,11 +147,7 @@ TrackData TrackDataManager::NewTrackData(const std::string& trackDataName,
   auto definition = std::make_shared<TrackDefinition>();
   definition->SetStatus(AudioClipStatus::Pending);
   definition->locationMode = locationMode;
-  definition->trackId = data.trackId;
-  definition->tagLibTitle = data.originalTrackName;
-  definition->tagLibArtist = data.originalArtist;
-  definition->duration = data.duration;
-  definition->bpm = data.bpm;
+  definition->DescribeFrom(data);
   definition->SaveTrackDefinition();
   // Only the editors show the waveform bytes; drawing them reads the whole song again.
   if (locationMode == LocationMode::Editor) {

@@ -16,14 +16,6 @@ namespace Zentri::WorkoutDefinition {
 
 namespace {
 
-/// The file name without folder and extension; either separator counts.
-std::string FileStem(std::string_view filePath) {
-  const auto slash = filePath.find_last_of("/\\");
-  auto name = slash == std::string_view::npos ? filePath : filePath.substr(slash + 1);
-  const auto dot = name.rfind('.');
-  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
-}
-
 std::string FileName(std::string_view workoutName) {
   return std::string(workoutName) + std::string(kWorkoutFileSuffix);
 }
@@ -230,7 +222,7 @@ void PlaylistManager::ProcessHead() {
   }
   platform::Log::Info("Location mode = {}", LocationName(entry.location));
   auto& track = *entry.songToAdd.trackDefinition;
-  if (track.LoadTrackDefinition(FileStem(entry.originalFilePath), entry.location)) {
+  if (track.LoadTrackDefinition(platform::FileStem(entry.originalFilePath), entry.location)) {
     AddAndExport(entry, track.trackId.trackId);
     FinishEntry();
     return;
@@ -276,7 +268,7 @@ void PlaylistManager::FinishEntry() {
 
 void PlaylistManager::PlayistRemoveEntry(const Playlist& playlist, const std::string& filePath) {
   if (!playlist || !playlist->songs) return;
-  const auto trackId = FileStem(filePath);
+  const auto trackId = platform::FileStem(filePath);
   const auto& songs = *playlist->songs;
   const auto found = std::ranges::find(songs, trackId, &SongDefinition::trackDataName);
   if (found == songs.end()) return;

@@ -17,17 +17,6 @@ namespace Zentri::Robot {
 
 namespace {
 
-/// A rotation whose forward is `forward` and whose up leans towards `up`.
-glm::quat Looking(glm::vec3 forward, glm::vec3 up) {
-  if (glm::dot(forward, forward) < 1e-12f) return {1, 0, 0, 0};
-  const glm::vec3 f = glm::normalize(forward);
-  glm::vec3 r = glm::cross(up, f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
-  r = glm::normalize(r);
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-
 void HideRenderers(engine::GameObject& object) {
   for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
     renderer->SetEnabled(false);
@@ -114,7 +103,7 @@ void SplineFollower::SetupSplineInterpolator(SplineInterpolator& interp,
       } else if (autoClose) {
         next = trans.front();
       }
-      if (next) rotation = Looking(next->Position() - node.Position(), node.Up());
+      if (next) rotation = engine::LookRotation(next->Position() - node.Position(), node.Up());
     }
     interp.AddPoint(node.Position(), rotation, step * static_cast<float>(i), {0, 1});
   }

@@ -11,7 +11,16 @@ namespace engine {
 
 AudioClip::AudioClip(std::string clipName, int channels, int frequency,
                      std::vector<float> interleaved)
-    : name(std::move(clipName)), channels_(channels), frequency_(frequency) {
+    : name(std::move(clipName)) {
+  Fill(channels, frequency, std::make_shared<const std::vector<float>>(std::move(interleaved)));
+}
+
+AudioClip::AudioClip(std::string clipName) : name(std::move(clipName)) {
+  static const Samples kSilence = std::make_shared<const std::vector<float>>();
+  samples_ = kSilence;
+}
+
+void AudioClip::Fill(int channels, int frequency, Samples interleaved) {
   if (channels < 1 || channels > 8) {
     throw std::invalid_argument(
         fmt::format("Audio clip \"{}\": {} channels (1 to 8 allowed)", name, channels));
@@ -20,13 +29,16 @@ AudioClip::AudioClip(std::string clipName, int channels, int frequency,
     throw std::invalid_argument(
         fmt::format("Audio clip \"{}\": {} Hz is not a sample rate", name, frequency));
   }
-  if (interleaved.size() % static_cast<std::size_t>(channels) != 0) {
+  if (!interleaved) interleaved = std::make_shared<const std::vector<float>>();
+  if (interleaved->size() % static_cast<std::size_t>(channels) != 0) {
     throw std::invalid_argument(
         fmt::format("Audio clip \"{}\": {} values do not make whole frames of {} channels", name,
-                    interleaved.size(), channels));
+                    interleaved->size(), channels));
   }
-  frames_ = static_cast<std::int64_t>(interleaved.size()) / channels;
-  samples_ = std::make_shared<const std::vector<float>>(std::move(interleaved));
+  channels_ = channels;
+  frequency_ = frequency;
+  frames_ = static_cast<std::int64_t>(interleaved->size()) / channels;
+  samples_ = std::move(interleaved);
 }
 
 AudioClip::~AudioClip() {

@@ -22,6 +22,9 @@ class AudioClip : public Object {
   /// `interleaved` holds frames of `channels` values each; throws std::invalid_argument when the
   /// channel count, the rate or the number of values does not fit.
   AudioClip(std::string name, int channels, int frequency, std::vector<float> interleaved);
+  /// A clip made ahead of its sound, which Fill gives it later: silent and of no length until
+  /// then. Making the clip early lets decoded samples become a clip without taking storage.
+  explicit AudioClip(std::string name);
   /// A song's samples are handed back to the system beside the game: giving back tens of
   /// megabytes takes milliseconds.
   ~AudioClip() override;
@@ -42,11 +45,14 @@ class AudioClip : public Object {
   /// returns false (copying nothing) when the offset lies outside the clip.
   bool GetData(std::span<float> out, std::int64_t offsetFrames) const;
   const Samples& Data() const { return samples_; }
+  /// Gives a clip made ahead its decoded samples, before anything plays it; throws as the
+  /// constructor does when they do not fit.
+  void Fill(int channels, int frequency, Samples interleaved);
 
  private:
-  int channels_;
-  int frequency_;
-  std::int64_t frames_;
+  int channels_ = 1;
+  int frequency_ = 48000;
+  std::int64_t frames_ = 0;
   Samples samples_;
 };
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -17,7 +18,11 @@ namespace engine {
 
 namespace detail {
 struct RoutineRoot;
-}
+/// A routine's frame comes from a list of freed frames of its size, kept for the thread, so
+/// that starting a routine again, once one of that size has ended, takes no heap storage.
+void* TakeFrame(std::size_t size);
+void GiveFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
 
 class [[nodiscard]] Routine {
  public:
@@ -38,6 +43,11 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    static void* operator new(std::size_t size) { return detail::TakeFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::GiveFrame(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -78,6 +88,8 @@ struct Wait {
   Kind kind = Kind::NextFrame;
   double until = 0;
   std::function<bool()> done;  // for Condition
+  bool whileNot = false;       // the condition is waited out rather than waited for
+  bool Done() const { return done() != whileNot; }
 };
 
 namespace detail {
@@ -87,7 +99,7 @@ void Suspend(Routine::Handle leaf, Wait wait);
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const {
-    return wait.kind == Wait::Kind::Condition && wait.done && wait.done();
+    return wait.kind == Wait::Kind::Condition && wait.done && wait.Done();
   }
   void await_suspend(Routine::Handle leaf) { detail::Suspend(leaf, std::move(wait)); }
   void await_resume() const noexcept {}

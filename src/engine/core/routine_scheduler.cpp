@@ -1,8 +1,18 @@
 #include "engine/core/routine_scheduler.h"
 
+#include <string>
+
 #include "platform/log/log.h"
 
 namespace engine {
+
+// Room for the routines that run at once in a class, so that starting one takes no storage.
+constexpr std::size_t kRoomForRoutines = 256;
+
+RoutineScheduler::RoutineScheduler() {
+  roots_.reserve(kRoomForRoutines);
+  spare_.reserve(kRoomForRoutines);
+}
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& root : roots_) {
@@ -10,15 +20,23 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-RoutineId RoutineScheduler::Start(const Object& owner, std::string ownerName, Routine routine) {
+RoutineId RoutineScheduler::Start(const Object& owner, std::string_view ownerName,
+                                  Routine routine) {
   auto handle = routine.Release();
   if (!handle) return 0;
-  auto root = std::make_unique<detail::RoutineRoot>();
+  std::unique_ptr<detail::RoutineRoot> root;
+  if (spare_.empty()) {
+    root = std::make_unique<detail::RoutineRoot>();
+  } else {
+    root = std::move(spare_.back());
+    spare_.pop_back();
+    *root = detail::RoutineRoot{};
+  }
   root->id = nextId_++;
   root->top = handle;
   root->leaf = handle;
   root->owner = Ref<Object>(const_cast<Object*>(&owner));
-  root->ownerName = std::move(ownerName);
+  root->ownerName = ownerName;
   handle.promise().root = root.get();
   auto* raw = root.get();
   roots_.push_back(std::move(root));
@@ -85,9 +103,10 @@ void RoutineScheduler::Tick(std::int64_t frame, double gameTime, double realTime
         break;
       case Wait::Kind::Condition:
         try {
-          ready = root.wait.done();
+          ready = root.wait.Done();
         } catch (...) {
-          platform::Log::Exception(std::current_exception(), "a routine of " + root.ownerName);
+          platform::Log::Exception(std::current_exception(),
+                                   "a routine of " + std::string(root.ownerName));
           root.cancelled = true;
           Finish(root);
         }
@@ -116,7 +135,19 @@ void RoutineScheduler::Finish(detail::RoutineRoot& root) {
 
 void RoutineScheduler::Compact() {
   if (ticking_ > 0) return;
-  std::erase_if(roots_, [](const auto& root) { return root->done && !root->running; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    auto& root = roots_[i];
+    if (root->done && !root->running) {
+      root->owner = {};
+      root->wait = {};
+      spare_.push_back(std::move(root));
+    } else {
+      if (kept != i) roots_[kept] = std::move(root);
+      ++kept;
+    }
+  }
+  roots_.resize(kept);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -22,7 +22,7 @@ struct RoutineRoot {
   std::int64_t suspendedInFrame = 0;
   bool suspendedAtEnd = false;  // in the end-of-frame pass
   Ref<Object> owner;
-  std::string ownerName;  // for the log, should it fail
+  std::string_view ownerName;  // for the log, should it fail; outlives the routine
   bool running = false;
   bool cancelled = false;
   bool done = false;
@@ -31,13 +31,14 @@ struct RoutineRoot {
 
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  RoutineScheduler();
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  /// Runs the routine up to its first wait and keeps it if it has not finished.
-  RoutineId Start(const Object& owner, std::string ownerName, Routine routine);
+  /// Runs the routine up to its first wait and keeps it if it has not finished. `ownerName`
+  /// names the owner's type in the log and must outlive the routine.
+  RoutineId Start(const Object& owner, std::string_view ownerName, Routine routine);
   /// Ends a routine; one that is running now ends at its next wait.
   void Stop(RoutineId id);
   /// Ends every routine of `owner`.
@@ -55,6 +56,7 @@ class RoutineScheduler {
   void Compact();
 
   std::vector<std::unique_ptr<detail::RoutineRoot>> roots_;
+  std::vector<std::unique_ptr<detail::RoutineRoot>> spare_;  // ended, kept to be started again
   RoutineId nextId_ = 1;
   int ticking_ = 0;
 };

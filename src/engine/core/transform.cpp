@@ -25,6 +25,16 @@ glm::quat Euler(float x, float y, float z) {
   return qy * qx * qz;
 }
 
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+  if (glm::dot(forward, forward) < 1e-12f) return {1, 0, 0, 0};
+  const glm::vec3 f = glm::normalize(forward);
+  glm::vec3 r = glm::cross(up, f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
+  r = glm::normalize(r);
+  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+}
+
 glm::vec3 EulerAngles(const glm::quat& rotation) {
   // R = Ry * Rx * Rz; glm matrices are column-major, so r[c][r].
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));

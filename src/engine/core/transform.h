@@ -20,6 +20,9 @@ inline glm::quat Euler(glm::vec3 degrees) {
 }
 /// The Euler angles of a rotation, each in [0, 360).
 glm::vec3 EulerAngles(const glm::quat& rotation);
+/// A rotation whose forward (z) is `forward` and whose up leans towards `up`; none for a zero
+/// forward.
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up);
 
 class Transform final : public Component {
  public:

@@ -19,6 +19,8 @@ World::World(Config config) : random(config.seed), clock_(config.clock) {
   current = this;
   time.fixedDeltaTime = config.fixedDeltaTime;
   lastClockNow_ = clock_->Now();
+  // A song's clip and the like go on frames of play; their list keeps its storage.
+  pendingDestroyAssets_.reserve(64);
 }
 
 World::~World() {
@@ -410,15 +412,13 @@ void World::DestroyPending() {
       if (GameObject* g = ref.Get()) FreeObject(*g);
     }
   }
-  if (!pendingDestroyAssets_.empty()) {
-    auto assets = std::move(pendingDestroyAssets_);
-    pendingDestroyAssets_.clear();
-    for (auto& ref : assets) {
-      Object* a = ref.Get();
-      if (!a) continue;
-      std::erase_if(assets_, [a](const auto& p) { return p.get() == a; });
-    }
+  // An asset that destroys another as it goes adds it to the list, which this pass takes too.
+  for (std::size_t i = 0; i < pendingDestroyAssets_.size(); ++i) {
+    Object* a = pendingDestroyAssets_[i].Get();
+    if (!a) continue;
+    std::erase_if(assets_, [a](const auto& p) { return p.get() == a; });
   }
+  pendingDestroyAssets_.clear();
   std::erase_if(scenes_, [](const auto& s) { return s->unloading_; });
 }
 

@@ -173,6 +173,8 @@ std::vector<DrawItem>& GroupOpaque(std::vector<DrawItem>& items) {
   StableSort(items, [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
   using Key = std::tuple<const Mesh*, const Material*, bool, bool>;
   static thread_local std::vector<Key> groups;
+  // Room for the meshes and materials of a room and a class's cues, from the first frame.
+  if (groups.capacity() == 0) groups.reserve(512);
   groups.clear();
   for (auto& item : items) {
     const Key key{item.mesh, item.material, item.mirrored, item.receiveShadows};

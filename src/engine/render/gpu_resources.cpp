@@ -199,7 +199,13 @@ unsigned GpuResources::TextureFor(Texture& texture) {
   const TextureLayout layout = LayoutOf(texture.Format());
   // Our pixels run from the top row; GL's from the bottom, where uv (0, 0) is.
   const std::size_t row = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
-  std::vector<std::uint8_t> flipped(texture.pixels.size());
+  // A texture that changes while the game runs (the glyph atlas) is flipped into a list that is
+  // kept, so that uploading it again takes no storage; a larger one is flipped into its own.
+  constexpr std::size_t kKeptFlip = std::size_t{8} << 20;
+  static thread_local std::vector<std::uint8_t> kept;
+  std::vector<std::uint8_t> own;
+  auto& flipped = texture.pixels.size() <= kKeptFlip ? kept : own;
+  flipped.resize(texture.pixels.size());
   for (int y = 0; y < texture.Height(); ++y) {
     std::memcpy(&flipped[y * row], &texture.pixels[(texture.Height() - 1 - y) * row], row);
   }

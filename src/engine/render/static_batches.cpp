@@ -20,6 +20,8 @@ void UpdateStaticBatches(std::map<BatchKey, StaticBatch>& batches) {
     MeshRenderer* renderer;
   };
   static thread_local std::vector<Member> members;
+  // Room for the static meshes of a room with its panels, from the first frame.
+  if (members.capacity() == 0) members.reserve(1024);
   members.clear();
   for (MeshRenderer* r : MeshRenderer::Enabled()) {
     if (!r->isStatic || !r->IsActiveAndEnabled() || !r->mesh || !r->material) continue;

@@ -17,8 +17,7 @@ glm::vec2 WorldToScreenPoint(const Camera* camera, glm::vec3 world) {
   return {p.x, size.y - p.y};
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                        const Camera* camera, glm::vec2& localPoint) {
+Ray ScreenPointRay(const Camera* camera, glm::vec2 screenPoint) {
   Ray ray;
   if (camera) {
     const glm::vec2 size = Canvas::ScreenSize();
@@ -27,6 +26,12 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 scr
   } else {
     ray.origin = glm::vec3(screenPoint, -1e6f);
   }
+  return ray;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                        const Camera* camera, glm::vec2& localPoint) {
+  const Ray ray = ScreenPointRay(camera, screenPoint);
   const float distance = IntersectPlane(ray, rect.transform.Position(), rect.transform.Forward());
   if (distance < 0) return false;
   localPoint = glm::vec2(rect.transform.InverseTransformPoint(PointOnRay(ray, distance)));

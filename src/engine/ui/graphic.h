@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+struct Ray;
 
 /// Screen points in the toolkit are pixels with the origin at the bottom-left and y up.
 /// A world point as the camera sees it, on a target of Canvas::ScreenSize().
@@ -22,6 +23,9 @@ glm::vec2 WorldToScreenPoint(const Camera* camera, glm::vec3 world);
 /// Whether a screen point falls inside the rect, seen through the camera (none for screen space).
 bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
                                   const Camera* camera);
+/// The pointer's ray through the screen point: from the camera, or straight into a screen-space
+/// canvas when there is none.
+Ray ScreenPointRay(const Camera* camera, glm::vec2 screenPoint);
 /// The screen point on the rect's plane, in the rect's own space; false when the ray misses.
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                         const Camera* camera, glm::vec2& localPoint);

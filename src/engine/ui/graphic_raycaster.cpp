@@ -30,18 +30,6 @@ int GraphicRaycaster::RenderOrderPriority() const {
   return SortOrderPriority();
 }
 
-Ray GraphicRaycaster::ScreenRay(const Camera* camera, glm::vec2 screenPoint) {
-  Ray ray;
-  if (camera) {
-    const glm::vec2 size = Canvas::ScreenSize();
-    camera->ScreenPointToRay({screenPoint.x, size.y - screenPoint.y}, size, ray.origin,
-                             ray.direction);
-  } else {
-    ray.origin = glm::vec3(screenPoint, -1e6f);
-  }
-  return ray;
-}
-
 void GraphicRaycaster::CollectGraphics(Canvas& canvas, const Camera* camera, glm::vec2 screenPoint,
                                        std::vector<Graphic*>& results) {
   for (Graphic* graphic : canvas.Graphics()) {
@@ -61,7 +49,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData,
   const glm::vec2 point = eventData.position;
   const glm::vec2 screen = Canvas::ScreenSize();
   if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return;
-  const Ray ray = ScreenRay(camera, point);
+  const Ray ray = ScreenPointRay(camera, point);
 
   float hitDistance = std::numeric_limits<float>::max();
   if (canvas->renderMode != RenderMode::ScreenSpaceOverlay &&

@@ -41,9 +41,6 @@ class GraphicRaycaster : public BaseRaycaster {
   /// The graphics of `canvas` under the screen point, drawn last first.
   static void CollectGraphics(Canvas& canvas, const Camera* camera, glm::vec2 screenPoint,
                               std::vector<Graphic*>& results);
-  /// The pointer's ray through the screen point: from the camera, or straight into a
-  /// screen-space canvas.
-  static Ray ScreenRay(const Camera* camera, glm::vec2 screenPoint);
 };
 
 }  // namespace engine

@@ -1,6 +1,22 @@
 #include "music/moves/move_action.h"
 
-namespace Zentri::MusicActions {
+namespace Zentri {
+
+std::string StanceName(Stance stance) {
+  switch (stance) {
+    case Stance::Left:
+      return "Left";
+    case Stance::Right:
+      return "Right";
+    case Stance::Rest:
+      return "Rest";
+    case Stance::FromCue:
+      return "FromCue";
+  }
+  return std::to_string(static_cast<std::int32_t>(stance));
+}
+
+namespace MusicActions {
 
 std::string ToString(MoveType type) {
   switch (type) {
@@ -64,4 +80,5 @@ std::string MoveAction::ToString() const {
   return MusicActions::ToString(moveChannel) + "_" + MusicActions::ToString(moveType);
 }
 
-}  // namespace Zentri::MusicActions
+}  // namespace MusicActions
+}  // namespace Zentri

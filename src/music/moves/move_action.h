@@ -13,6 +13,9 @@ namespace Zentri {
 /// The player's footing. Front lanes are played with the hand of the forward foot.
 enum class Stance : std::int32_t { Left = 0, Right = 1, Rest = 2, FromCue = 3 };
 
+/// "Left", "Right", "Rest" or "FromCue"; the digits of a value outside the enumeration.
+std::string StanceName(Stance stance);
+
 /// The hand that must meet a cue; the glove trackers use the same numbers.
 enum class Hand : std::int32_t { Left = 0, Right = 1, None = 2, Both = 3 };
 

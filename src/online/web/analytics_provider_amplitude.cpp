@@ -96,9 +96,7 @@ engine::Routine AnalyticsProviderAmplitude::PostEventAsync(std::string eventName
   co_await engine::Until([&handle] { return !handle.IsPending(); });
   const auto& response = handle.Response();
   if (!response.IsSuccess()) {
-    const auto error =
-        response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;
-    platform::Log::Info("{}: {}", error, response.body);
+    platform::Log::Info("{}: {}", response.Failure(), response.body);
   }
   eventHasBeenPosted = true;
 }

@@ -96,9 +96,8 @@ engine::Routine BackendServicesManager::Fetch(std::string date) {
     CurrentProfile()->SetCODJSON(response.body);
     co_return;
   }
-  const auto error = !response.error.empty() ? response.error
-                     : response.IsSuccess()  ? std::string("the answer is not a class list")
-                                             : "HTTP " + std::to_string(response.status);
+  const auto error =
+      response.IsSuccess() ? std::string("the answer is not a class list") : response.Failure();
   platform::Log::Info("COD backend call failed: {}", error);
   co_await engine::Until([] { return CurrentProfile() != nullptr; });
   codsList = ParseCODs(CurrentProfile()->GetCODJSON());

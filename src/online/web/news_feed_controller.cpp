@@ -62,9 +62,7 @@ engine::Routine NewsFeedController::UpdateNews() {
       });
     }
   } else {
-    platform::Log::Info(
-        "The news could not be fetched: {}",
-        response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error);
+    platform::Log::Info("The news could not be fetched: {}", response.Failure());
   }
   if (auto* image = newsIconImage.Get(); image && isNew) image->SetColor(newsFlashColor);
   if (auto* text = newsTextField.Get()) text->SetText(Framed(kordoNews.newsText));

@@ -91,9 +91,6 @@ bool ArcadeClient::Connect(const std::string& address, int port) {
 bool ArcadeClient::IsConnected() const {
   return impl_->connected;
 }
-bool ArcadeClient::IsConnecting() const {
-  return impl_->peer && !impl_->connected;
-}
 
 void ArcadeClient::Send(const NewScoreMessage& message) {
   if (impl_->connected) rooms::SendTo(impl_->peer, EncodeNewScore(message));

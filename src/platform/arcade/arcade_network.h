@@ -35,7 +35,6 @@ class ArcadeClient {
   /// False for an address that does not resolve.
   bool Connect(const std::string& address, int port);
   bool IsConnected() const;
-  bool IsConnecting() const;
   void Send(const NewScoreMessage& message);
   void Pump();
   std::function<void()> onConnect;

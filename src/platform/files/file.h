@@ -28,7 +28,6 @@ class File {
   ~File();
 
   const std::filesystem::path& Path() const { return path_; }
-  Access GetAccess() const { return access_; }
 
   /// Reads up to `out.size()` bytes at `offset`; fewer only at the end of the file.
   Result<std::size_t> ReadAt(std::uint64_t offset, std::span<char> out);

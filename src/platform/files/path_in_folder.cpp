@@ -67,4 +67,11 @@ Result<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
   return folder / std::filesystem::path(name);
 }
 
+std::string FileStem(std::string_view path) {
+  const auto slash = path.find_last_of("/\\");
+  auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const auto dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/files/result.h"
@@ -20,5 +21,9 @@ Result<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
 
 /// The reason PathInFolder would refuse `name`, or empty when it is fit.
 std::string_view CheckFileName(std::string_view name);
+
+/// The name of a file without its folder and extension; either separator counts, and a name
+/// that only starts with a dot keeps it (".hidden").
+std::string FileStem(std::string_view path);
 
 }  // namespace platform

@@ -29,8 +29,6 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
-  const std::filesystem::path& FilePath() const { return path_; }
-
   bool Has(std::string_view name) const;
   int GetInt(std::string_view name, int fallback = 0) const;
   /// A stored int reads as a float too.

@@ -54,6 +54,8 @@ struct HttpResponse {
   /// The value of the last header of that name, case aside; empty when there is none.
   std::string_view Header(std::string_view name) const;
   bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+  /// What went wrong, for the log: the exchange's error, else "HTTP" and the status.
+  std::string Failure() const { return error.empty() ? "HTTP " + std::to_string(status) : error; }
   /// The body as bytes, for decoders (a picture, a sound).
   std::span<const std::uint8_t> BodyBytes() const {
     return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};

@@ -1,6 +1,5 @@
 #include "platform/log/log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -23,7 +22,6 @@ std::vector<HookEntry>& Hooks() {
   return hooks;
 }
 
-std::atomic<int> printLevel{static_cast<int>(LogType::Log)};
 int nextHookId = 1;
 
 const char* Prefix(LogType type) {
@@ -42,12 +40,30 @@ const char* Prefix(LogType type) {
 
 }  // namespace
 
-void Log::Write(LogType type, std::string message) {
+void Log::Write(LogType type, std::string_view message) {
   std::lock_guard lock(Mutex());
-  if (static_cast<int>(type) >= printLevel.load()) {
-    std::fprintf(stderr, "%s%s\n", Prefix(type), message.c_str());
-  }
+  std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
   for (const auto& entry : Hooks()) entry.hook(type, message, {});
+}
+
+void Log::WriteFormatted(LogType type, fmt::string_view format, fmt::format_args args) {
+  thread_local fmt::memory_buffer line;
+  thread_local bool formatting = false;
+  // A value whose formatting logs gets a line of its own.
+  if (formatting) {
+    Write(type, fmt::vformat(format, args));
+    return;
+  }
+  formatting = true;
+  line.clear();
+  try {
+    fmt::vformat_to(fmt::appender(line), format, args);
+  } catch (...) {
+    formatting = false;
+    throw;
+  }
+  formatting = false;
+  Write(type, std::string_view(line.data(), line.size()));
 }
 
 void Log::Exception(const std::exception_ptr& error, std::string_view where) {
@@ -70,10 +86,6 @@ Log::HookId Log::AddHook(Hook hook) {
 void Log::RemoveHook(HookId id) {
   std::lock_guard lock(Mutex());
   std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
-}
-
-void Log::SetPrintLevel(LogType lowest) {
-  printLevel = static_cast<int>(lowest);
 }
 
 }  // namespace platform

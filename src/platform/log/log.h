@@ -20,27 +20,26 @@ class Log {
 
   template <class... A>
   static void Info(fmt::format_string<A...> format, A&&... args) {
-    Write(LogType::Log, fmt::format(format, std::forward<A>(args)...));
+    WriteFormatted(LogType::Log, format, fmt::make_format_args(args...));
   }
   template <class... A>
   static void Warning(fmt::format_string<A...> format, A&&... args) {
-    Write(LogType::Warning, fmt::format(format, std::forward<A>(args)...));
+    WriteFormatted(LogType::Warning, format, fmt::make_format_args(args...));
   }
   template <class... A>
   static void Error(fmt::format_string<A...> format, A&&... args) {
-    Write(LogType::Error, fmt::format(format, std::forward<A>(args)...));
+    WriteFormatted(LogType::Error, format, fmt::make_format_args(args...));
   }
   /// Logs a caught exception with where it was caught, e.g. "Update of Cue".
   static void Exception(const std::exception_ptr& error, std::string_view where);
 
-  static void Write(LogType type, std::string message);
+  static void Write(LogType type, std::string_view message);
+  /// Formats into a buffer the thread keeps, so that a line takes no heap storage of its own.
+  static void WriteFormatted(LogType type, fmt::string_view format, fmt::format_args args);
 
   /// Hooks run on the thread that logged, in the order they were added. A hook must not log.
   static HookId AddHook(Hook hook);
   static void RemoveHook(HookId id);
-
-  /// Lines below this type are not printed (hooks still see them). Log by default.
-  static void SetPrintLevel(LogType lowest);
 };
 
 }  // namespace platform

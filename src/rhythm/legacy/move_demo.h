@@ -10,7 +10,6 @@
 namespace Zentri {
 
 using Kordo::MoveId;
-using Kordo::StanceName;
 
 struct MoveDemo {
   MoveId _moveId;

@@ -27,8 +27,12 @@ double MusicActionSequencer::FireTime(const MusicAction& action) const {
 }
 
 void MusicActionSequencer::PlaySequence(MusicActionList actions) {
+  PlaySequence(std::make_shared<MusicActionList>(std::move(actions)));
+}
+
+void MusicActionSequencer::PlaySequence(std::shared_ptr<MusicActionList> actions) {
   travelTimeCue = 0.0;
-  actionsList_ = std::make_shared<MusicActionList>(std::move(actions));
+  actionsList_ = actions ? std::move(actions) : std::make_shared<MusicActionList>();
   PreloadFirstMusicAction();
 }
 

@@ -60,6 +60,8 @@ class MusicActionSequencer : public engine::Component {
   /// Takes the list and starts once its first music is loaded. A running timeline goes on
   /// with the new list under its old start until then.
   void PlaySequence(MusicActionList actions);
+  /// The same with a list made ahead, which the timeline then shares.
+  void PlaySequence(std::shared_ptr<MusicActionList> actions);
   /// Replaces the list; index, start time and flags stay.
   void UpdateSequence(MusicActionList actions);
   void Stop();

@@ -7,17 +7,6 @@
 
 namespace Zentri::Kordo {
 
-namespace {
-glm::quat LookAlong(glm::vec3 forward, glm::vec3 up) {
-  const glm::vec3 f = glm::normalize(forward);
-  glm::vec3 r = glm::cross(up, f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
-  r = glm::normalize(r);
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-}  // namespace
-
 void HintGlove::Awake() {
   if (auto* glove = transform.Find("GloveChild")) gloveChild_ = glove->gameObject;
   if (auto* maker = gameObject.GetComponentInChildren<HintMeshMaker>(true)) hintMeshMaker_ = *maker;
@@ -83,7 +72,7 @@ engine::Routine HintGlove::Animate() {
       glove->transform.SetLocalPosition(path.GetPoint(t));
       const glm::vec3 along = transform.TransformDirection(path.GetDirection(t));
       if (glm::length(along) > 1e-6f) {
-        const glm::quat facing = LookAlong(along, transform.Up());
+        const glm::quat facing = engine::LookRotation(along, transform.Up());
         if (useRotationCurve) {
           const float roll = glm::radians(rotationCurve.Evaluate(t) * 360.0f);
           glove->transform.SetRotation(glm::angleAxis(roll, glm::normalize(along)) * facing);

@@ -30,15 +30,8 @@ namespace Kit {
 
 namespace {
 
-const Theme& T() {
-  return Theme::Current();
-}
-
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
-  child.AddComponent<engine::RectTransform>();
-  return child;
-}
+using Parts::Child;
+using Parts::T;
 
 /// A dark pill in a corner of the picture, as wide as what it holds.
 engine::GameObject& Pill(const std::string& name, engine::GameObject& picture, glm::vec2 corner) {

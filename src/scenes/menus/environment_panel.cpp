@@ -40,11 +40,7 @@ class TileWords : public engine::Component {
   }
 };
 
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-  auto& child = engine::World::Current().CreateObject(name, &parent.transform);
-  child.AddComponent<engine::RectTransform>();
-  return child;
-}
+using Parts::Child;
 
 /// A child stretched over the bottom `share` of its parent, inset by `inset` on the sides.
 engine::RectTransform& Band(engine::GameObject& object, float from, float to, float inset) {

@@ -174,13 +174,15 @@ EventHub& BuildStates() {
   };
   inGame(engine::CreateObject("GameStateExercisePrepare", &machineObject.transform)
              .AddComponent<GameStateExercisePrepare>());
-  inGame(engine::CreateObject("GameStateExercise", &machineObject.transform)
-             .AddComponent<GameStateExercise>());
+  auto& exercise = engine::CreateObject("GameStateExercise", &machineObject.transform)
+                       .AddComponent<GameStateExercise>();
+  inGame(exercise);
   auto& results = engine::CreateObject("GameStateExerciseResults", &machineObject.transform)
                       .AddComponent<GameStateExerciseResults>();
   results._gameArea = *session.playArea;
-  auto& resultsPanel =
-      Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass).gameObject;
+  auto& resultsView = Kit::BuildResultsPanel(&results.transform, Kit::ResultsPlace::AfterClass);
+  exercise.resultsClassName = resultsView._ClassNameLabel;
+  auto& resultsPanel = resultsView.gameObject;
   resultsPanel.SetActive(false);
   results._resultsView = resultsPanel;
   inGame(results);

@@ -7,6 +7,7 @@
 #include "core/registry/global.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "online/rooms/multiplayer_network_manager.h"
 #include "platform/log/log.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
@@ -82,8 +83,12 @@ void GameStateExercise::OnEnableGameState() {
       packages && packages->IsWorkoutNew(info.workoutName)) {
     packages->RemoveNewWorkout(info.workoutName);
   }
+  PrepareSongs();
+  // Found as the class starts, so that the first song's start looks for nothing.
+  stanceView_ = PlayPanelStanceView();
   currentSessionStats = Profiles::SessionStats{};
   Log("Starting Workout " + info.workoutName);
+  if (auto* label = resultsClassName.Get()) label->Prepare(info.workoutName);
 
   ResetGlobalScore();
   sessionBegan_ = true;
@@ -114,7 +119,10 @@ void GameStateExercise::OnEnableGameState() {
   introReady_ = false;
   oggConverter_ = std::make_unique<DLC::OggConversion>();
   oggConverter_->onOggConvertedEvent.Add([this] { introReady_ = true; });
-  oggConverter_->ConvertFromOgg(std::move(intro));
+  // The clip is made now and takes the samples once they are decoded.
+  introClip_ = engine::World::Current().Own(std::make_unique<engine::AudioClip>("OggFile"));
+  oggConverter_->ReadAndConvertAhead(
+      [bytes = std::move(intro)](std::string&) mutable { return std::move(bytes); });
   StartRoutine(Introduction());
 }
 
@@ -123,16 +131,18 @@ engine::Routine GameStateExercise::Introduction() {
   bool loaded = false;
   StartRoutine(LoadSong(0, loaded));
   co_await engine::Until([this] { return introReady_.load(); });
-  auto clip = oggConverter_->CreateAudioClipFromOgg("OggFile");
-  introClip_ = clip;
+  engine::Ref<engine::AudioClip> clip;
+  if (auto* made = introClip_.Get(); made && oggConverter_->FillAudioClip(*made)) clip = *made;
   oggConverter_->Dispose();
   oggConverter_.reset();
   if (auto* source = introAudioSource.Get(); source && clip) {
     source->clip = clip;
     source->Play();
-    const double length = clip->Length();
-    co_await engine::While([this, source, length] {
-      return isPaused || (source->Time() < kIntroShare * length && source->IsPlaying());
+    introLength_ = clip->Length();
+    co_await engine::While([this] {
+      auto* playing = introAudioSource.Get();
+      return isPaused ||
+             (playing && playing->Time() < kIntroShare * introLength_ && playing->IsPlaying());
     });
   }
   co_await LoadAndStartFirstSong();
@@ -170,7 +180,7 @@ engine::Routine GameStateExercise::StartTogether() {
 
 void GameStateExercise::StartFirstSong() {
   PlaySong(0);
-  TriggerStanceVisuals();
+  if (auto* view = stanceView_.Get()) view->SetLabelValue();
   hasStarted = true;
   if (auto* calories = Global::Get<Calories>()) calories->StartCount();
 }
@@ -184,13 +194,55 @@ engine::Routine GameStateExercise::LoadSong(int index, bool& loaded) {
   loaded = definition.AudioStatus() == AudioClipStatus::Loaded && audio && audio->audioClip;
 }
 
+void GameStateExercise::PrepareSongs() {
+  prepared_.clear();
+  prepared_.reserve(workout->songs->size());
+  for (std::size_t i = 0; i < workout->songs->size(); ++i) {
+    auto& song = (*workout->songs)[i];
+    PreparedSong ready;
+    // Every song after the first is timed to its track's tempo, as it starts.
+    if (auto track = TrackOf(song); i > 0 && track && song.musicActionList) {
+      song.RecalculateCueTiming(track->bpm, track->firstBeatStartDelay);
+      ready.bpm = track->bpm;
+      ready.firstBeatStartDelay = track->firstBeatStartDelay;
+    }
+    if (auto track = TrackOf(song)) {
+      // Room for the longest of the descriptions that the songs will show.
+      currentSongDescription.reserve(track->tagLibArtist.size() + 1 + track->tagLibTitle.size());
+    }
+    if (!song.musicActionList) song.musicActionList.emplace();
+    ready.actions = std::make_shared<MusicActions::MusicActionList>(
+        MusicActions::CopyList(*song.musicActionList));
+    prepared_.push_back(std::move(ready));
+    // The first song's music is loaded as the surroundings change; the others' are read and
+    // decoded beside the game while the class plays, so that each song starts with its clip
+    // ready and its start takes no storage.
+    if (auto* track = song.ResolveTrackDefinition(); i > 0 && track) track->LoadAudioClipAhead();
+  }
+}
+
 void GameStateExercise::PlaySong(int index) {
   auto& song = (*workout->songs)[static_cast<std::size_t>(index)];
   if (!song.musicActionList) song.musicActionList.emplace();
-  sequencer->PlaySequence(MusicActions::CopyList(*song.musicActionList));
+  const auto& original = *song.musicActionList;
+  auto* ready = static_cast<std::size_t>(index) < prepared_.size()
+                    ? &prepared_[static_cast<std::size_t>(index)]
+                    : nullptr;
+  if (ready && ready->actions && ready->actions->size() == original.size()) {
+    // The music was loaded after the copy was made: its clips come over.
+    auto& actions = *ready->actions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      auto* copy = dynamic_cast<MusicActions::MusicActionAudio*>(actions[i].get());
+      const auto* loaded = dynamic_cast<const MusicActions::MusicActionAudio*>(original[i].get());
+      if (copy && loaded) copy->audioClip = loaded->audioClip;
+    }
+    sequencer->PlaySequence(std::move(ready->actions));
+  } else {
+    sequencer->PlaySequence(MusicActions::CopyList(original));
+  }
   currentSongDescription.clear();
   if (auto track = TrackOf(song)) {
-    currentSongDescription = track->tagLibArtist + "\n" + track->tagLibTitle;
+    currentSongDescription.append(track->tagLibArtist).append("\n").append(track->tagLibTitle);
   }
 }
 
@@ -204,8 +256,15 @@ engine::Routine GameStateExercise::PlayNextSongOrStop() {
   if (currentSong < static_cast<int>(workout->songs->size())) {
     co_await engine::Seconds(kSongGap);
     auto& song = (*workout->songs)[static_cast<std::size_t>(currentSong)];
-    if (auto track = TrackOf(song); track && song.musicActionList) {
+    // Timed as the class started; a tempo that has changed since is timed and copied again.
+    auto* ready = static_cast<std::size_t>(currentSong) < prepared_.size()
+                      ? &prepared_[static_cast<std::size_t>(currentSong)]
+                      : nullptr;
+    if (auto track = TrackOf(song); track && song.musicActionList &&
+                                    (!ready || ready->bpm != track->bpm ||
+                                     ready->firstBeatStartDelay != track->firstBeatStartDelay)) {
       song.RecalculateCueTiming(track->bpm, track->firstBeatStartDelay);
+      if (ready) ready->actions.reset();
     }
     bool loaded = false;
     co_await LoadSong(currentSong, loaded);
@@ -310,6 +369,7 @@ void GameStateExercise::OnDisableGameState() {
   if (auto* intro = introClip_.Get()) engine::World::Current().DestroyAsset(*intro);
   introClip_ = {};
   oggConverter_.reset();
+  prepared_.clear();
   // A class left before its end lets go of its decoded songs as one played through does.
   if (workout) workout->ClearAllAudioClips();
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();

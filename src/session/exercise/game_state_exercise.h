@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "content/packages/ogg_conversion.h"
 #include "content/workouts/workout_playlist.h"
@@ -16,7 +17,13 @@
 #include "session/states/session_game_state.h"
 #include "session/stats/current_workout.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Zentri {
+
+class StanceTextView;
 
 class GameStateExercise : public SessionGameState {
  public:
@@ -27,6 +34,9 @@ class GameStateExercise : public SessionGameState {
   std::shared_ptr<WorkoutDefinition::WorkoutPlaylist> workout;
   int currentSong = 0;
   engine::Ref<engine::AudioSource> introAudioSource;
+  /// The label that names the class on its results: the class's name is rendered into the
+  /// glyph atlas as the class starts, so that the results open without rendering it.
+  engine::Ref<engine::Text> resultsClassName;
   bool hasStarted = false;
 
   void OnEnableGameState() override;
@@ -53,6 +63,19 @@ class GameStateExercise : public SessionGameState {
   void StartFirstSong();
   void PlaySong(int index);
   void OnSequencerTrackFinished();
+  /// Times and copies every song's moves as the class starts and starts loading the music of
+  /// every song after the first, for each song to start with its copy and its clip ready.
+  void PrepareSongs();
+
+  /// A song's moves, timed and copied ahead, and the tempo they were timed at.
+  struct PreparedSong {
+    std::shared_ptr<MusicActions::MusicActionList> actions;
+    float bpm = 0;
+    float firstBeatStartDelay = 0;
+  };
+  std::vector<PreparedSong> prepared_;
+  engine::Ref<StanceTextView> stanceView_;
+  double introLength_ = 0;
 
   // Set by the decoder's worker: declared before the decoder so that it outlives it.
   std::atomic<bool> introReady_{false};

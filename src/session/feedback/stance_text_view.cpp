@@ -113,10 +113,13 @@ void StanceTextView::OnDisable() {
   SetLabelValue();
 }
 
-void TriggerStanceVisuals() {
+StanceTextView* PlayPanelStanceView() {
   auto* anchor = engine::World::Current().Find("PlayPanelAnchor");
-  if (!anchor) return;
-  if (auto* view = anchor->GetComponentInChildren<StanceTextView>(true)) view->SetLabelValue();
+  return anchor ? anchor->GetComponentInChildren<StanceTextView>(true) : nullptr;
+}
+
+void TriggerStanceVisuals() {
+  if (auto* view = PlayPanelStanceView()) view->SetLabelValue();
 }
 
 }  // namespace Zentri

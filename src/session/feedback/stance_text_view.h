@@ -55,7 +55,9 @@ class StanceTextView : public engine::Component {
   engine::ListenerId stanceListener_ = 0;
 };
 
-/// Refreshes the stance view of the play panel ("PlayPanelAnchor"), as a session starts.
+/// The stance view of the play panel ("PlayPanelAnchor"); null when there is none.
+StanceTextView* PlayPanelStanceView();
+/// Refreshes the stance view of the play panel, as a session starts.
 void TriggerStanceVisuals();
 
 }  // namespace Zentri

@@ -6,20 +6,6 @@
 
 namespace Zentri {
 
-const char* StandChildName(Stance stance) {
-  switch (stance) {
-    case Stance::Left:
-      return "Left";
-    case Stance::Right:
-      return "Right";
-    case Stance::Rest:
-      return "Rest";
-    case Stance::FromCue:
-      return "FromCue";
-  }
-  return "Rest";
-}
-
 void StandSelector::Start() {
   if (auto* stance = _stance.Get()) {
     listener_ = stance->_changedEvent.Add(*this, &StandSelector::UpdateStand);
@@ -44,8 +30,7 @@ void StandSelector::ShowArrow(bool on) {
 
 void StandSelector::UpdateStand() {
   auto* stance = _stance.Get();
-  if (auto* stand = _standSwitch.Get(); stand && stance)
-    stand->Select(StandChildName(stance->value()));
+  if (auto* stand = _standSwitch.Get(); stand && stance) stand->Select(StanceName(stance->value()));
   StopRoutine(arrow_);
   // A stance reset while the play area is put away moves the stand only.
   if (!gameObject.ActiveInHierarchy()) return;

@@ -15,12 +15,9 @@
 
 namespace Zentri {
 
-/// The name of the stand's child for a stance: "Left", "Right", "Rest" or "FromCue".
-const char* StandChildName(Stance stance);
-
 class StandSelector : public engine::Component {
  public:
-  /// Children named after the stances.
+  /// Children named after the stances (`StanceName`).
   engine::Ref<ChildSwitch> _standSwitch;
   engine::Ref<ObservableValue<Stance>> _stance;
   float animationTime = 3;

@@ -8,6 +8,7 @@
 #include "profiles/history/stats.h"
 #include "rhythm/cues/move_cue_factory_kordo.h"
 #include "rhythm/timeline/music_action_sequencer.h"
+#include "services/sound/sound_effect_manager.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hit_streak.h"
@@ -123,6 +124,16 @@ void SessionGameState::StoreResult() {
   currentSessionStats.UpdateHitStreak(summary.highestStreak);
   LogResult(summary);
   StoreSessionResult(summary);
+}
+
+void SessionGameState::StoreFinishedResult() {
+  if (auto* current = *CurrentWorkout::instance) {
+    current->_stateStats.isCompleted = true;
+    current->_lastGoodStateStats = current->_stateStats;
+  }
+  StoreResult();
+  SoundEffects::SoundEffectManager::PlaySingle(
+      SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
 }
 
 Profiles::SessionSummary RunningSessionSummary() {

@@ -46,9 +46,6 @@ class SessionGameState : public GameState {
   /// A rest cue on the centre lane.
   void Rest();
 
-  /// Whether the running session's result has been stored (finished or not).
-  bool ResultStored() const { return resultStored_; }
-
  protected:
   static Kordo::MoveCueFactoryKordo* Factory();
   /// Takes the scene's timeline when none was set.
@@ -60,6 +57,8 @@ class SessionGameState : public GameState {
   void EndSession(bool unpause);
   /// Stores the running session's result unless it has been stored already.
   void StoreResult();
+  /// Marks the running session finished, stores its result and sounds the workout's end.
+  void StoreFinishedResult();
   /// The log line of a stored result.
   virtual void LogResult(const Profiles::SessionSummary& summary) const = 0;
   /// Whether the session clock has stopped for good.

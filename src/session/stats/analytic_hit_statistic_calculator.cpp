@@ -29,14 +29,4 @@ AnalyticHitStatisticCalculator::AnalyticHitStatisticCalculator(
   }
 }
 
-void AnalyticHitStatisticCalculator::CopyTo(Analytics::HitPercentages& event) const {
-  event.jabPercentage = jabPercentage;
-  event.crossPercentage = crossPercentage;
-  event.upperPercentage = upperPercentage;
-  event.hookPercentage = hookPercentage;
-  event.dodgePercentage = dodgePercentage;
-  event.blockPercentage = blockPercentage;
-  event.squatPercentage = squatPercentage;
-}
-
 }  // namespace Zentri

@@ -9,20 +9,12 @@
 
 namespace Zentri {
 
-class AnalyticHitStatisticCalculator {
+class AnalyticHitStatisticCalculator : public Analytics::HitPercentages {
  public:
   explicit AnalyticHitStatisticCalculator(std::span<const Profiles::EntryMoveIdStats> entries);
 
-  float jabPercentage = -1;
-  float crossPercentage = -1;
-  float upperPercentage = -1;
-  float hookPercentage = -1;
-  float dodgePercentage = -1;
-  float blockPercentage = -1;
-  float squatPercentage = -1;
-
   /// The seven rates into an end-of-session event.
-  void CopyTo(Analytics::HitPercentages& event) const;
+  void CopyTo(Analytics::HitPercentages& event) const { event = *this; }
 };
 
 }  // namespace Zentri

@@ -12,7 +12,6 @@
 #include "rhythm/timeline/music_action_sequencer.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/sound/sound_effect_manager.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hit_streak.h"
@@ -164,13 +163,7 @@ engine::Routine GameStateSurvival::PlayFinishAndExit() {
   if (auto* calories = Global::Get<Calories>()) calories->PauseCount();
   co_await engine::NextFrame();
   auto* current = *CurrentWorkout::instance;
-  if (current) {
-    current->_stateStats.isCompleted = true;
-    current->_lastGoodStateStats = current->_stateStats;
-  }
-  StoreResult();
-  SoundEffects::SoundEffectManager::PlaySingle(
-      SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
+  StoreFinishedResult();
   if (current) {
     const auto summary = RunningSessionSummary();
     const AnalyticHitStatisticCalculator rates(summary.moveStats);

@@ -16,7 +16,6 @@
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localisation/localisation_manager.h"
-#include "services/sound/sound_effect_manager.h"
 #include "session/counters/calories.h"
 #include "session/counters/countdown_timer.h"
 #include "session/counters/hit_streak.h"
@@ -151,13 +150,7 @@ engine::Routine GameStateTraining::PlayFinishAndExit() {
   if (auto* timer = Global::Get<CountdownTimer>()) timer->StopTimer();
   if (auto* factory = Factory()) factory->DisableActiveCues();
   auto* current = *CurrentWorkout::instance;
-  if (current) {
-    current->_stateStats.isCompleted = true;
-    current->_lastGoodStateStats = current->_stateStats;
-  }
-  StoreResult();
-  SoundEffects::SoundEffectManager::PlaySingle(
-      SoundEffects::SoundEffectId::Kordo_InGameWorkoutComplete);
+  StoreFinishedResult();
   playlist->ClearAllAudioClips();
   if (current) {
     const auto& stats = current->_stateStats;

@@ -60,7 +60,6 @@ class WorkoutCategoryDetailsView : public engine::Component {
 
   std::string GetCatagoryLocalisedString(WorkoutCategories category) const;
   void SetCatagoryWorkoutList(WorkoutCategories category);
-  bool RowsCollected() const { return rowsCollected_; }
 
   void Awake() override;
   /// Waits for the catalogue again when the panel was hidden before its list first showed.

@@ -31,7 +31,6 @@ class PlayerPictureSlot {
   engine::Ref<engine::Image> image;
 
   void Show(const platform::rooms::RoomPlayer& player);
-  platform::rooms::Actor ShownActor() const { return actor_; }
   bool ShowsPicture() const { return static_cast<bool>(picture_); }
 
  private:

@@ -44,13 +44,6 @@ std::string NameAfterLastSeparator(std::string_view path) {
   return std::string(path.substr(cut + 1));
 }
 
-std::string StemOf(std::string_view path) {
-  auto name = NameAfterLastSeparator(path);
-  const auto dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-
 bool PickerOffers(const WorkoutDefinition::TrackDefinition& track, TrackGenre genre) {
   const auto bits = static_cast<std::int32_t>(genre);
   if (bits != 0 && (bits & static_cast<std::int32_t>(track.genreMask)) == 0) return false;

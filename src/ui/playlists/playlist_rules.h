@@ -25,8 +25,6 @@ std::optional<double> ParseSeconds(std::string_view text);
 /// What a row calls a file or folder: the text after the last "/" or "\"; the whole text when it
 /// holds neither or ends with one (a drive or the root).
 std::string NameAfterLastSeparator(std::string_view path);
-/// The name of a file without its folder and extension.
-std::string StemOf(std::string_view path);
 
 /// Whether the picker offers `track` under `genre`: it shares a bit with the genre (any track
 /// under None), has a title, and comes with the game, an editor or a package.

@@ -1,7 +1,9 @@
 // A world on the virtual clock with what the player meets in a class: the real rig with its
 // gloves out, driven by a scripted headset at a chosen frame rate, the game's cue factory and
 // templates, and a session that adds up what the cues award. Tests throw cues at the player and
-// let a body answer them through the headset's poses alone.
+// let a body answer them through the headset's poses alone. A range may also draw its frames at
+// a slower rate than its fixed step, as the window does on a slow machine: the cues still move
+// in fixed steps, while the poses and the punch history change once a drawn frame.
 #pragma once
 
 #include <functional>
@@ -51,8 +53,11 @@ class CueRange {
     int points = 0;
   };
 
-  CueRange(double fps, float height)
-      : runtime_(
+  /// `fps` is the headset's rate and the fixed step's; `drawnFps`, when set, the rate at which
+  /// frames are drawn and poses read.
+  CueRange(double fps, float height, double drawnFps = 0)
+      : frameSeconds_(drawnFps > 0 ? 1.0 / drawnFps : 1.0 / fps),
+        runtime_(
             platform::ScriptedRuntime::Config{.refreshRate = static_cast<float>(fps),
                                               .eyeHeight = Zentri::Body::EyeHeightFor(height)}),
         world_(std::make_unique<engine::World>(
@@ -89,8 +94,8 @@ class CueRange {
   /// What moves the body: called before each frame with the game time that frame will have.
   std::function<Zentri::Body::BodyPose(double)> body;
 
-  double Now() const { return world_->time.fixedTime; }
-  double FrameSeconds() const { return world_->time.fixedDeltaTime; }
+  double Now() const { return clock_.Now(); }
+  double FrameSeconds() const { return frameSeconds_; }
   const engine::Transform& TrackingSpace() const { return *rig_->hmd->transform.Parent(); }
 
   void Frames(int count) {
@@ -102,7 +107,7 @@ class CueRange {
         runtime_.SetGrip(platform::VrHand::Right, pose.hands[1]);
       }
       runtime_.BeginFrame();
-      clock_.Advance(world_->time.fixedDeltaTime);
+      clock_.Advance(frameSeconds_);
       world_->Frame();
       runtime_.EndFrame();
     }
@@ -159,6 +164,7 @@ class CueRange {
 
  private:
   engine::VirtualClock clock_;
+  double frameSeconds_;
   platform::ScriptedRuntime runtime_;
   TallySession session_;
   std::unique_ptr<engine::World> world_;

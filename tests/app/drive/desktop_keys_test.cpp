@@ -49,9 +49,10 @@ struct KeyRun {
   Zentri::DesktopBody desktop;
   platform::InputState input;
 
-  explicit KeyRun(float height) : range(72, height), desktop(Zentri::Body::EyeHeightFor(height)) {
+  explicit KeyRun(float height, double drawnFps = 0)
+      : range(72, height, drawnFps), desktop(Zentri::Body::EyeHeightFor(height)) {
     range.body = [this](double t) {
-      desktop.SeeComing(ComingCues(&range.TrackingSpace()), t);
+      desktop.SeeComing(ComingCues(&range.TrackingSpace()), range.Now());
       auto pose = desktop.Update(input, t, true);
       input.BeginFrame();
       return *pose;
@@ -115,6 +116,31 @@ TEST(DesktopKeys, AKeyPressedOnItsBeatPlaysItsCueAndOneWellOffDoesNot) {
         run.Play(bindings[i], beat + offset, beat + offset + hold);
         run.range.Run(1.5);
         EXPECT_EQ(run.range.Counts().hit, std::abs(offset) < 0.1 ? 1 : 0);
+      }
+    }
+  }
+}
+
+// The game reads a punch from the glove's place once a drawn frame, while the cues move in
+// fixed steps: in a slow window a key's punch, pressed on its cue's beat or a little after, still
+// reads as a clean punch of its kind and plays its cue.
+TEST(DesktopKeys, APunchKeyPlaysItsCueWhateverTheWindowsFrameRate) {
+  const auto keys = Zentri::DesktopBodyKeys();
+  const auto bindings = Zentri::DesktopBodyBindings();
+  for (double fps : {72.0, 45.0, 30.0}) {
+    for (double offset : {0.0, 0.03}) {
+      for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (!bindings[i].action.IsPunch()) continue;
+        SCOPED_TRACE(std::string(keys[i].key) + " pressed " + std::to_string(offset) +
+                     " s late at " + std::to_string(fps) + " frames a second");
+        KeyRun run(1.75f, fps);
+        const auto [type, channel] = CueFor(bindings[i].action);
+        const double beat = run.range.Spawn(type, channel);
+        run.Play(bindings[i], beat + offset, 0);
+        run.range.Run(1.5);
+        const auto tally = run.range.Counts();
+        EXPECT_EQ(tally.punchesHit, 1);
+        EXPECT_GT(tally.points, 0);
       }
     }
   }

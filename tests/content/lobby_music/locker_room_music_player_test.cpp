@@ -63,10 +63,7 @@ class LockerRoomMusicPlayerTest : public kordo::testing::ContentTest {
   float Heard(double seconds = 0.1) {
     mixer.StartCapture();
     Run(seconds);
-    const auto out = mixer.TakeCapture();
-    float peak = 0;
-    for (std::size_t i = 0; i < out.size(); i += 2) peak = std::max(peak, std::abs(out[i]));
-    return peak;
+    return kordo::testing::LoudestLeft(mixer.TakeCapture());
   }
 
   /// The title of each track as it starts over `seconds`: a start shows as the source's place in

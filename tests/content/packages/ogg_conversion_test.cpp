@@ -72,6 +72,66 @@ TEST_F(OggConversionTest, DecodesOnAWorkerAndHandsTheSamplesToOneClip) {
   EXPECT_FALSE(conversion.CreateAudioClipFromOgg("again")) << "the samples were handed over";
 }
 
+TEST_F(OggConversionTest, AheadReadsOnTheWorkerAndFillsAClipMadeBefore) {
+  const auto main = std::this_thread::get_id();
+  std::atomic<bool> readOnMain{true};
+  OggConversion conversion;
+  std::atomic<int> calls{0};
+  conversion.onOggConvertedEvent.Add([&] { ++calls; });
+  conversion.ReadAndConvertAhead([&](std::string&) {
+    readOnMain = std::this_thread::get_id() == main;
+    return EncodeSineOgg(44100);
+  });
+  auto* made = world.Own(std::make_unique<engine::AudioClip>("OggFile")).Get();
+  ASSERT_TRUE(made);
+  auto& clip = *made;
+  EXPECT_EQ(clip.LengthSamples(), 0) << "silent until it is filled";
+  UntilWorkersEnd();
+
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(readOnMain);
+  ASSERT_FALSE(conversion.Failed()) << conversion.Error();
+  EXPECT_EQ(conversion.samplecount(), 44100);
+  ASSERT_TRUE(conversion.FillAudioClip(clip));
+  EXPECT_EQ(clip.LengthSamples(), 44100);
+  EXPECT_EQ(clip.Channels(), 2);
+  EXPECT_EQ(clip.Frequency(), 44100);
+  EXPECT_NEAR((*clip.Data())[2 * 4000], platform::testing::SineSample(0, 4000, 44100), 0.05);
+  EXPECT_EQ(clip.Data().use_count(), 1) << "the clip holds the only copy of the samples";
+  EXPECT_FALSE(conversion.FillAudioClip(clip)) << "the samples were handed over";
+  EXPECT_EQ(clip.LengthSamples(), 44100);
+}
+
+TEST_F(OggConversionTest, AheadWhatCannotBeReadEndsFailedWithTheReadersError) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::string error;  // told by the reader
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"the reader's error", {}, "The package is gone.", "The package is gone."},
+      {"nothing read", {}, "", "The Ogg file is empty."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OggConversion conversion;
+    std::atomic<int> calls{0};
+    conversion.onOggConvertedEvent.Add([&] { ++calls; });
+    conversion.ReadAndConvertAhead([&c](std::string& error) {
+      error = c.error;
+      return c.bytes;
+    });
+    UntilWorkersEnd();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(conversion.Failed());
+    EXPECT_EQ(conversion.Error(), c.expected);
+    engine::AudioClip clip("OggFile");
+    EXPECT_FALSE(conversion.FillAudioClip(clip));
+    EXPECT_EQ(clip.LengthSamples(), 0);
+  }
+}
+
 TEST_F(OggConversionTest, BytesThatAreNotOggEndFailedAndStillAnnounceTheEnd) {
   for (const auto& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(5000, 0x4f)}) {
     OggConversion conversion;

@@ -197,11 +197,17 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
   TrackDefinition song;
   song.trackId = TrackData::TrackId("song");
   song.locationMode = LocationMode::Downloadable;
+  // Loading until the decoder has ended, which may be before a frame is looked at: the reader
+  // and the decoder run beside the test.
+  const auto loading = [&song] {
+    const auto status = song.Status();
+    return status == AudioClipStatus::Loading || status == AudioClipStatus::WaitForOgg;
+  };
   host->StartRoutine(song.LoadAudioClip());
-  EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
+  EXPECT_TRUE(loading());
   // The clock stands still until the reader is done, and in the next frame until the decoder is.
   Step();
-  EXPECT_EQ(song.Status(), AudioClipStatus::Loading);
+  EXPECT_TRUE(loading());
   Step();
   EXPECT_EQ(song.Status(), AudioClipStatus::WaitForOgg);
   host->StartRoutine(song.WaitAndConvertOgg());
@@ -231,6 +237,70 @@ TEST_F(TrackDefinitionTest, PackageMusicIsDecodedOffTheMainThreadAndHandedOverBy
     Step();
     Step();
   }
+}
+
+TEST_F(TrackDefinitionTest, MusicLoadedAheadIsReadyWhenAskedForAndGoesWhenFreed) {
+  PackPackage("KordoMainPackage.vtl",
+              {Index(), {EntryId(1), "song.ogg", OggText(22050)}, {EntryId(2), "broken.ogg", "x"}});
+  StartPackages();
+  WriteText(packed / "WorkoutData/TrackData/shipped.ogg", OggText(4410));
+  const struct {
+    const char* id;
+    LocationMode mode;
+    bool ahead;  // whether LoadAudioClipAhead starts anything
+    AudioClipStatus loaded;
+    std::int64_t frames;
+  } cases[] = {
+      {"song", LocationMode::Downloadable, true, AudioClipStatus::Loaded, 22050},
+      {"shipped", LocationMode::Workouts, true, AudioClipStatus::Loaded, 4410},
+      {"broken", LocationMode::Downloadable, true, AudioClipStatus::Failed, 0},
+      // Nothing to read ahead: the load on demand finds that out as before.
+      {"absent", LocationMode::Downloadable, false, AudioClipStatus::Failed, 0},
+      {"mine", LocationMode::PlayerData, false, AudioClipStatus::Failed, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    TrackDefinition definition;
+    definition.trackId = TrackData::TrackId(c.id);
+    definition.locationMode = c.mode;
+    const auto assets = world.Assets().size();
+    definition.LoadAudioClipAhead();
+    // The worker may have ended already.
+    const auto status = definition.Status();
+    if (c.ahead) {
+      EXPECT_TRUE(status == AudioClipStatus::Loading || status == AudioClipStatus::WaitForOgg);
+    } else {
+      EXPECT_EQ(status, AudioClipStatus::Pending);
+    }
+    EXPECT_FALSE(definition.audioClip) << "the clip is the definition's once it is asked for";
+    definition.LoadAudioClipAhead();  // loading already: nothing more starts
+    Step();
+    if (c.ahead) {
+      EXPECT_EQ(definition.Status(), AudioClipStatus::WaitForOgg) << "decoded beside the game";
+    }
+    EXPECT_EQ(LoadAudio(definition), c.loaded);
+    if (c.frames > 0) {
+      ASSERT_TRUE(definition.audioClip);
+      EXPECT_EQ(definition.audioClip->LengthSamples(), c.frames);
+    }
+    definition.FreeTrackData();
+    Step();
+    EXPECT_EQ(world.Assets().size(), assets) << "no clip is left behind";
+  }
+
+  // Freed while it loads ahead: the decode is given up with its clip, and the music loads
+  // again on demand.
+  const auto assets = world.Assets().size();
+  TrackDefinition song;
+  song.trackId = TrackData::TrackId("song");
+  song.locationMode = LocationMode::Downloadable;
+  song.LoadAudioClipAhead();
+  song.FreeTrackData();
+  EXPECT_EQ(song.Status(), AudioClipStatus::Pending);
+  EXPECT_FALSE(song.oggConverter);
+  Step();
+  EXPECT_EQ(world.Assets().size(), assets);
+  EXPECT_EQ(LoadAudio(song), AudioClipStatus::Loaded);
 }
 
 TEST_F(TrackDefinitionTest, ResourceAndPlayerAudioLoadInTheirRoutine) {

@@ -1,6 +1,7 @@
 // Clips with known sample values, so that a test can tell which sample of a clip it hears.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -44,6 +45,13 @@ inline long FirstSounding(const std::vector<float>& stereo) {
     if (stereo[i] != 0.0f) return static_cast<long>(i / 2);
   }
   return -1;
+}
+
+/// The loudest left sample of a stereo capture.
+inline float LoudestLeft(const std::vector<float>& stereo) {
+  float peak = 0;
+  for (std::size_t i = 0; i < stereo.size(); i += 2) peak = std::max(peak, std::abs(stereo[i]));
+  return peak;
 }
 
 }  // namespace kordo::testing

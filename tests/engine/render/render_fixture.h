@@ -65,17 +65,21 @@ inline float Luminance(glm::vec3 c) {
   return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f));
 }
 
+/// The world's renderer on the shared windowless context; the test is skipped where there is no
+/// OpenGL, and fails where the renderer does not attach.
+inline void AttachRenderer(engine::World& world, engine::Renderer*& renderer) {
+  std::string error;
+  platform::HeadlessContext* context = SharedContext(error);
+  if (!context) GTEST_SKIP() << "no OpenGL: " << error;
+  renderer = &world.GetService<engine::Renderer>();
+  ASSERT_TRUE(renderer->Attach(*context, error)) << error;
+}
+
 class RenderTest : public WorldTest {
  protected:
   engine::Renderer* renderer = nullptr;
 
-  void SetUp() override {
-    std::string error;
-    platform::HeadlessContext* context = SharedContext(error);
-    if (!context) GTEST_SKIP() << "no OpenGL: " << error;
-    renderer = &world.GetService<engine::Renderer>();
-    ASSERT_TRUE(renderer->Attach(*context, error)) << error;
-  }
+  void SetUp() override { AttachRenderer(world, renderer); }
 
   Image Screen() {
     Image image;

@@ -50,5 +50,18 @@ TEST(PathInFolderTest, RefusesNamesThatCouldLeaveTheFolderOrBreakIt) {
   }
 }
 
+// A track's id is the stem of its file, so a song added from any folder finds its analysis.
+TEST(PathInFolderTest, FileStemCutsFolderAndExtension) {
+  const struct {
+    const char* path;
+    const char* stem;
+  } cases[] = {{"/a/b/Ça va \"vite\".mp3", "Ça va \"vite\""},
+               {"C:\\Music\\run.mp3", "run"},
+               {"/home/mara\\odd.name.wav", "odd.name"},
+               {"/a/.hidden", ".hidden"},
+               {"plain", "plain"}};
+  for (const auto& c : cases) EXPECT_EQ(FileStem(c.path), c.stem) << c.path;
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,7 @@ class ArcadePanels : public kordo::testing::MenuWorld {
  protected:
   void SetUp() override {
     kordo::testing::MenuWorld::SetUp();
-    // The string table the build packs beside the programs.
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    const auto table =
-        program.parent_path().parent_path() / "share" / "kordo" / "Localisation" / "strings.json";
-    std::filesystem::create_directories(folders.packed / "Localisation");
-    std::filesystem::copy_file(table, folders.packed / "Localisation" / "strings.json");
-    Zentri::Localisation::LocalisationManager::activeHeadset =
-        std::function([] { return std::optional(Zentri::Localisation::HeadsetKind::Standalone); });
+    UsePackedStrings();
     OpenAccount();
     Step(2);  // the table has loaded
   }

@@ -3,7 +3,6 @@
 // read from where the menus stand.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 
 #include "core/tools/system_time.h"
@@ -25,15 +24,7 @@ class ProgressPanels : public kordo::testing::MenuWorldOf<kordo::testing::Render
   void SetUp() override {
     MenuWorldOf::SetUp();
     if (IsSkipped()) return;
-    // The table as the build packs it.
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    const auto table =
-        program.parent_path().parent_path() / "share" / "kordo" / "Localisation" / "strings.json";
-    kordo::testing::DataFolders::Write(folders.packed / "Localisation" / "strings.json",
-                                       folders.Read(table));
-    // The strings load once the headset is known.
-    Zentri::Localisation::LocalisationManager::activeHeadset =
-        std::function([] { return std::optional(Zentri::Localisation::HeadsetKind::Standalone); });
+    UsePackedStrings();
     auto& profile = OpenAccount();
     Step(2);
     const auto now = Tools::SystemTime::Now();

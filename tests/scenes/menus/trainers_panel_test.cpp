@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -27,12 +26,7 @@ class TrainersPanel : public kordo::testing::MenuWorldOf<kordo::testing::RenderT
   void SetUp() override {
     MenuWorldOf::SetUp();
     if (IsSkipped()) return;
-    // The string table the build packs beside the programs.
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    const auto table =
-        program.parent_path().parent_path() / "share" / "kordo" / "Localisation" / "strings.json";
-    std::filesystem::create_directories(folders.packed / "Localisation");
-    std::filesystem::copy_file(table, folders.packed / "Localisation" / "strings.json");
+    UsePackedStrings();
     const char* trainers[] = {"Mara Quint",  "Dario Vance",  "Ewan Calder",
                               "Tobias Renk", "Priya Solano", "Jonas Hale"};
     const char* names[] = {"First Steps",    "Fight Night Opener", "Rhythm and Reach",
@@ -41,8 +35,6 @@ class TrainersPanel : public kordo::testing::MenuWorldOf<kordo::testing::RenderT
     for (int i = 0; i < 8; ++i) {
       AddClass(names[i], 150.0f + i * 400.0f).definition->authorName = trainers[i % 6];
     }
-    Zentri::Localisation::LocalisationManager::activeHeadset =
-        std::function([] { return std::optional(Zentri::Localisation::HeadsetKind::Standalone); });
     // A best result of every jab hit: the widest figure a gauge shows.
     OpenAccount().AppendWorkoutResults(Result("FirstSteps", 9000, 60, 60));
     Step(2);  // the table has loaded

@@ -31,11 +31,8 @@ class RigRender : public RigTest {
   engine::Renderer* renderer = nullptr;
 
   void SetUp() override {
-    std::string error;
-    platform::HeadlessContext* context = SharedContext(error);
-    if (!context) GTEST_SKIP() << "no OpenGL: " << error;
-    renderer = &world.GetService<engine::Renderer>();
-    ASSERT_TRUE(renderer->Attach(*context, error)) << error;
+    AttachRenderer(world, renderer);
+    if (IsSkipped() || HasFatalFailure()) return;
     renderer->SetScreen({640, 360}, false);
 
     auto& settings = world.GetService<engine::RenderSettings>();

@@ -1,6 +1,7 @@
 // A provider that keeps what it was handed, in order, for tests of whoever posts events.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,20 @@ class RecordingProvider : public Zentri::Analytics::AnalyticsProvider {
   static RecordingProvider& Listen(engine::World& world) {
     auto& provider = world.CreateObject("RecordingAnalytics").AddComponent<RecordingProvider>();
     (*Zentri::Analytics::AnalyticsManager::instance)->providers.emplace_back(provider);
+    return provider;
+  }
+
+  /// An analytics manager in `world` with this provider, for a signed-in player on a desktop.
+  static RecordingProvider& StartManager(engine::World& world) {
+    auto& analytics = world.CreateObject("Analytics");
+    auto& provider = analytics.AddComponent<RecordingProvider>();
+    analytics.AddComponent<Zentri::Analytics::AnalyticsManager>().providers.emplace_back(provider);
+    Zentri::Analytics::AnalyticsManager::identity =
+        Zentri::Analytics::AnalyticsIdentity{"account", "profile", "en"};
+    Zentri::Analytics::AnalyticsManager::applicationFacts =
+        []() -> std::optional<Zentri::Analytics::ApplicationFacts> {
+      return Zentri::Analytics::ApplicationFacts{"1", "Desktop", "Desk", "None"};
+    };
     return provider;
   }
 

@@ -229,10 +229,7 @@ TEST_F(LocalisationTest, WithoutACollectionFileNothingIsCollected) {
 }
 
 TEST(PackedStringTable, HoldsEveryKeyInEveryLanguage) {
-  const auto program = std::filesystem::read_symlink("/proc/self/exe");
-  const auto path =
-      program.parent_path().parent_path() / "share" / "kordo" / "Localisation" / "strings.json";
-  auto text = platform::ReadFile(path);
+  auto text = platform::ReadFile(kordo::testing::DataFolders::BuiltStringTable());
   ASSERT_TRUE(text) << text.ErrorMessage();
   auto table = LocalisationMasterDatabase::LoadFromAsset(*text);
   ASSERT_TRUE(table) << table.ErrorMessage();

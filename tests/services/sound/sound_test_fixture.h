@@ -38,10 +38,7 @@ class SoundTest : public kordo::testing::WorldTest {
   float Heard(double seconds = 0.1) {
     mixer.StartCapture();
     Run(seconds);
-    const auto out = mixer.TakeCapture();
-    float peak = 0;
-    for (std::size_t i = 0; i < out.size(); i += 2) peak = std::max(peak, std::abs(out[i]));
-    return peak;
+    return kordo::testing::LoudestLeft(mixer.TakeCapture());
   }
 
   static float Gain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }

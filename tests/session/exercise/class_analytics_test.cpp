@@ -22,15 +22,7 @@ using platform::rooms::RoomClientState;
 class ClassAnalyticsTest : public kordo::testing::WorldTest {
  protected:
   ClassAnalyticsTest() {
-    auto& analytics = world.CreateObject("Analytics");
-    provider = &analytics.AddComponent<kordo::testing::RecordingProvider>();
-    analytics.AddComponent<Analytics::AnalyticsManager>().providers.emplace_back(*provider);
-    Analytics::AnalyticsManager::identity =
-        Analytics::AnalyticsIdentity{"account", "profile", "en"};
-    Analytics::AnalyticsManager::applicationFacts =
-        []() -> std::optional<Analytics::ApplicationFacts> {
-      return Analytics::ApplicationFacts{"1", "Desktop", "Desk", "None"};
-    };
+    provider = &kordo::testing::RecordingProvider::StartManager(world);
     Step(3);
     stats._workoutId = "power-hour";
     stats._workoutDuration = 95.5f;

@@ -113,14 +113,7 @@ TEST_F(ClassBrowserView, SurvivalAsksFirstAndYesOpensTheEnvironments) {
 }
 
 TEST_F(ClassBrowserView, ALanguageChangeGoesBackToEveryClassAndSaysSo) {
-  auto& analytics = world.CreateObject("Analytics");
-  auto& provider = analytics.AddComponent<kordo::testing::RecordingProvider>();
-  analytics.AddComponent<Analytics::AnalyticsManager>().providers.emplace_back(provider);
-  Analytics::AnalyticsManager::identity = Analytics::AnalyticsIdentity{"account", "profile", "en"};
-  Analytics::AnalyticsManager::applicationFacts =
-      []() -> std::optional<Analytics::ApplicationFacts> {
-    return Analytics::ApplicationFacts{"1", "Desktop", "Desk", "None"};
-  };
+  auto& provider = kordo::testing::RecordingProvider::StartManager(world);
   AddClass("Quick Start", 150);
   AddClass("Full Round", 900);
   Step(3);

@@ -68,15 +68,7 @@ class ActionsTest : public kordo::testing::WorldTest {
  protected:
   ActionsTest() {
     EnvironmentSwitch::current = &rooms;
-    auto& analytics = world.CreateObject("Analytics");
-    provider = &analytics.AddComponent<kordo::testing::RecordingProvider>();
-    analytics.AddComponent<Analytics::AnalyticsManager>().providers.emplace_back(*provider);
-    Analytics::AnalyticsManager::identity =
-        Analytics::AnalyticsIdentity{"account", "profile", "en"};
-    Analytics::AnalyticsManager::applicationFacts =
-        []() -> std::optional<Analytics::ApplicationFacts> {
-      return Analytics::ApplicationFacts{"1", "Desktop", "Desk", "None"};
-    };
+    provider = &kordo::testing::RecordingProvider::StartManager(world);
 
     auto& machineObject = world.CreateObject("GameStateManager");
     machine = &machineObject.AddComponent<GameStateManager>();

@@ -43,8 +43,6 @@ TEST(PlaylistRules, NamesAreCutAfterEitherSeparator) {
                {"/media/usb/", "/media/usb/"},
                {"my_song.mp3", "my_song.mp3"}};
   for (const auto& c : cases) EXPECT_EQ(NameAfterLastSeparator(c.path), c.name) << c.path;
-  EXPECT_EQ(StemOf("/a/b/Ça va \"vite\".mp3"), "Ça va \"vite\"");
-  EXPECT_EQ(StemOf("/a/.hidden"), ".hidden");
 }
 
 TEST(PlaylistRules, PickerOffersTitledTracksOfTheGameThePackagesAndTheEditors) {

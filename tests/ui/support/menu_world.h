@@ -2,6 +2,8 @@
 // classes made by hand, and an open account whose current profile takes results made by hand.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "content/workouts/workout_definition_manager.h"
@@ -48,6 +50,14 @@ class MenuWorldOf : public Base {
     workout.definition->workoutStyle = style;
     catalogue->workoutList->push_back(std::move(workout));
     return catalogue->workoutList->back();
+  }
+
+  /// The build's string table among the packed files, loaded once the account opens (the
+  /// strings load when the headset is known).
+  void UsePackedStrings() {
+    folders.PackStringTable();
+    Zentri::Localisation::LocalisationManager::activeHeadset =
+        std::function([] { return std::optional(Zentri::Localisation::HeadsetKind::Standalone); });
   }
 
   /// Opens a new account for a signed-in player; the profile starts without results.

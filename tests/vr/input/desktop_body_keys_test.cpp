@@ -1,12 +1,12 @@
 #include "vr/input/desktop_body_keys.h"
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/data_folders_fixture.h"
 #include "platform/files/file_system.h"
 #include "services/localisation/string_table.h"
 
@@ -17,10 +17,7 @@ namespace {
 // the table the build packs, with the same English as `--help` prints, and no key may do two
 // things.
 TEST(DesktopBodyKeys, EachKeyIsOneMoveNamedInThePackedStrings) {
-  const auto program = std::filesystem::read_symlink("/proc/self/exe");
-  const auto path =
-      program.parent_path().parent_path() / "share" / "kordo" / "Localisation" / "strings.json";
-  auto text = platform::ReadFile(path);
+  auto text = platform::ReadFile(kordo::testing::DataFolders::BuiltStringTable());
   ASSERT_TRUE(text) << text.ErrorMessage();
   auto table = Localisation::LocalisationMasterDatabase::LoadFromAsset(*text);
   ASSERT_TRUE(table) << table.ErrorMessage();

@@ -45,6 +45,8 @@ constexpr float kWoundHookOut = 0.34f;
 constexpr float kWoundUppercutDrop = 0.42f;
 constexpr float kWoundDepth = 0.2f;
 constexpr float kWoundSlack = 0.06f;
+// A jab waits drawn back beside the head, behind where a cue can reach.
+constexpr float kWoundJabDepth = -0.1f;
 
 float Sign(Side side) {
   return side == Side::Left ? -1.0f : 1.0f;
@@ -54,12 +56,20 @@ double Pace(double seconds, const Manner& manner) {
   return seconds / std::max(manner.speed, 0.1f);
 }
 
+/// The leg that takes a fist from `from` through the cue to `to`: in `paced` seconds with a
+/// reach's bell, or at the manner's one driving speed.
+Stroke::Leg Drive(glm::vec3 from, glm::vec3 to, double paced, const Manner& manner) {
+  if (manner.drive <= 0) return {to, paced};
+  return {to, std::max(glm::distance(from, to) / manner.drive, 1e-3f), true};
+}
+
 }  // namespace
 
 glm::vec3 RestHand(Side side, Rest rest, float eyeHeight) {
   const float s = Sign(side);
   if (rest == Rest::Relaxed) return {s * 0.24f, eyeHeight - 0.78f, 0.05f};
   if (rest == Rest::Covered) return {s * 0.16f, eyeHeight - 0.25f, 0.05f};
+  if (rest == Rest::InSight) return {s * 0.22f, eyeHeight - 0.23f, 0.42f};
   return {s * 0.16f, eyeHeight - 0.25f, 0.2f};
 }
 
@@ -89,14 +99,17 @@ glm::vec3 MarkOf(const Action& action, float eyeHeight, Side hand) {
   return RestHead(eyeHeight);
 }
 
-glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark) {
-  if (punch == Move::Hook) return {mark.x + Sign(hand) * kWoundHookOut, mark.y, kWoundDepth};
-  return {mark.x, mark.y - kWoundUppercutDrop, kWoundDepth};
+glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark, bool waiting) {
+  if (punch == Move::Jab) return {mark.x, mark.y, kWoundJabDepth};
+  const float depth = waiting ? mark.z : kWoundDepth;
+  if (punch == Move::Hook) return {mark.x + Sign(hand) * kWoundHookOut, mark.y, depth};
+  return {mark.x, mark.y - kWoundUppercutDrop, depth};
 }
 
 bool IsWoundUp(Move punch, Side hand, glm::vec3 mark, glm::vec3 fist) {
   if (punch != Move::Hook && punch != Move::Uppercut) return false;
-  return glm::distance(fist, WoundUp(punch, hand, mark)) < kWoundSlack;
+  return glm::distance(fist, WoundUp(punch, hand, mark)) < kWoundSlack ||
+         glm::distance(fist, WoundUp(punch, hand, mark, true)) < kWoundSlack;
 }
 
 Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::vec3 rest,
@@ -109,7 +122,8 @@ Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::v
     // uppercut, and on a little past it.
     const glm::vec3 across{mark.x, mark.y, from.z};
     const glm::vec3 through = across + (across - from) * 0.3f;
-    stroke.legs = {{through, Pace(kSweep, manner)}, {rest, Pace(kRecover, manner)}};
+    stroke.legs = {Drive(from, through, Pace(kSweep, manner), manner),
+                   {rest, Pace(kRecover, manner)}};
     stroke.markTime = TimeOfFraction(stroke, 0, 1 / 1.3);
     return stroke;
   }
@@ -120,7 +134,7 @@ Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::v
       const glm::vec3 loaded = mark + glm::vec3(s * 0.26f, 0, -0.02f);
       const glm::vec3 through = mark + glm::vec3(-s * 0.22f, 0, 0.02f);
       stroke.legs = {{loaded, Pace(kLoad, manner)},
-                     {through, Pace(kSweep, manner)},
+                     Drive(loaded, through, Pace(kSweep, manner), manner),
                      {rest, Pace(kRecover, manner)}};
       const double share = glm::length(mark - loaded) / glm::length(through - loaded);
       stroke.markTime = TimeOfFraction(stroke, 1, share);
@@ -131,7 +145,7 @@ Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::v
       const glm::vec3 dropped = mark + glm::vec3(0, -0.42f, -0.03f);
       const glm::vec3 through = mark + glm::vec3(0, 0.14f, 0.02f);
       stroke.legs = {{dropped, Pace(kLoad, manner)},
-                     {through, Pace(kSweep, manner)},
+                     Drive(dropped, through, Pace(kSweep, manner), manner),
                      {rest, Pace(kRecover, manner)}};
       const double share = glm::length(mark - dropped) / glm::length(through - dropped);
       stroke.markTime = TimeOfFraction(stroke, 1, share);
@@ -152,7 +166,7 @@ Stroke PunchStroke(Move punch, Side hand, glm::vec3 from, glm::vec3 mark, glm::v
       const glm::vec3 beyond =
           mark + (length > 1e-4f ? towards / length : glm::vec3(0, 0, 1)) * 0.08f;
       const std::size_t strike = stroke.legs.size();
-      stroke.legs.push_back({beyond, Pace(kStrike, manner)});
+      stroke.legs.push_back(Drive(start, beyond, Pace(kStrike, manner), manner));
       stroke.legs.push_back({rest, Pace(kRecover, manner)});
       stroke.markTime = TimeOfFraction(stroke, strike, length / glm::length(beyond - start));
       break;
@@ -185,8 +199,9 @@ Stroke HeadStroke(Move move, glm::vec3 from, glm::vec3 mark, glm::vec3 rest, dou
           .markTime = down + settled};
 }
 
-Stroke SettleStroke(glm::vec3 from, glm::vec3 rest) {
-  return {.from = from, .legs = {{rest, kSettle}}, .markTime = kSettle};
+Stroke SettleStroke(glm::vec3 from, glm::vec3 rest, const Manner& manner) {
+  const double seconds = Pace(kSettle, manner);
+  return {.from = from, .legs = {{rest, seconds}}, .markTime = seconds};
 }
 
 }  // namespace Zentri::Body

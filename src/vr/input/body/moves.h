@@ -26,15 +26,18 @@ struct Action {
 };
 
 /// How the fists wait between moves: up in a boxer's guard; covered, tucked up by the cheeks so
-/// that a punch set off late has the whole way to its cue; or hanging at the sides of someone
+/// that a punch set off late has the whole way to its cue; in sight, a guard held low and
+/// forward enough to show in a window's narrower picture; or hanging at the sides of someone
 /// who is not playing.
-enum class Rest { Guard, Covered, Relaxed };
+enum class Rest { Guard, Covered, InSight, Relaxed };
 
 /// How a move is thrown: `speed` scales its pace (1 is a brisk, clean punch) and `offset` moves
-/// its mark away from the aimed point.
+/// its mark away from the aimed point. With `drive` (metres a second) a punch goes through its
+/// cue at that one speed, as a fist already at full pace does, instead of a reach's bell.
 struct Manner {
   float speed = 1;
   glm::vec3 offset{0};
+  float drive = 0;
 };
 
 /// The eyes of a player that tall, both in metres, as the cue lanes assume them.
@@ -49,11 +52,14 @@ glm::vec3 RestHead(float eyeHeight);
 /// lanes lie: a punch's point of contact, the blocking fist's place, the head's dodge or squat.
 glm::vec3 MarkOf(const Action& action, float eyeHeight, Side hand = Side::Left);
 
-/// Where a fist waits, wound up, for a hook or an uppercut whose cue reaches `mark` on its beat:
-/// out to the hand's side or dropped below, nearer the body than the mark, where the cue passes
-/// in the moments after its beat. A key, which cannot see the beat coming, throws from there.
-glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark);
-/// Whether a fist at `fist` is wound up for that punch at `mark`.
+/// Where a fist waits, wound up, for the punch whose cue reaches `mark` on its beat: for a hook
+/// or an uppercut out to the hand's side or dropped below, nearer the body than the mark, where
+/// the cue passes in the moments after its beat; for a jab drawn back beside the head, on the
+/// cue's line, behind where a cue can reach. A key throws from there.
+/// For a cue that waits at `mark` instead of flying on, a hook or an uppercut is wound up at
+/// the cue's own depth, to sweep through its centre.
+glm::vec3 WoundUp(Move punch, Side hand, glm::vec3 mark, bool waiting = false);
+/// Whether a fist at `fist` is wound up for that hook or uppercut at `mark`, to sweep across it.
 bool IsWoundUp(Move punch, Side hand, glm::vec3 mark, glm::vec3 fist);
 
 /// The punching fist's path from `from` through `mark` and back to `rest`. A hook or an
@@ -67,7 +73,7 @@ Stroke BlockStroke(glm::vec3 from, glm::vec3 mark, glm::vec3 rest, double holdSe
 /// The head leaning or squatting to `mark`, held `holdSeconds` after the mark, then back.
 Stroke HeadStroke(Move move, glm::vec3 from, glm::vec3 mark, glm::vec3 rest, double holdSeconds,
                   const Manner& manner = {});
-/// A limb going from where it is to where it rests, unhurried.
-Stroke SettleStroke(glm::vec3 from, glm::vec3 rest);
+/// A limb going from where it is to where it rests, unhurried at the manner's pace.
+Stroke SettleStroke(glm::vec3 from, glm::vec3 rest, const Manner& manner = {});
 
 }  // namespace Zentri::Body

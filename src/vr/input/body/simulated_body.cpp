@@ -91,8 +91,24 @@ double SimulatedBody::Perform(const Action& action, double markTime, double now,
   return first;
 }
 
+double SimulatedBody::LeadFromHere(const Action& action, glm::vec3 aim, double now,
+                                   const Manner& manner) const {
+  if (!action.IsPunch()) return Lead(action, manner);
+  const Limb limb = action.side == Side::Left ? Limb::LeftHand : Limb::RightHand;
+  const glm::vec3 rest = RestOf(limb);
+  return PunchStroke(action.move, action.side, PositionAt(limb, now), aim, rest, manner).markTime;
+}
+
+void SimulatedBody::Place(const BodyPose& pose, double now) {
+  for (Limb limb : {Limb::LeftHand, Limb::RightHand, Limb::Head}) {
+    const glm::vec3 at = limb == Limb::Head ? pose.head.position : pose.hands[Index(limb)].position;
+    limbs_[Index(limb)].clear();
+    Schedule(limb, now, SettleStroke(at, RestOf(limb)));
+  }
+}
+
 void SimulatedBody::WindUp(Side hand, Move punch, glm::vec3 mark, double by, double until,
-                           double now) {
+                           double now, bool waiting) {
   constexpr double kWindUp = 0.18;  // seconds to wind up, at most
   constexpr double kFollow = 0.03;  // after a move's mark before the fist turns to the next
   const Limb limb = hand == Side::Left ? Limb::LeftHand : Limb::RightHand;
@@ -104,7 +120,7 @@ void SimulatedBody::WindUp(Side hand, Move punch, glm::vec3 mark, double by, dou
     break;
   }
   if (start >= until) return;
-  const glm::vec3 at = WoundUp(punch, hand, mark);
+  const glm::vec3 at = WoundUp(punch, hand, mark, waiting);
   const double reach = std::max(by - start, 0.06);
   Schedule(
       limb, start,
@@ -113,10 +129,10 @@ void SimulatedBody::WindUp(Side hand, Move punch, glm::vec3 mark, double by, dou
        .markTime = reach});
 }
 
-void SimulatedBody::Release(Move move, double now) {
+void SimulatedBody::Release(Move move, double now, const Manner& manner) {
   const Action action{.move = move};
   for (Limb limb : LimbsOf(action)) {
-    Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb)));
+    Schedule(limb, now, SettleStroke(PositionAt(limb, now), RestOf(limb), manner));
   }
 }
 

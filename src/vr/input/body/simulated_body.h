@@ -42,9 +42,16 @@ class SimulatedBody {
   double Lead(const Action& action, const Manner& manner = {}) const;
   /// Winds `hand` up for `punch` at `mark` (see `WoundUp`): there by `by`, held until `until`,
   /// then back to rest. A fist still on its way to the mark of a move before finishes that first.
-  void WindUp(Side hand, Move punch, glm::vec3 mark, double by, double until, double now);
-  /// Ends a held block or squat at `now`: its limbs go back to rest from where they are.
-  void Release(Move move, double now);
+  void WindUp(Side hand, Move punch, glm::vec3 mark, double by, double until, double now,
+              bool waiting = false);
+  /// The seconds from `now` to the mark of `action` at `aim`, thrown now from where its limb is.
+  double LeadFromHere(const Action& action, glm::vec3 aim, double now,
+                      const Manner& manner = {}) const;
+  /// Head and fists are where `pose` has them at `now`, and settle into rest from there.
+  void Place(const BodyPose& pose, double now);
+  /// Ends a held block or squat at `now`: its limbs go back to rest from where they are, at the
+  /// manner's pace.
+  void Release(Move move, double now, const Manner& manner = {});
 
   BodyPose PoseAt(double t) const;
   glm::vec3 PositionAt(Limb limb, double t) const;

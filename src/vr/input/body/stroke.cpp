@@ -20,7 +20,8 @@ glm::vec3 Stroke::At(double t) const {
   if (t <= 0) return start;
   for (const auto& leg : legs) {
     if (t < leg.seconds) {
-      const auto f = static_cast<float>(MinimumJerk(t / leg.seconds));
+      const double u = t / leg.seconds;
+      const auto f = static_cast<float>(leg.steady ? u : MinimumJerk(u));
       return start + (leg.to - start) * f;
     }
     t -= leg.seconds;
@@ -33,6 +34,7 @@ double TimeOfFraction(const Stroke& stroke, std::size_t leg, double fraction) {
   double before = 0;
   for (std::size_t i = 0; i < leg && i < stroke.legs.size(); ++i) before += stroke.legs[i].seconds;
   if (leg >= stroke.legs.size()) return before;
+  if (stroke.legs[leg].steady) return before + stroke.legs[leg].seconds * fraction;
   // The reach only ever moves forward along its leg, so halving finds the moment.
   double lo = 0;
   double hi = 1;

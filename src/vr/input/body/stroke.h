@@ -1,5 +1,6 @@
 // One limb's path through a move: waypoints joined by minimum-jerk segments, the smooth
-// bell-shaped speed with which people reach, and the moment the limb passes its mark.
+// bell-shaped speed with which people reach, or by steady ones, and the moment the limb passes
+// its mark.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,8 @@ struct Stroke {
   struct Leg {
     glm::vec3 to{0};
     double seconds = 0;
+    /// At one speed all the way, as a fist already at full pace drives through its cue.
+    bool steady = false;
   };
   glm::vec3 from{0};
   std::vector<Leg> legs;
