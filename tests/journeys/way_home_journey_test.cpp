@@ -2,7 +2,11 @@
 // pause menu's quit must still take the player back to the lobby's home panel.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/constants/constants.h"
+#include "core/fade/screen_fade.h"
 #include "journeys/journey_fixture.h"
 #include "platform/vr/scripted_runtime.h"
 #include "session/states/environment_switch.h"
@@ -100,6 +104,66 @@ TEST_F(WayHomeJourney, AClassRestartedAfterTheDashboardKeepsItsMenuWithinReach) 
   ASSERT_TRUE(Until([this] { return MenuReady() && Shown("Panel_HOME"); }, 30));
   EXPECT_FALSE(Vorta::GlobalPauseController::IsPaused());
 }
+
+// The dashboard brought up as the lobby fades out towards play pauses the lobby, where no
+// session hears of it; the session is paused with its menu once its room is reached, and plays
+// on from it.
+struct WayIn {
+  const char* name;
+  /// The clicks from the home panel; "room" is the first room the picker offers, "yes" a
+  /// question's Yes.
+  std::vector<std::string> clicks;
+  const char* state;
+  friend void PrintTo(const WayIn& way, std::ostream* out) { *out << way.name; }
+};
+
+class DashboardOnTheWayIn : public WayHomeJourney, public ::testing::WithParamInterface<WayIn> {};
+
+TEST_P(DashboardOnTheWayIn, PausesThePlayWithItsMenuOnceItsRoomIsReached) {
+  const auto& way = GetParam();
+  for (std::size_t i = 0; i < way.clicks.size(); ++i) {
+    if (i > 0) ASSERT_TRUE(player->Wait(1));
+    const auto& click = way.clicks[i];
+    if (click == "yes") {
+      ASSERT_TRUE(Until([this] { return player->Answer(true); }, 5)) << "nothing was asked";
+    } else if (click == "room") {
+      std::string room;
+      for (const auto& control : player->Controls()) {
+        if (room.empty() && control.name.starts_with("Environment ")) room = control.name;
+      }
+      ASSERT_TRUE(player->Click(room)) << player->Failure();
+    } else {
+      ASSERT_TRUE(player->Click(click)) << player->Failure();
+    }
+  }
+  // The last click has the lobby fade out: the dashboard comes up in it.
+  ASSERT_EQ(StateName(), "GameStateMenu");
+  ASSERT_NE(*Zentri::ScreenFade::fadeState, Zentri::ScreenFade::FadeState::off);
+  auto& headset = *player->Host().Scripted();
+  headset.Raise(platform::VrEvent::OverlayShown);
+  ASSERT_TRUE(player->UntilState(way.state, 60)) << player->Failure();
+  ASSERT_TRUE(player->Wait(2));
+  EXPECT_TRUE(Vorta::GlobalPauseController::IsPaused()) << "it plays on under the dashboard";
+  EXPECT_TRUE(State()->isPaused || std::string(way.state).ends_with("Prepare"));
+  headset.Raise(platform::VrEvent::OverlayHidden);
+  ASSERT_TRUE(player->Wait(1));
+  EXPECT_TRUE(Vorta::GlobalPauseController::IsPaused()) << "until the player resumes";
+  ASSERT_TRUE(player->Click("Resume")) << "the pause menu shows: " << player->Failure();
+  player->Box(BoxerStyle::Clean);
+  const int before = player->CurrentStatus().hit;
+  EXPECT_TRUE(Until([&] { return player->CurrentStatus().hit > before; }, 90))
+      << "nothing flew after Resume";
+  QuitToHome();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DashboardOnTheWayIn,
+    ::testing::Values(WayIn{"Tutorial", {"TutorialButton"}, "GameStateTutorial_original"},
+                      WayIn{"Class", {"Start", "room", "StartButton"}, "GameStateExercisePrepare"},
+                      WayIn{"Survival",
+                            {"Classes", "Category Survival", "yes", "room", "StartButton"},
+                            "GameStateSurvivalPrepare"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kordo::testing

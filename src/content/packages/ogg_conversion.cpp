@@ -1,7 +1,9 @@
 #include "content/packages/ogg_conversion.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -59,7 +61,11 @@ struct OggConversion::Job {
   std::vector<std::uint8_t> bytes;
   platform::AudioLimits limits;
   std::shared_ptr<ConvertedEvent::Shared> event;
-  std::unique_ptr<platform::WorkTracker::Busy> busy;
+  std::optional<platform::WorkTracker::Busy> busy;
+  // A conversion made ahead may wait to be started: the worker stands at this gate until then.
+  std::mutex gateMutex;
+  std::condition_variable gate;
+  bool started = true;
   std::atomic<bool> cancelled{false};
   std::atomic<bool> done{false};
 
@@ -88,21 +94,43 @@ void OggConversion::ConvertFromOgg(std::vector<std::uint8_t> audioData) {
   job_->limits = limits_;
   job_->event = onOggConvertedEvent.shared_;
   // Taken here, not on the worker, so that a virtual clock cannot run on before it starts.
-  job_->busy = std::make_unique<platform::WorkTracker::Busy>();
+  job_->busy.emplace();
   loadAudioThread_ = std::thread(&OggConversion::LoadOggData, job_);
 }
 
-void OggConversion::ReadAndConvertAhead(Reader read) {
+void OggConversion::ReadAndConvertAhead(Reader read, bool startNow) {
   if (disposed_ || job_) return;
   job_ = std::make_shared<Job>();
   job_->read = std::move(read);
   job_->limits = limits_;
   job_->event = onOggConvertedEvent.shared_;
-  job_->busy = std::make_unique<platform::WorkTracker::Busy>();
+  job_->started = startNow;
+  if (startNow) job_->busy.emplace();
   loadAudioThread_ = std::thread(&OggConversion::LoadOggData, job_);
 }
 
+void OggConversion::Start() {
+  if (!job_) return;
+  {
+    std::scoped_lock lock(job_->gateMutex);
+    if (job_->started) return;
+    // Counted from here: a worker that waits at its gate holds no virtual clock back.
+    job_->busy.emplace();
+    job_->started = true;
+  }
+  job_->gate.notify_one();
+}
+
 void OggConversion::LoadOggData(std::shared_ptr<Job> job) {
+  {
+    std::unique_lock lock(job->gateMutex);
+    job->gate.wait(lock, [&job] { return job->started || job->cancelled.load(); });
+    if (!job->started) {
+      // Given up before it was started: nothing is read, and nothing is told.
+      job->done.store(true, std::memory_order_release);
+      return;
+    }
+  }
   if (job->read) {
     job->bytes = job->read(job->error);
     if (job->bytes.empty() && job->error.empty()) job->error = "The Ogg file is empty.";
@@ -212,7 +240,13 @@ bool OggConversion::FillAudioClip(engine::AudioClip& clip) {
 void OggConversion::Dispose() {
   if (disposed_) return;
   disposed_ = true;
-  if (job_) job_->cancelled.store(true);
+  if (job_) {
+    {
+      std::scoped_lock lock(job_->gateMutex);
+      job_->cancelled.store(true);
+    }
+    job_->gate.notify_one();
+  }
   if (loadAudioThread_.joinable()) loadAudioThread_.join();
   job_.reset();
 }

@@ -53,9 +53,13 @@ class OggConversion {
   void ConvertFromOgg(std::vector<std::uint8_t> audioData);
   /// Reads the file's bytes on the worker with `read` (empty, with its error told, when they
   /// cannot be read), then decodes them into samples ready for a clip made ahead (see
-  /// FillAudioClip), so that nothing of it takes storage on the main thread.
+  /// FillAudioClip), so that nothing of it takes storage on the main thread. With `startNow`
+  /// false the worker is made now but reads nothing until Start.
   using Reader = std::function<std::vector<std::uint8_t>(std::string& error)>;
-  void ReadAndConvertAhead(Reader read);
+  void ReadAndConvertAhead(Reader read, bool startNow = true);
+  /// Lets a conversion made ahead with `startNow` false begin; takes no storage, and does
+  /// nothing for one begun already.
+  void Start();
 
   /// Whether the worker has ended, with or without sound.
   bool Done() const;

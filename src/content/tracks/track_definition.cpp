@@ -198,7 +198,7 @@ engine::Routine TrackDefinition::LoadAudioClip() {
   }
 }
 
-void TrackDefinition::LoadAudioClipAhead() {
+void TrackDefinition::LoadAudioClipAhead(bool startNow) {
   if (audioClip || Status() != AudioClipStatus::Pending || oggConverter) return;
   const auto& id = trackId.trackId;
   DLC::OggConversion::Reader read;
@@ -221,7 +221,11 @@ void TrackDefinition::LoadAudioClipAhead() {
   aheadClip_ = engine::World::Current().Own(std::make_unique<engine::AudioClip>("OggFile"));
   oggConverter = std::make_unique<DLC::OggConversion>();
   oggConverter->onOggConvertedEvent.Add([this] { OggConversionCallback(); });
-  oggConverter->ReadAndConvertAhead(std::move(read));
+  oggConverter->ReadAndConvertAhead(std::move(read), startNow);
+}
+
+void TrackDefinition::StartLoadingAhead() {
+  if (oggConverter && aheadClip_) oggConverter->Start();
 }
 
 engine::Routine TrackDefinition::WaitAndConvertOgg() {

@@ -81,7 +81,11 @@ class TrackDefinition {
   /// made now, and returns at once with the status Loading: the protocol above then finds the
   /// music ready (WaitForOgg, then Loaded) with no storage taken on the main thread once this
   /// has returned. Nothing for music of other places, or music loaded or loading already.
-  void LoadAudioClipAhead();
+  /// With `startNow` false the reading waits for StartLoadingAhead, so that music wanted later
+  /// holds no decoded sound until then.
+  void LoadAudioClipAhead(bool startNow = true);
+  /// Lets music made ready with LoadAudioClipAhead(false) be read and decoded; takes no storage.
+  void StartLoadingAhead();
   /// Called on the decoding thread when decoding has ended.
   void OggConversionCallback() { SetStatus(AudioClipStatus::WaitForOgg); }
   engine::Routine WaitAndConvertOgg();

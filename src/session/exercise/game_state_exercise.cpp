@@ -216,12 +216,22 @@ void GameStateExercise::PrepareSongs() {
     prepared_.push_back(std::move(ready));
     // The first song's music is loaded as the surroundings change; the others' are read and
     // decoded beside the game while the class plays, so that each song starts with its clip
-    // ready and its start takes no storage.
-    if (auto* track = song.ResolveTrackDefinition(); i > 0 && track) track->LoadAudioClipAhead();
+    // ready and its start takes no storage. Each is decoded while the song before it plays,
+    // not all at once, so that a long class holds two songs' sound at most.
+    if (auto* track = song.ResolveTrackDefinition(); i > 0 && track) {
+      track->LoadAudioClipAhead(i == 1);
+    }
   }
 }
 
+void GameStateExercise::StartLoadingSong(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= workout->songs->size()) return;
+  auto& song = (*workout->songs)[static_cast<std::size_t>(index)];
+  if (auto* track = song.ResolveTrackDefinition()) track->StartLoadingAhead();
+}
+
 void GameStateExercise::PlaySong(int index) {
+  StartLoadingSong(index + 1);
   auto& song = (*workout->songs)[static_cast<std::size_t>(index)];
   if (!song.musicActionList) song.musicActionList.emplace();
   const auto& original = *song.musicActionList;
@@ -267,6 +277,7 @@ engine::Routine GameStateExercise::PlayNextSongOrStop() {
       if (ready) ready->actions.reset();
     }
     bool loaded = false;
+    StartLoadingSong(currentSong);
     co_await LoadSong(currentSong, loaded);
     if (!loaded) {
       EmergencyExit();

@@ -62,6 +62,8 @@ class GameStateExercise : public SessionGameState {
   engine::Routine StartTogether();
   void StartFirstSong();
   void PlaySong(int index);
+  /// Lets the music of song `index`, made ready as the class started, be read and decoded.
+  void StartLoadingSong(int index);
   void OnSequencerTrackFinished();
   /// Times and copies every song's moves as the class starts and starts loading the music of
   /// every song after the first, for each song to start with its copy and its clip ready.

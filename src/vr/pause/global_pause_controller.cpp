@@ -23,6 +23,11 @@ bool InEnvironment(std::optional<int> environment) {
   return environment && *environment != 0;
 }
 
+// In a session's room with the view clear: where a pause holds the session and shows its menu.
+bool InSession(std::optional<int> environment) {
+  return InEnvironment(environment) && !PlayerPauseLocked() && !PauseLinks::IsFading();
+}
+
 bool UserPresent() {
   auto* runtime = VrHost::Current();
   return !runtime || runtime->Frame().userPresent;
@@ -104,7 +109,18 @@ void GlobalPauseController::Update() {
   if ((*pauseConditions & FocusLost) && *environment == 0) UnPause(FocusLost);
 
   if (*_pauseState == PauseState::Paused) {
-    if (*pauseConditions != 0) return;
+    if (*pauseConditions != 0) {
+      // The dashboard or the headset taken off as the lobby fades out pauses in the lobby,
+      // where no session hears of it; once the session's room has faded in, the session is
+      // paused, with its menu, as though it had begun there.
+      if (!*_toldInRoom && InSession(environment)) {
+        _toldInRoom = true;
+        onChangePause->Invoke(true);
+        platform::Log::Info("Pause");
+        Pause(PlayerPaused);
+      }
+      return;
+    }
     _pauseState = PauseState::Running;
     platform::Log::Info("Unpause");
     onChangePause->Invoke(false);
@@ -113,6 +129,7 @@ void GlobalPauseController::Update() {
   engine::World::Current().time.timeScale = 1;
   if (*pauseConditions != 0) {
     _pauseState = PauseState::Paused;
+    _toldInRoom = InSession(environment);
     onChangePause->Invoke(true);
     platform::Log::Info("Pause");
     if (InEnvironment(environment)) Pause(PlayerPaused);

@@ -61,6 +61,9 @@ class GlobalPauseController : public engine::Component {
   static inline engine::Static<PauseState> _pauseState{PauseState::Running};
   /// Conditions asked for during a fade, set once it has ended.
   static inline engine::Static<std::uint32_t> _held{0};
+  /// Whether the pause has been told to a session in its room: one that began in the lobby is
+  /// told again when the session's room is reached.
+  static inline engine::Static<bool> _toldInRoom{false};
 };
 
 }  // namespace Vorta

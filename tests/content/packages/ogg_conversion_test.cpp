@@ -102,6 +102,45 @@ TEST_F(OggConversionTest, AheadReadsOnTheWorkerAndFillsAClipMadeBefore) {
   EXPECT_EQ(clip.LengthSamples(), 44100);
 }
 
+TEST_F(OggConversionTest, AheadAndHeldReadsNothingUntilStartedAndCanBeGivenUpWaiting) {
+  {
+    OggConversion conversion;
+    std::atomic<int> reads{0};
+    conversion.ReadAndConvertAhead(
+        [&](std::string&) {
+          ++reads;
+          return EncodeSineOgg(4410);
+        },
+        false);
+    UntilWorkersEnd();  // a held worker is not counted as running
+    EXPECT_EQ(reads, 0);
+    EXPECT_FALSE(conversion.Done());
+    conversion.Start();
+    UntilWorkersEnd();
+    EXPECT_EQ(reads, 1);
+    ASSERT_TRUE(conversion.Done());
+    EXPECT_EQ(conversion.samplecount(), 4410);
+    conversion.Start();  // begun already: nothing more
+    UntilWorkersEnd();
+    EXPECT_EQ(reads, 1);
+  }
+  // Given up while it waits: the worker leaves without reading or telling anyone.
+  std::atomic<int> reads{0};
+  std::atomic<int> calls{0};
+  {
+    OggConversion conversion;
+    conversion.onOggConvertedEvent.Add([&] { ++calls; });
+    conversion.ReadAndConvertAhead(
+        [&](std::string&) {
+          ++reads;
+          return EncodeSineOgg(4410);
+        },
+        false);
+  }
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(OggConversionTest, AheadWhatCannotBeReadEndsFailedWithTheReadersError) {
   struct Case {
     const char* name;
